@@ -1,0 +1,43 @@
+// Reading a data file line by line, by the program's line rules.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace ferrolin {
+
+// A line ends at LF; every CR is dropped from the text (one before the LF belongs to the
+// line end, any other one is ignored); a Ctrl-Z ends the line's text, and at the start of
+// a line it ends the file. Only the first kMaxLineLength characters of a line are kept.
+// A file that cannot be opened reads as empty, and a read error as the end of the file.
+class LineReader {
+public:
+    static constexpr std::size_t kMaxLineLength = 160;
+
+    explicit LineReader(const std::string& path);
+    ~LineReader();
+    LineReader(const LineReader&) = delete;
+    LineReader& operator=(const LineReader&) = delete;
+
+    // The file's size in bytes when it could be opened and measured, else 0.
+    std::size_t FileSize() const;
+
+    // True when no byte is left or the next one is a Ctrl-Z.
+    bool AtEnd();
+
+    // The current line's text, at most kMaxLineLength characters; the rest of the line and
+    // its line end are skipped.
+    void ReadLine(std::string& text);
+
+private:
+    bool Fill();
+
+    std::FILE* file_ = nullptr;
+    std::vector<char> buffer_;
+    std::size_t position_ = 0;
+    std::size_t length_ = 0;
+    bool ended_ = false;
+};
+
+}  // namespace ferrolin

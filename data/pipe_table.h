@@ -1,0 +1,64 @@
+// The table of text cells that the window shows, with the grid's count rules.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "properties/cell_source.h"
+
+namespace ferrolin {
+
+// Cells are addressed by column and row from 0 and may be written anywhere, also beyond
+// the current counts; a cell never written reads as the empty text.
+//
+// Storage is sparse and packed: a row holds only its cells up to the last non-empty one,
+// and all rows share one byte buffer and one table of cell ends, so memory follows the
+// size of the text, never rows x columns, and loading a file costs no allocation per row.
+// Cells are appended to the row stored last; a write to any other row copies that row to
+// the end of the buffers, which loading never does.
+class PipeTable final : public CellSource {
+public:
+    std::string_view Cell(std::int32_t column, std::int32_t row) const override;
+    void SetCell(std::int32_t column, std::int32_t row, std::string_view text);
+
+    // Counts follow the grid's rule: setting the current value does nothing, a value below
+    // 1 is taken as 1, and a fixed count that would not stay below the new count becomes
+    // the new count minus 1.
+    std::int32_t ColCount() const { return colCount_; }
+    std::int32_t RowCount() const { return rowCount_; }
+    std::int32_t FixedCols() const { return fixedCols_; }
+    std::int32_t FixedRows() const { return fixedRows_; }
+    void SetColCount(std::int32_t count);
+    void SetRowCount(std::int32_t count);
+
+    // Room for this many bytes of cell text, so a load grows no buffer on the way.
+    void ReserveText(std::size_t bytes);
+    // Gives back what a reservation left unused.
+    void ShrinkToFit();
+
+private:
+    struct Row {
+        std::uint32_t firstEnd = 0;   // index of its first cell in ends_
+        std::uint32_t cellCount = 0;  // cells stored, up to the last non-empty one
+        std::uint32_t bytesBegin = 0; // where its text begins in bytes_
+    };
+
+    std::string_view CellOf(const Row& row, std::size_t column) const;
+    void MoveRowToEnd(std::size_t rowIndex);
+    static void SetCount(std::int32_t count, std::int32_t& value, std::int32_t& fixed);
+
+    std::string bytes_;                // all cell texts, row by row
+    std::vector<std::uint32_t> ends_;  // each cell's end in bytes_
+    std::vector<Row> rows_;
+    std::size_t lastRow_ = SIZE_MAX;   // the row whose cells end both buffers
+
+    // A grid as it is created: five by five with one fixed row and one fixed column.
+    std::int32_t colCount_ = 5;
+    std::int32_t rowCount_ = 5;
+    std::int32_t fixedCols_ = 1;
+    std::int32_t fixedRows_ = 1;
+};
+
+}  // namespace ferrolin

@@ -1,0 +1,25 @@
+// The section properties of a hollow circular section.
+#pragma once
+
+#include <cstdint>
+
+#include "cell_source.h"
+#include "section_properties.h"
+
+namespace ferrolin {
+
+struct MaterialDensities {
+    float CarbonDensity = 0;
+    float StainlessDensity = 0;
+};
+
+// Computes the properties of the pipe whose wall thickness is cell (column, row) and whose
+// outside diameter is cell (2, row), for the material at materialIndex (0 carbon steel, 1
+// stainless steel, anything else carbon steel). Each field of `properties` is stored at its
+// own step; on a conversion error or a floating-point fault an Error is thrown, and the
+// fields from the failing step on keep their previous values.
+void CalculateProperties(const CellSource& table, std::int32_t column, std::int32_t row,
+                         int materialIndex, const MaterialDensities& densities,
+                         char decimalSeparator, SectionProperties& properties);
+
+}  // namespace ferrolin

@@ -1,0 +1,28 @@
+// The exact decimal expansion of an extended value, and its rounding.
+#pragma once
+
+#include <string>
+
+#include "extended.h"
+
+namespace ferrolin {
+
+// value = 0.d1 d2 d3 ... x 10^pointPosition, digits without leading or trailing zeros;
+// zero has no digits.
+struct DecimalDigits {
+    std::string digits;
+    int pointPosition = 0;
+
+    bool IsZero() const { return digits.empty(); }
+};
+
+// The exact decimal expansion of |value|, which must be finite. Every binary fraction ends
+// in decimal, so no rounding takes place.
+DecimalDigits ExactDecimal(Extended value);
+
+// Rounds to `significant` digits, halves up in magnitude; may carry into a new leading
+// digit. A count of 0 or less keeps nothing left of the first digit, so the result is zero
+// or, when it rounds up, one unit of the place just before the first digit.
+DecimalDigits RoundSignificant(const DecimalDigits& exact, int significant);
+
+}  // namespace ferrolin

@@ -1,0 +1,24 @@
+// The three ways the program writes a number: lengths, Z/I/r, and densities.
+//
+// Each rounds the exact binary value of its number to a limited count of significant
+// decimal digits, halves away from zero, and writes it with the given decimal separator.
+// No C-library locale decides anything in the output.
+#pragma once
+
+#include <string>
+
+#include "extended.h"
+
+namespace ferrolin {
+
+// Two decimals, at most 7 significant digits: "3.91", "1234568.00"; from 10 000 000 on the
+// exponent form "1.234568E07".
+std::string LengthFormat(Extended value, char decimalSeparator);
+
+// Three significant digits and an exponent of at least one digit: "9.18E+3".
+std::string ScientificFormat(Extended value, char decimalSeparator);
+
+// Four significant digits and an exponent of at least two digits: "7.850E-06".
+std::string DensityFormat(Extended value, char decimalSeparator);
+
+}  // namespace ferrolin

@@ -1,0 +1,61 @@
+#include "selection.h"
+
+#include "summaries.h"
+
+namespace ferrolin {
+namespace {
+
+constexpr std::int32_t kBoreColumn = 1;
+constexpr std::int32_t kOutsideDiameterColumn = 2;
+
+std::string_view MaterialName(int index) {
+    return index == 1 ? MaterialList[1] : MaterialList[0];
+}
+
+}  // namespace
+
+bool IsThicknessCell(std::string_view text, std::int32_t column) {
+    return text != "-" && !text.empty() && column != kBoreColumn &&
+           column != kOutsideDiameterColumn;
+}
+
+void ResetDisplay(DisplayView& view) {
+    const std::string notAvailable(kNotAvailable);
+    view.SetPipeSizeCaption(notAvailable);
+    view.SetPropertiesCaption(notAvailable);
+    view.SetTableHint({});
+    view.SetPrintEnabled(false);
+}
+
+void FillMaterialGroup(DisplayView& view, const MaterialDensities& densities,
+                       char decimalSeparator) {
+    for (std::size_t i = 0; i < MaterialList.size(); ++i) {
+        view.InsertMaterial(static_cast<int>(i), MaterialList[i]);
+    }
+    view.SetMaterialHint(
+        MaterialHint(densities.CarbonDensity, densities.StainlessDensity, decimalSeparator));
+    view.SetMaterialIndex(0);
+}
+
+void ShowCalculation(const SelectionContext& context, std::int32_t column, std::int32_t row) {
+    DisplayView& view = context.view;
+    view.SetPipeSizeCaption(SizeSummary(context.properties, MaterialName(view.MaterialIndex()),
+                                        context.decimalSeparator));
+    view.SetPropertiesCaption(PropertySummary(context.properties, context.decimalSeparator));
+    // Read afresh from the table, not the stored, bounded texts.
+    view.SetTableHint(TableHint(context.table.Cell(0, row), context.table.Cell(column, 0)));
+}
+
+void StringGrid1SelectCell(const SelectionContext& context, std::int32_t column,
+                           std::int32_t row) {
+    if (!IsThicknessCell(context.table.Cell(column, row), column)) {
+        ResetDisplay(context.view);
+        return;
+    }
+    context.view.SetPrintEnabled(true);
+    CalculateProperties(context.table, column, row, context.view.MaterialIndex(),
+                        context.densities, context.decimalSeparator, context.properties);
+    ShowCalculation(context, column, row);
+}
+
+}  // namespace ferrolin

@@ -1,0 +1,96 @@
+#include "access_settings.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <string_view>
+
+#include "file_bytes.h"
+#include "integer_rule.h"
+#include "profile_text.h"
+#include "properties/text_to_number.h"
+
+namespace ferrolin {
+namespace {
+
+constexpr std::string_view kOptions = "Options";
+constexpr std::string_view kFrame = "Frame";
+
+struct FrameKey {
+    std::string_view key;
+    std::int32_t fallback;
+    std::int32_t (WindowFrame::*get)() const;
+    void (WindowFrame::*set)(std::int32_t);
+};
+
+// In the order they are read and written.
+constexpr FrameKey kFrameKeys[] = {
+    {"FrameLeft", 50, &WindowFrame::FrameLeft, &WindowFrame::SetFrameLeft},
+    {"FrameWidth", 1000, &WindowFrame::FrameWidth, &WindowFrame::SetFrameWidth},
+    {"FrameTop", 50, &WindowFrame::FrameTop, &WindowFrame::SetFrameTop},
+    {"FrameHeight", 750, &WindowFrame::FrameHeight, &WindowFrame::SetFrameHeight},
+};
+
+std::string ReadText(std::string_view file, std::string_view section, std::string_view key,
+                     std::string_view fallback) {
+    return ReadProfileString(file, section, key).value_or(std::string(fallback));
+}
+
+std::int32_t ReadInteger(std::string_view file, std::string_view section, std::string_view key,
+                         std::int32_t fallback) {
+    return ProfileInteger(ReadText(file, section, key, ""), fallback);
+}
+
+float ReadDensity(std::string_view file, std::string_view key, std::string_view fallback,
+                  char decimalSeparator) {
+    return checked::ToSingle(TextToNumber(ReadText(file, kOptions, key, fallback), decimalSeparator));
+}
+
+void ReadSettings(const std::string& path, char decimalSeparator, SettingsValues& values,
+                  WindowFrame& frame) {
+    // A file that cannot be read gives every key its default, as a missing key does.
+    const std::string file = ReadFileBytes(path).value_or(std::string());
+    values.CarbonDensity = ReadDensity(file, "CarbonSteel", "0.00000785", decimalSeparator);
+    values.StainlessDensity = ReadDensity(file, "StainlessSteel", "0.00000833", decimalSeparator);
+    values.ColumnCount = std::clamp(ReadInteger(file, kOptions, "Columns", 21), kMinColumnCount,
+                                    kMaxColumnCount);
+    for (const FrameKey& k : kFrameKeys) {
+        (frame.*k.set)(ReadInteger(file, kFrame, k.key, k.fallback));
+    }
+}
+
+void WriteFrame(const std::string& path, const WindowFrame& frame) {
+    // A file removed since start-up is made anew; one that exists but cannot be read is
+    // not replaced, since its other keys would be lost.
+    auto original = ReadFileBytes(path);
+    if (!original && !std::filesystem::exists(path)) {
+        original.emplace();
+    }
+    if (!original) {
+        throw Error("Unable to write to " + path);
+    }
+    std::string file = *original;
+    for (const FrameKey& k : kFrameKeys) {
+        file = WriteProfileString(file, kFrame, k.key, std::to_string((frame.*k.get)()));
+    }
+    if (file != *original) {
+        SaveFileBytes(path, file);
+    }
+}
+
+}  // namespace
+
+void AccessSettings(std::uint8_t mode, const std::string& path, char decimalSeparator,
+                    SettingsValues& values, WindowFrame& frame) {
+    switch (mode) {
+        case kReadSettings:
+            ReadSettings(path, decimalSeparator, values, frame);
+            break;
+        case kWriteFrame:
+            WriteFrame(path, frame);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace ferrolin

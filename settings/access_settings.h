@@ -1,0 +1,47 @@
+// The settings file: densities and column count at start-up, the window frame both ways.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace ferrolin {
+
+inline constexpr const char* kSettingsFileName = "FERROLIN.INI";
+
+// The table needs at least one column, and its column-width rule divides by the count.
+inline constexpr std::int32_t kMinColumnCount = 1;
+inline constexpr std::int32_t kMaxColumnCount = 32767;
+
+// What start-up takes from the settings file; 0 until read.
+struct SettingsValues {
+    float CarbonDensity = 0;
+    float StainlessDensity = 0;
+    std::int32_t ColumnCount = 0;
+};
+
+// The main window's outer rectangle in screen pixels, read into and written from the
+// window itself.
+class WindowFrame {
+public:
+    virtual ~WindowFrame() = default;
+    virtual std::int32_t FrameLeft() const = 0;
+    virtual std::int32_t FrameWidth() const = 0;
+    virtual std::int32_t FrameTop() const = 0;
+    virtual std::int32_t FrameHeight() const = 0;
+    virtual void SetFrameLeft(std::int32_t value) = 0;
+    virtual void SetFrameWidth(std::int32_t value) = 0;
+    virtual void SetFrameTop(std::int32_t value) = 0;
+    virtual void SetFrameHeight(std::int32_t value) = 0;
+};
+
+inline constexpr std::uint8_t kReadSettings = 0;
+inline constexpr std::uint8_t kWriteFrame = 1;
+
+// Mode 0 reads the two densities, the column count and the frame, in that order; a density
+// that does not convert or overflows a single throws Error and leaves every later value as
+// it was. Mode 1 writes the four frame keys in one save that never leaves the file half
+// written; a failure throws Error("Unable to write to <path>"). Other modes do nothing.
+void AccessSettings(std::uint8_t mode, const std::string& path, char decimalSeparator,
+                    SettingsValues& values, WindowFrame& frame);
+
+}  // namespace ferrolin

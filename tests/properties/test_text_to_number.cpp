@@ -1,0 +1,100 @@
+#include "properties/text_to_number.h"
+
+#include "test_support.h"
+
+using ferrolin::Error;
+using ferrolin::Extended;
+using ferrolin::TextToNumber;
+
+class TestTextToNumber : public QObject {
+    Q_OBJECT
+
+private slots:
+    void accepted_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<char>("separator");
+        QTest::addColumn<float>("single");  // the value stored into a single field
+
+        QTest::newRow("plain") << QByteArray("3.91") << '.' << 3.91f;
+        QTest::newRow("blanks around") << QByteArray("  3.91   ") << '.' << 3.91f;
+        QTest::newRow("plus sign") << QByteArray("+3.91") << '.' << 3.91f;
+        QTest::newRow("minus sign") << QByteArray("-3.91") << '.' << -3.91f;
+        QTest::newRow("exponent zero") << QByteArray("3.91E0") << '.' << 3.91f;
+        QTest::newRow("negative exponent") << QByteArray("391e-2") << '.' << 3.91f;
+        QTest::newRow("exponent without digits") << QByteArray("3.91e") << '.' << 3.91f;
+        QTest::newRow("exponent sign only") << QByteArray("3.91e+") << '.' << 3.91f;
+        QTest::newRow("lone separator") << QByteArray(".") << '.' << 0.0f;
+        QTest::newRow("signed lone separator") << QByteArray("-.") << '.' << -0.0f;
+        QTest::newRow("trailing separator") << QByteArray("5.") << '.' << 5.0f;
+        QTest::newRow("leading separator") << QByteArray(".5") << '.' << 0.5f;
+        QTest::newRow("comma locale") << QByteArray("3,91") << ',' << 3.91f;
+        QTest::newRow("leading zeros") << QByteArray("0003.910") << '.' << 3.91f;
+        QTest::newRow("exponent 499 then digit") << QByteArray("1e-4990") << '.' << 0.0f;
+        QTest::newRow("exponent stops at 500") << QByteArray("1e-500") << '.' << 0.0f;
+        QTest::newRow("exponent leading zeros") << QByteArray("1e0000000001") << '.' << 10.0f;
+        QTest::newRow("denormal single") << QByteArray("1e-45") << '.' << 1e-45f;
+        // Decimal -> extended lands exactly on the midpoint between 1 and the next single,
+        // which ties to even: 1. Rounding the decimal straight to single would go up.
+        QTest::newRow("two roundings") << QByteArray("1.0000000596046447753906251") << '.' << 1.0f;
+        QTest::newRow("many digits") << QByteArray("60.29999999999999999999999999999999") << '.'
+                                     << 60.3f;
+    }
+
+    void accepted() {
+        QFETCH(QByteArray, text);
+        QFETCH(char, separator);
+        QFETCH(float, single);
+        const Extended value = TextToNumber(Bytes(text), separator);
+        const float stored = ferrolin::checked::ToSingle(value);
+        QCOMPARE(stored, single);
+        QCOMPARE(std::signbit(stored), std::signbit(single));
+    }
+
+    void extendedValueIsNearest() {
+        // 3.91 is not a single: the extended value carries 64 significant bits.
+        QCOMPARE(TextToNumber("3.91", '.'), 3.91L);
+        QCOMPARE(TextToNumber("0.00000785", '.'), 0.00000785L);
+        QCOMPARE(TextToNumber("1e4000", '.'), 1e4000L);
+    }
+
+    void refused_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<char>("separator");
+
+        QTest::newRow("empty") << QByteArray("") << '.';
+        QTest::newRow("blanks only") << QByteArray("   ") << '.';
+        QTest::newRow("tab") << QByteArray("\t3.91") << '.';
+        QTest::newRow("thousands separator") << QByteArray("1,234.5") << '.';
+        QTest::newRow("blank after sign") << QByteArray("- 3.91") << '.';
+        QTest::newRow("sign alone") << QByteArray("+") << '.';
+        QTest::newRow("two signs") << QByteArray("+-3") << '.';
+        QTest::newRow("full stop in comma locale") << QByteArray("3.91") << ',';
+        QTest::newRow("comma in full-stop locale") << QByteArray("3,91") << '.';
+        QTest::newRow("two separators") << QByteArray("3.9.1") << '.';
+        QTest::newRow("exponent alone") << QByteArray("e5") << '.';
+        QTest::newRow("exponent past the read limit") << QByteArray("1e5000") << '.';
+        QTest::newRow("digit after exponent 500") << QByteArray("1e-5000") << '.';
+        QTest::newRow("beyond extended range") << QByteArray("1e4950") << '.';
+        QTest::newRow("hyphen with blank") << QByteArray("- ") << '.';
+        QTest::newRow("hexadecimal") << QByteArray("0x10") << '.';
+        QTest::newRow("infinity word") << QByteArray("inf") << '.';
+        QTest::newRow("nul inside") << QByteArray("3\0.91", 5) << '.';
+        QTest::newRow("format directive") << QByteArray("%s%n") << '.';
+    }
+
+    void refused() {
+        QFETCH(QByteArray, text);
+        QFETCH(char, separator);
+        const std::string bytes = Bytes(text);
+        try {
+            TextToNumber(bytes, separator);
+            QFAIL("accepted an invalid text");
+        } catch (const Error& error) {
+            QCOMPARE(error.Message(),
+                     "'" + bytes + "' is not a valid floating point value");
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(TestTextToNumber)
+#include "test_text_to_number.moc"
