@@ -1,0 +1,95 @@
+#include "data/pipe_table.h"
+
+#include "table_rows.h"
+#include "test_support.h"
+
+using ferrolin::PipeTable;
+
+class TestPipeTable : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The same rule for columns with fixed columns and rows with fixed rows.
+    void countRule_data() {
+        QTest::addColumn<QList<int>>("counts");  // set one after the other
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("fixed");
+        QTest::newRow("as created") << QList<int>{} << 5 << 1;
+        QTest::newRow("more columns") << QList<int>{21} << 21 << 1;
+        QTest::newRow("one") << QList<int>{1} << 1 << 0;
+        QTest::newRow("zero is one") << QList<int>{0} << 1 << 0;
+        QTest::newRow("negative is one") << QList<int>{-7} << 1 << 0;
+        QTest::newRow("fixed stays lowered") << QList<int>{1, 21} << 21 << 0;
+        QTest::newRow("two keeps the fixed one") << QList<int>{2} << 2 << 1;
+        QTest::newRow("same value does nothing") << QList<int>{5, 5} << 5 << 1;
+        QTest::newRow("largest") << QList<int>{32767} << 32767 << 1;
+    }
+
+    void countRule() {
+        QFETCH(QList<int>, counts);
+        QFETCH(int, count);
+        QFETCH(int, fixed);
+        PipeTable columns;
+        PipeTable rows;
+        for (const int value : counts) {
+            columns.SetColCount(value);
+            rows.SetRowCount(value);
+        }
+        QCOMPARE(columns.ColCount(), count);
+        QCOMPARE(columns.FixedCols(), fixed);
+        QCOMPARE(rows.RowCount(), count);
+        QCOMPARE(rows.FixedRows(), fixed);
+        QCOMPARE(columns.RowCount(), 5);  // each count has its own fixed count
+        QCOMPARE(rows.FixedCols(), 1);
+    }
+
+    void cellsNeverWrittenAreEmpty() {
+        PipeTable table;
+        table.SetCell(2, 3, "x");
+        QCOMPARE(table.Cell(0, 0), std::string_view());
+        QCOMPARE(table.Cell(1, 3), std::string_view());
+        QCOMPARE(table.Cell(3, 3), std::string_view());
+        QCOMPARE(table.Cell(2, 4), std::string_view());
+        QCOMPARE(table.Cell(-1, 3), std::string_view());
+        QCOMPARE(table.Cell(2, -1), std::string_view());
+        QCOMPARE(table.Cell(INT32_MAX, INT32_MAX), std::string_view());
+    }
+
+    void writesBeyondTheCountsAreHeld() {
+        PipeTable table;
+        table.SetCell(30, 40, "far");
+        QCOMPARE(table.Cell(30, 40), std::string_view("far"));
+        table.SetRowCount(41);
+        table.SetColCount(31);
+        QCOMPARE(table.Cell(30, 40), std::string_view("far"));
+    }
+
+    // Rows written out of order, cells replaced with longer, shorter and empty texts: every
+    // other cell keeps its text.
+    void rewritesKeepTheOtherCells() {
+        PipeTable table;
+        table.SetCell(0, 0, "a0");
+        table.SetCell(2, 0, "c0");
+        table.SetCell(0, 1, "a1");
+        table.SetCell(1, 1, "b1");
+        table.SetCell(1, 0, "b0 longer");  // a row other than the last one grows
+        table.SetCell(0, 1, "");            // a stored cell emptied
+        table.SetCell(2, 0, "C");           // a stored cell shortened
+        table.SetCell(5, 0, "f0");          // the earlier row grows again
+        table.SetCell(3, 1, "d1");
+        table.SetCell(7, 9, "");  // an empty write stores nothing
+        QCOMPARE(Rows(table, 2, 6),
+                 (QByteArrayList{"a0|b0 longer|C|||f0", "|b1||d1||"}));
+        QCOMPARE(Rows(table, 10, 8).last(), QByteArray("|||||||"));
+    }
+
+    void bytesAreKept() {
+        PipeTable table;
+        const std::string bytes("\0\xff<b>%s\x1a", 9);
+        table.SetCell(1, 1, bytes);
+        QCOMPARE(std::string(table.Cell(1, 1)), bytes);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestPipeTable)
+#include "test_pipe_table.moc"
