@@ -83,6 +83,11 @@ std::string FolderOf(const std::string& path) {
 }
 
 bool Save(const std::string& target, const std::string& bytes) {
+    // A read-only settings file stays as it is, although its folder would let a rename
+    // replace it.
+    if (access(target.c_str(), F_OK) == 0 && access(target.c_str(), W_OK) != 0) {
+        return false;
+    }
     TemporaryFile temporary(FolderOf(target) + "/.FERROLIN.INI.XXXXXX");
     if (!temporary.IsOpen()) {
         return false;

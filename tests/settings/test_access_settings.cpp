@@ -1,0 +1,218 @@
+#include "settings/access_settings.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "fake_frame.h"
+#include "properties/error.h"
+#include "test_support.h"
+
+using namespace ferrolin;
+
+namespace {
+
+struct SettingsFile {
+    QTemporaryDir dir;
+    std::string path;
+
+    explicit SettingsFile(const QByteArray& bytes)
+        : path(dir.filePath("FERROLIN.INI").toStdString()) {
+        Write(bytes);
+    }
+    void Write(const QByteArray& bytes) const {
+        QFile file(QString::fromStdString(path));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QByteArray Read() const {
+        QFile file(QString::fromStdString(path));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+}  // namespace
+
+class TestAccessSettings : public QObject {
+    Q_OBJECT
+
+private slots:
+    void reading_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<char>("separator");
+        QTest::addColumn<float>("carbon");
+        QTest::addColumn<float>("stainless");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<QList<int>>("frame");  // left, width, top, height
+
+        const QList<int> defaults{50, 1000, 50, 750};
+        QTest::newRow("empty file: every default") << QByteArray() << '.' << 0.00000785f
+                                                   << 0.00000833f << 21 << defaults;
+        QTest::newRow("every key") << QByteArray(
+            "[Options]\nCarbonSteel=0.0000079\nStainlessSteel=8e-6\nColumns=0x18\n"
+            "[Frame]\nFrameLeft=-3000\nFrameWidth=200\nFrameTop=$10\nFrameHeight=x\n")
+                                   << '.' << 0.0000079f << 8e-6f << 24
+                                   << QList<int>{-3000, 200, 16, 750};
+        QTest::newRow("exponent and full form agree")
+            << QByteArray("[Options]\nCarbonSteel=7.85E-6\n") << '.' << 0.00000785f
+            << 0.00000833f << 21 << defaults;
+        QTest::newRow("comma locale") << QByteArray(
+            "[Options]\nCarbonSteel=0,00000785\nStainlessSteel=0,00000833\n")
+                                      << ',' << 0.00000785f << 0.00000833f << 21 << defaults;
+        QTest::newRow("columns 0 is one column") << QByteArray("[Options]\nColumns=0\n") << '.'
+                                                 << 0.00000785f << 0.00000833f << 1 << defaults;
+        QTest::newRow("columns negative is one column")
+            << QByteArray("[Options]\nColumns=-4\n") << '.' << 0.00000785f << 0.00000833f << 1
+            << defaults;
+        QTest::newRow("columns beyond the table's limit")
+            << QByteArray("[Options]\nColumns=99999999\n") << '.' << 0.00000785f << 0.00000833f
+            << 32767 << defaults;
+        QTest::newRow("columns not a number")
+            << QByteArray("[Options]\nColumns=2.5\n") << '.' << 0.00000785f << 0.00000833f << 21
+            << defaults;
+        QTest::newRow("tiny density is a denormal")
+            << QByteArray("[Options]\nCarbonSteel=1e-40\n") << '.' << 1e-40f << 0.00000833f << 21
+            << defaults;
+        QTest::newRow("byte-order mark and duplicates") << QByteArray(
+            "\xEF\xBB\xBF[Options]\nColumns=5\nColumns=6\n[options]\nColumns=7\n")
+                                                        << '.' << 0.00000785f << 0.00000833f << 5
+                                                        << defaults;
+    }
+
+    void reading() {
+        QFETCH(QByteArray, file);
+        QFETCH(char, separator);
+        QFETCH(float, carbon);
+        QFETCH(float, stainless);
+        QFETCH(int, columns);
+        QFETCH(QList<int>, frame);
+        SettingsFile settings(file);
+        SettingsValues values;
+        FakeFrame window;
+        AccessSettings(kReadSettings, settings.path, separator, values, window);
+        QCOMPARE(values.CarbonDensity, carbon);
+        QCOMPARE(values.StainlessDensity, stainless);
+        QCOMPARE(values.ColumnCount, columns);
+        QCOMPARE((QList<int>{window.left, window.width, window.top, window.height}), frame);
+        QCOMPARE(settings.Read(), file);  // reading writes nothing
+    }
+
+    // A density that fails stops the reading: every later value keeps what it had.
+    void densityFailures_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<char>("separator");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<float>("carbon");
+
+        QTest::newRow("empty carbon value") << QByteArray("[Options]\nCarbonSteel=\n") << '.'
+                                            << "'' is not a valid floating point value" << 0.0f;
+        QTest::newRow("stainless not a number")
+            << QByteArray("[Options]\nStainlessSteel=abc\nColumns=9\n") << '.'
+            << "'abc' is not a valid floating point value" << 0.00000785f;
+        QTest::newRow("default text under a comma locale")
+            << QByteArray("[Options]\n") << ','
+            << "'0.00000785' is not a valid floating point value" << 0.0f;
+        QTest::newRow("carbon beyond single range")
+            << QByteArray("[Options]\nCarbonSteel=1e39\n") << '.' << "Floating point overflow"
+            << 0.0f;
+    }
+
+    void densityFailures() {
+        QFETCH(QByteArray, file);
+        QFETCH(char, separator);
+        QFETCH(QString, message);
+        QFETCH(float, carbon);
+        SettingsFile settings(file + "[Frame]\nFrameLeft=1\nFrameWidth=2\n");
+        SettingsValues values;
+        FakeFrame window;
+        const FakeFrame designed;
+        try {
+            AccessSettings(kReadSettings, settings.path, separator, values, window);
+            QFAIL("the reading did not fail");
+        } catch (const Error& error) {
+            QCOMPARE(QString::fromStdString(error.Message()), message);
+        }
+        QCOMPARE(values.CarbonDensity, carbon);
+        QCOMPARE(values.StainlessDensity, 0.0f);
+        QCOMPARE(values.ColumnCount, 0);
+        QCOMPARE(window.left, designed.left);
+        QCOMPARE(window.width, designed.width);
+    }
+
+    void writingTouchesOnlyTheFrameKeys_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("only options gains a frame section")
+            << QByteArray("; densities\r\n[Options]\r\nCarbonSteel = 0.0000079\r\n")
+            << QByteArray("; densities\r\n[Options]\r\nCarbonSteel = 0.0000079\r\n[Frame]\r\n"
+                          "FrameLeft=-20\r\nFrameWidth=800\r\nFrameTop=30\r\nFrameHeight=600\r\n");
+        QTest::newRow("existing keys replaced in place")
+            << QByteArray("[Frame]\nframeheight=1\nFrameLeft=2\n[Options]\nColumns=21\n")
+            << QByteArray("[Frame]\nframeheight=600\nFrameLeft=-20\nFrameWidth=800\n"
+                          "FrameTop=30\n[Options]\nColumns=21\n");
+    }
+
+    void writingTouchesOnlyTheFrameKeys() {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, expected);
+        SettingsFile settings(file);
+        SettingsValues values;
+        FakeFrame window;
+        window.left = -20;
+        window.width = 800;
+        window.top = 30;
+        window.height = 600;
+        AccessSettings(kWriteFrame, settings.path, '.', values, window);
+        QCOMPARE(settings.Read(), expected);
+        QCOMPARE(values.ColumnCount, 0);  // writing reads nothing
+    }
+
+    void writtenFrameReadsBack() {
+        SettingsFile settings("[Options]\nColumns=12\n");
+        FakeFrame closing;
+        closing.left = 7;
+        SettingsValues values;
+        AccessSettings(kWriteFrame, settings.path, '.', values, closing);
+        FakeFrame next;
+        AccessSettings(kReadSettings, settings.path, '.', values, next);
+        QCOMPARE((QList<int>{next.left, next.width, next.top, next.height}),
+                 (QList<int>{7, 741, 153, 609}));
+        QCOMPARE(values.ColumnCount, 12);
+    }
+
+    void otherModesDoNothing() {
+        SettingsFile settings("[Options]\nColumns=12\n");
+        SettingsValues values;
+        FakeFrame window;
+        for (const std::uint8_t mode : {std::uint8_t{2}, std::uint8_t{255}}) {
+            AccessSettings(mode, settings.path, '.', values, window);
+        }
+        QCOMPARE(values.ColumnCount, 0);
+        QCOMPARE(settings.Read(), QByteArray("[Options]\nColumns=12\n"));
+    }
+
+    void symbolicLinkIsFollowed() {
+        SettingsFile settings("[Options]\nColumns=12\n");
+        const QString link = settings.dir.filePath("link.ini");
+        QVERIFY(QFile::link(QString::fromStdString(settings.path), link));
+        SettingsValues values;
+        FakeFrame window;
+        AccessSettings(kWriteFrame, link.toStdString(), '.', values, window);
+        QVERIFY(QFileInfo(link).isSymLink());
+        QVERIFY(settings.Read().contains("FrameLeft=342"));
+    }
+
+    void permissionsAreKept() {
+        SettingsFile settings("[Options]\n");
+        QFile file(QString::fromStdString(settings.path));
+        const auto mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+        QVERIFY(file.setPermissions(mode));
+        SettingsValues values;
+        FakeFrame window;
+        AccessSettings(kWriteFrame, settings.path, '.', values, window);
+        QCOMPARE(QFile(QString::fromStdString(settings.path)).permissions() & 0x7077, mode);
+        QCOMPARE(QDir(settings.dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestAccessSettings)
+#include "test_access_settings.moc"
