@@ -45,14 +45,39 @@ bool LineReader::Fill() {
 
 bool LineReader::AtEnd() { return !Fill() || buffer_[position_] == kEndMark; }
 
-void LineReader::ReadLine(std::string& text) {
-    text.clear();
+std::string_view LineReader::ReadLine() {
+    // Most lines lie whole in the buffer with nothing to drop: they are used where they
+    // stand. A CR right before the LF belongs to the line end.
+    if (Fill()) {
+        const char* begin = buffer_.data() + position_;
+        const std::size_t available = length_ - position_;
+        const auto* lineFeed = static_cast<const char*>(std::memchr(begin, '\n', available));
+        if (lineFeed != nullptr) {
+            std::size_t segment = static_cast<std::size_t>(lineFeed - begin);
+            const std::size_t skipped = segment + 1;
+            if (segment > 0 && begin[segment - 1] == '\r') {
+                --segment;
+            }
+            const std::size_t used = std::min(segment, kMaxLineLength);
+            if (std::memchr(begin, '\r', used) == nullptr &&
+                std::memchr(begin, kEndMark, used) == nullptr) {
+                position_ += skipped;
+                return {begin, used};
+            }
+        }
+    }
+    return ReadLineCopying();
+}
+
+std::string_view LineReader::ReadLineCopying() {
+    line_.clear();
     bool textDone = false;  // the length limit or a Ctrl-Z was reached
     while (Fill()) {
         const char* begin = buffer_.data() + position_;
         const std::size_t available = length_ - position_;
         const auto* lineFeed = static_cast<const char*>(std::memchr(begin, '\n', available));
-        const std::size_t segment = lineFeed != nullptr ? lineFeed - begin : available;
+        const std::size_t segment =
+            lineFeed != nullptr ? static_cast<std::size_t>(lineFeed - begin) : available;
 
         for (std::size_t i = 0; i < segment && !textDone; ++i) {
             const char c = begin[i];
@@ -63,24 +88,17 @@ void LineReader::ReadLine(std::string& text) {
                 textDone = true;
                 break;
             }
-            // Copy the longest run that has no CR or Ctrl-Z at once.
-            const std::size_t room = kMaxLineLength - text.size();
-            std::size_t run = 1;
-            const std::size_t limit = std::min(segment - i, room);
-            while (run < limit && begin[i + run] != '\r' && begin[i + run] != kEndMark) {
-                ++run;
-            }
-            text.append(begin + i, run);
-            i += run - 1;
-            textDone = text.size() == kMaxLineLength;
+            line_ += c;
+            textDone = line_.size() == kMaxLineLength;
         }
 
         if (lineFeed != nullptr) {
             position_ += segment + 1;
-            return;
+            break;
         }
         position_ = length_;
     }
+    return line_;
 }
 
 }  // namespace ferrolin

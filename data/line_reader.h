@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ferrolin {
@@ -27,17 +28,19 @@ public:
     bool AtEnd();
 
     // The current line's text, at most kMaxLineLength characters; the rest of the line and
-    // its line end are skipped.
-    void ReadLine(std::string& text);
+    // its line end are skipped. The text stays valid until the next call.
+    std::string_view ReadLine();
 
 private:
     bool Fill();
+    std::string_view ReadLineCopying();
 
     std::FILE* file_ = nullptr;
     std::vector<char> buffer_;
     std::size_t position_ = 0;
     std::size_t length_ = 0;
     bool ended_ = false;
+    std::string line_;  // a line that had to be put together
 };
 
 }  // namespace ferrolin

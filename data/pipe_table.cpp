@@ -1,13 +1,31 @@
 #include "pipe_table.h"
 
+#include <cstring>
+#include <string>
+
 namespace ferrolin {
+namespace {
+
+constexpr char kCellEnd = '/';
+
+}  // namespace
 
 std::string_view PipeTable::CellOf(const Row& row, std::size_t column) const {
     if (column >= row.cellCount) {
         return {};
     }
+    if (row.firstEnd == kLineRow) {
+        // Every field up to cellCount is ended by "/", so each search finds one.
+        const char* const bufferEnd = bytes_.data() + bytes_.size();
+        const char* field = bytes_.data() + row.bytesBegin;
+        for (std::size_t c = 0; c < column; ++c) {
+            field = static_cast<const char*>(std::memchr(field, kCellEnd, bufferEnd - field)) + 1;
+        }
+        const auto* end = static_cast<const char*>(std::memchr(field, kCellEnd, bufferEnd - field));
+        return {field, static_cast<std::size_t>(end - field)};
+    }
     const std::size_t k = row.firstEnd + column;
-    const std::uint32_t begin = column == 0 ? row.bytesBegin : ends_[k - 1];
+    const std::uint32_t begin = column == 0 ? row.bytesBegin : ends_[k - 1] + 1;
     return std::string_view(bytes_).substr(begin, ends_[k] - begin);
 }
 
@@ -18,15 +36,32 @@ std::string_view PipeTable::Cell(std::int32_t column, std::int32_t row) const {
     return CellOf(rows_[static_cast<std::size_t>(row)], static_cast<std::size_t>(column));
 }
 
-void PipeTable::MoveRowToEnd(std::size_t rowIndex) {
-    Row& row = rows_[rowIndex];
-    const Row old = row;
-    row.firstEnd = static_cast<std::uint32_t>(ends_.size());
-    row.bytesBegin = static_cast<std::uint32_t>(bytes_.size());
+// Appends a cell to `row`, which must be the row stored last.
+void PipeTable::AppendCell(Row& row, std::string_view text) {
+    bytes_.append(text.data(), text.size());
+    ends_.push_back(static_cast<std::uint32_t>(bytes_.size()));
+    bytes_ += kCellEnd;
+    ++row.cellCount;
+}
+
+// Copies the row to the end of both buffers, with cell `replaced` (if stored) given `text`.
+void PipeTable::MoveRowToEnd(std::size_t rowIndex, std::size_t replaced, std::string_view text) {
+    const Row old = rows_[rowIndex];
+    // The old cells point into bytes_, which grows below: copy them out first.
+    std::string cells;
+    std::vector<std::uint32_t> lengths;
     for (std::uint32_t c = 0; c < old.cellCount; ++c) {
-        const std::string_view text = CellOf(old, c);
-        bytes_.append(text.data(), text.size());  // text points into bytes_: append copies
-        ends_.push_back(static_cast<std::uint32_t>(bytes_.size()));
+        const std::string_view cell = c == replaced ? text : CellOf(old, c);
+        cells += cell;
+        lengths.push_back(static_cast<std::uint32_t>(cell.size()));
+    }
+    Row& row = rows_[rowIndex];
+    row = Row{static_cast<std::uint32_t>(bytes_.size()), 0,
+              static_cast<std::uint32_t>(ends_.size())};
+    std::size_t offset = 0;
+    for (const std::uint32_t length : lengths) {
+        AppendCell(row, std::string_view(cells).substr(offset, length));
+        offset += length;
     }
     lastRow_ = rowIndex;
 }
@@ -37,52 +72,74 @@ void PipeTable::SetCell(std::int32_t column, std::int32_t row, std::string_view 
     }
     const auto rowIndex = static_cast<std::size_t>(row);
     const auto c = static_cast<std::size_t>(column);
-    if (rowIndex >= rows_.size() || c >= rows_[rowIndex].cellCount) {
-        if (text.empty()) {
-            return;  // it reads as empty already
-        }
-        if (rowIndex >= rows_.size()) {
-            rows_.resize(rowIndex + 1, Row{static_cast<std::uint32_t>(ends_.size()), 0,
-                                           static_cast<std::uint32_t>(bytes_.size())});
-        }
-        if (rowIndex != lastRow_) {
-            MoveRowToEnd(rowIndex);
-        }
-        // The cells between the last stored one and this one are empty.
-        Row& r = rows_[rowIndex];
-        const std::uint32_t end = r.cellCount == 0 ? r.bytesBegin : ends_.back();
-        ends_.resize(r.firstEnd + c, end);
-        bytes_.append(text.data(), text.size());
-        ends_.push_back(static_cast<std::uint32_t>(bytes_.size()));
-        r.cellCount = static_cast<std::uint32_t>(c + 1);
-        return;
+    const bool stored = rowIndex < rows_.size() && c < rows_[rowIndex].cellCount;
+    if (!stored && text.empty()) {
+        return;  // it reads as empty already
     }
-
-    // Replacing a stored cell: rebuild the row at the end with the new text.
-    const Row old = rows_[rowIndex];
-    std::string rebuilt;
-    std::vector<std::uint32_t> lengths;
-    for (std::uint32_t k = 0; k < old.cellCount; ++k) {
-        const std::string_view cell = k == c ? text : CellOf(old, k);
-        rebuilt += cell;
-        lengths.push_back(static_cast<std::uint32_t>(cell.size()));
+    if (rowIndex >= rows_.size()) {
+        rows_.resize(rowIndex + 1);
+    }
+    // A loaded line is turned into a row of written cells before it changes.
+    if (stored || rowIndex != lastRow_ || rows_[rowIndex].firstEnd == kLineRow) {
+        MoveRowToEnd(rowIndex, c, text);
+        if (stored) {
+            return;
+        }
     }
     Row& r = rows_[rowIndex];
-    r.firstEnd = static_cast<std::uint32_t>(ends_.size());
-    r.bytesBegin = static_cast<std::uint32_t>(bytes_.size());
-    std::uint32_t end = r.bytesBegin;
-    for (const std::uint32_t length : lengths) {
-        end += length;
-        ends_.push_back(end);
+    while (r.cellCount < c) {
+        AppendCell(r, {});  // the cells between the last stored one and this one
     }
-    bytes_ += rebuilt;
-    lastRow_ = rowIndex;
+    AppendCell(r, text);
+}
+
+void PipeTable::SetRowFields(std::int32_t row, std::string_view line, std::int32_t columnCount) {
+    if (row < 0 || static_cast<std::size_t>(row) < rows_.size()) {
+        for (std::int32_t column = 0; column < columnCount; ++column) {
+            const std::size_t slash = line.find(kCellEnd);
+            if (slash == std::string_view::npos) {
+                return;
+            }
+            SetCell(column, row, line.substr(0, slash));
+            line.remove_prefix(slash + 1);
+        }
+        return;
+    }
+    // The line's used part is copied as it stands: up to the "/" that ends its last
+    // non-empty field among the first columnCount.
+    std::uint32_t cells = 0;
+    std::size_t used = 0;      // bytes up to and including the last field's "/"
+    std::size_t keptEnd = 0;   // the same for the last non-empty field
+    std::uint32_t keptCells = 0;
+    while (static_cast<std::int32_t>(cells) < columnCount) {
+        const std::size_t slash = line.find(kCellEnd, used);
+        if (slash == std::string_view::npos) {
+            break;
+        }
+        ++cells;
+        if (slash > used) {
+            keptEnd = slash + 1;
+            keptCells = cells;
+        }
+        used = slash + 1;
+    }
+    if (keptCells == 0) {
+        return;  // nothing but empty cells, which read as empty already
+    }
+    rows_.resize(static_cast<std::size_t>(row) + 1);
+    rows_.back() = Row{static_cast<std::uint32_t>(bytes_.size()), keptCells, kLineRow};
+    bytes_.append(line.data(), keptEnd);
+    lastRow_ = static_cast<std::size_t>(row);
 }
 
 void PipeTable::ReserveText(std::size_t bytes) { bytes_.reserve(bytes); }
 
 void PipeTable::ShrinkToFit() {
-    bytes_.shrink_to_fit();
+    // Copying the text costs as much again for a moment: worth it only when a reservation
+    // was mostly unused, as for a file of a few very long lines.
+    if (bytes_.capacity() > 2 * bytes_.size() + 4096) {
+        bytes_.shrink_to_fit();
+    }
     ends_.shrink_to_fit();
     rows_.shrink_to_fit();
 }

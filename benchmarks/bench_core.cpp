@@ -1,0 +1,158 @@
+// Loading the largest data file the table holds, beside a plain read of the same file,
+// and one calculation of the worked example.
+//
+// Every allocation is counted, so the load reports the peak heap it needed over the
+// file's size (peak_over_file) and what the table keeps (held_over_file).
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "data/load_pipe_table.h"
+#include "properties/calculate_properties.h"
+
+namespace {
+
+std::size_t gCurrent = 0;
+std::size_t gPeak = 0;
+
+}  // namespace
+
+// Counting operator new: a size header in front of each block.
+// The blocks come from malloc and go back to free, so new and delete stay matched.
+void* operator new(std::size_t size) {  // NOLINT: counts every block
+    auto* block = static_cast<std::size_t*>(std::malloc(size + sizeof(std::max_align_t)));
+    if (block == nullptr) {
+        throw std::bad_alloc();
+    }
+    *block = size;
+    gCurrent += size;
+    gPeak = std::max(gPeak, gCurrent);
+    return reinterpret_cast<char*>(block) + sizeof(std::max_align_t);
+}
+
+void operator delete(void* pointer) noexcept {
+    if (pointer == nullptr) {
+        return;
+    }
+    auto* block = reinterpret_cast<std::size_t*>(static_cast<char*>(pointer) -
+                                                 sizeof(std::max_align_t));
+    gCurrent -= *block;
+    std::free(block);
+}
+
+void operator delete(void* pointer, std::size_t) noexcept { operator delete(pointer); }
+
+namespace {
+
+constexpr int kLines = 32767;
+constexpr int kFields = 21;
+constexpr int kLineLength = 160;
+
+// 32767 lines of 160 characters, 21 fields each ended by "/", the last byte of each line
+// being its LF: the most text a table can hold.
+const std::string& WorstCaseFile() {
+    static const std::string path = [] {
+        const std::string file =
+            (std::filesystem::temp_directory_path() / "ferrolin-bench-worst.txt").string();
+        std::string line;
+        for (int f = 0; f < kFields; ++f) {
+            const int width = (kLineLength - 1) / kFields - 1 + (f < (kLineLength - 1) % kFields);
+            line += std::string(static_cast<std::size_t>(width), static_cast<char>('0' + f % 10));
+            line += '/';
+        }
+        line.resize(kLineLength - 1, 'x');
+        line += '\n';
+        std::FILE* out = std::fopen(file.c_str(), "wb");
+        for (int i = 0; i < kLines; ++i) {
+            std::fwrite(line.data(), 1, line.size(), out);
+        }
+        std::fclose(out);
+        return file;
+    }();
+    return path;
+}
+
+void BM_PlainRead(benchmark::State& state) {
+    const std::string& path = WorstCaseFile();
+    const auto size = std::filesystem::file_size(path);
+    for (auto _ : state) {
+        std::vector<char> bytes(size);
+        std::FILE* in = std::fopen(path.c_str(), "rb");
+        benchmark::DoNotOptimize(std::fread(bytes.data(), 1, bytes.size(), in));
+        std::fclose(in);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
+}
+BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
+
+void BM_LoadPipeTable(benchmark::State& state) {
+    const std::string& path = WorstCaseFile();
+    const auto size = static_cast<double>(std::filesystem::file_size(path));
+    double peak = 0;
+    double held = 0;
+    for (auto _ : state) {
+        const std::size_t base = gCurrent;
+        gPeak = gCurrent;
+        {
+            ferrolin::PipeTable table;
+            std::int16_t counter = 0;
+            table.SetColCount(kFields);
+            ferrolin::LoadPipeTable(path, kFields, table, counter);
+            held = static_cast<double>(gCurrent - base);
+            benchmark::DoNotOptimize(table.Cell(20, 32766));
+        }
+        peak = static_cast<double>(gPeak - base);
+    }
+    state.counters["peak_over_file"] = peak / size;
+    state.counters["held_over_file"] = held / size;
+    state.SetBytesProcessed(static_cast<std::int64_t>(static_cast<double>(state.iterations()) * size));
+}
+BENCHMARK(BM_LoadPipeTable)->Unit(benchmark::kMillisecond);
+
+class WorkedExampleRow final : public ferrolin::CellSource {
+public:
+    std::string_view Cell(std::int32_t column, std::int32_t row) const override {
+        if (row == 0) {
+            return column == 9 ? "Sch 40" : "";
+        }
+        switch (column) {
+            case 0: return "2\"";
+            case 1: return "50";
+            case 2: return "60.30";
+            case 9: return "3.91";
+            default: return "";
+        }
+    }
+};
+
+void BM_CalculateProperties(benchmark::State& state) {
+    const WorkedExampleRow table;
+    ferrolin::SectionProperties properties;
+    const ferrolin::MaterialDensities densities{0.00000785f, 0.00000833f};
+    for (auto _ : state) {
+        ferrolin::CalculateProperties(table, 9, 1, 0, densities, '.', properties);
+        benchmark::DoNotOptimize(properties);
+    }
+}
+BENCHMARK(BM_CalculateProperties);
+
+}  // namespace
+
+// Both the plain read and the load get their memory from the heap, not from fresh pages
+// of the kernel, whose first touch costs more than the work measured on some machines.
+int main(int argc, char** argv) {
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
