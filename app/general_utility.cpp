@@ -1,0 +1,23 @@
+#include "general_utility.h"
+
+#ifdef _WIN32
+#include <QOperatingSystemVersion>
+#endif
+
+namespace ferrolin {
+
+bool SupportsDropShadow(int platformId, int majorVersion, int minorVersion) {
+    constexpr int kWin32Nt = 2;
+    return platformId == kWin32Nt && majorVersion >= 5 && minorVersion >= 1;
+}
+
+bool SupportsDropShadow() {
+#ifdef _WIN32
+    const auto version = QOperatingSystemVersion::current();
+    return SupportsDropShadow(2, version.majorVersion(), version.minorVersion());
+#else
+    return SupportsDropShadow(0, 0, 0);
+#endif
+}
+
+}  // namespace ferrolin

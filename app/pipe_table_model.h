@@ -1,0 +1,41 @@
+// The loaded table as Qt's views see it: the fixed row as the horizontal header, the
+// fixed column as the vertical header, the rest as the model's cells.
+#pragma once
+
+#include <QAbstractTableModel>
+
+#include "data/pipe_table.h"
+
+namespace ferrolin {
+
+class PipeTableModel final : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    explicit PipeTableModel(const PipeTable& table, QObject* parent = nullptr);
+
+    // Call after the table's counts or cells changed.
+    void Refresh();
+
+    // Between the model's cells and the table's: the fixed row and column come first.
+    int TableColumn(int modelColumn) const { return modelColumn + table_.FixedCols(); }
+    int TableRow(int modelRow) const { return modelRow + table_.FixedRows(); }
+    bool HasHeaderRow() const { return table_.FixedRows() > 0; }
+    bool HasHeaderColumn() const { return table_.FixedCols() > 0; }
+    // The fixed corner cell's text, shown where the two headers meet.
+    QString CornerText() const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    void multiData(const QModelIndex& index, QModelRoleDataSpan roleDataSpan) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    QVariant CellText(int column, int row) const;
+
+    const PipeTable& table_;
+};
+
+}  // namespace ferrolin

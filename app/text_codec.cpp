@@ -1,0 +1,31 @@
+#include "text_codec.h"
+
+#include <QStringDecoder>
+
+namespace ferrolin {
+
+QString DecodeBytes(std::string_view bytes) {
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QByteArrayView view(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QString text = utf8.decode(view);
+    if (utf8.hasError()) {
+        return QString::fromLatin1(view);
+    }
+    return text;
+}
+
+char DecimalSeparatorOf(const QString& localeDecimalPoint) {
+    if (localeDecimalPoint.size() != 1 || localeDecimalPoint.at(0).unicode() > 0xFF) {
+        return '.';
+    }
+    return static_cast<char>(localeDecimalPoint.at(0).unicode());
+}
+
+std::string WithFullStop(std::string message) {
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') {
+        message += '.';
+    }
+    return message;
+}
+
+}  // namespace ferrolin

@@ -1,0 +1,88 @@
+#include "qt_report_printer.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPrintDialog>
+
+#include "properties/error.h"
+#include "qt_text_surface.h"
+#include "report/report_lines.h"
+
+namespace ferrolin {
+namespace {
+
+// The hourglass from the dialog's acceptance to the end of the job, on every path.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+}  // namespace
+
+QtReportPrinter::QtReportPrinter() : QtReportPrinter(&QtReportPrinter::RunPrintDialog) {}
+
+QtReportPrinter::QtReportPrinter(PrintDialog dialog)
+    : dialog_(std::move(dialog)), printer_(QPrinter::HighResolution) {}
+
+bool QtReportPrinter::RunPrintDialog(QPrinter& printer, QWidget* parent) {
+    QPrintDialog dialog(&printer, parent);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, true);
+    dialog.setOption(QAbstractPrintDialog::PrintShowPageSize, true);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+QFont QtReportPrinter::ReportFont() {
+    QFont font("Courier New");
+    font.setPointSize(12);
+    font.setFixedPitch(true);
+    font.setStyleHint(QFont::TypeWriter);
+    return font;
+}
+
+void QtReportPrinter::PrintReport(QWidget* parent, const SectionProperties& properties,
+                                  std::string_view materialName, std::string_view title,
+                                  char decimalSeparator) {
+    if (printer_.outputFormat() == QPrinter::NativeFormat && printer_.printerName().isEmpty()) {
+        throw Error("There is no printer installed");
+    }
+    if (!dialog_(printer_, parent)) {
+        return;
+    }
+    const WaitCursor cursor;
+    printer_.setPageOrientation(QPageLayout::Portrait);
+    printer_.setDocName(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()))
+                            .mid(1));
+    PrintLines(printer_, ReportLines(properties, materialName, title, decimalSeparator));
+}
+
+void QtReportPrinter::PrintLines(QPrinter& printer, const std::vector<std::string>& lines) {
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        throw Error("Printer selected is not valid");
+    }
+    try {
+        QtTextSurface surface(painter, printer, ReportFont());
+        PrinterText text(surface);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            surface.SetBold(i == 0);
+            text.WriteLine(lines[i]);
+        }
+        surface.SetBold(false);
+    } catch (...) {
+        printer.abort();
+        painter.end();
+        throw;
+    }
+    if (!painter.end()) {
+        throw Error("Printer selected is not valid");
+    }
+}
+
+}  // namespace ferrolin

@@ -1,0 +1,23 @@
+// How the window prints a report: behind an interface, so that the window can be tested
+// without a printing system.
+#pragma once
+
+#include <string_view>
+
+#include "properties/section_properties.h"
+
+class QWidget;
+
+namespace ferrolin {
+
+class ReportPrinter {
+public:
+    virtual ~ReportPrinter() = default;
+    // Asks for a printer and prints the report of `properties` as one job. A cancelled
+    // dialog prints nothing; a printer that cannot be used throws Error.
+    virtual void PrintReport(QWidget* parent, const SectionProperties& properties,
+                             std::string_view materialName, std::string_view title,
+                             char decimalSeparator) = 0;
+};
+
+}  // namespace ferrolin

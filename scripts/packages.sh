@@ -1,0 +1,28 @@
+# Installs the Debian packages named as arguments that are not installed yet.
+# Sourced by the other scripts; needs root or sudo only when something is missing.
+ensure_packages() {
+    local missing=()
+    local package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+            missing+=("$package")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" apt-get update -q
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# What every build needs.
+BUILD_PACKAGES=(cmake g++ make qt6-base-dev libbenchmark-dev fonts-liberation)
+# What the tests need beyond that: a virtual X server to start the real program in, a way
+# to press its buttons, and PDF tools to read printed pages back.
+TEST_PACKAGES=(xvfb xauth xdotool poppler-utils)
+
+configure_and_build() {
+    cmake --preset default >/dev/null
+    cmake --build --preset default -j"$(nproc)"
+}
