@@ -51,6 +51,8 @@ void PipeTableView::UpdateFixedCells() {
     if (pipeModel_ == nullptr) {
         return;
     }
+    // Set again here: a change of the view's font resets the row height to the font's.
+    verticalHeader()->setDefaultSectionSize(kRowHeight);
     horizontalHeader()->setVisible(pipeModel_->HasHeaderRow());
     verticalHeader()->setVisible(pipeModel_->HasHeaderColumn());
     if (corner_ != nullptr) {
@@ -97,7 +99,9 @@ bool PipeTableView::eventFilter(QObject* watched, QEvent* event) {
         QStylePainter painter(corner_);
         QStyleOptionHeader option;
         option.initFrom(corner_);
-        option.state |= QStyle::State_Enabled;  // a heading, not a disabled button
+        // A heading, drawn like the others, not like the disabled button it sits on.
+        option.state |= QStyle::State_Enabled;
+        option.palette.setCurrentColorGroup(QPalette::Active);
         option.rect = corner_->rect();
         option.position = QStyleOptionHeader::OnlyOneSection;
         option.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;

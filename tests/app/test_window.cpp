@@ -47,6 +47,8 @@ private slots:
         QVERIFY(f.boxes.fatal.isEmpty() && f.boxes.errors.isEmpty());
         QCOMPARE(ReadBytes(f.Path("FERROLIN.INI")), kDefaultSettings);  // read, not written
         QCOMPARE(form.frameGeometry().size(), QSize(1000, 750));
+        QCOMPARE(form.StringGrid1->verticalHeader()->sectionSize(0), 15);
+        QCOMPARE(form.StringGrid1->horizontalHeader()->sectionSize(0), 45);
     }
 
     void fixedHeadingsFollowTheCounts_data() {
