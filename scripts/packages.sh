@@ -19,8 +19,9 @@ ensure_packages() {
 # What every build needs.
 BUILD_PACKAGES=(cmake g++ make qt6-base-dev libbenchmark-dev fonts-liberation)
 # What the tests need beyond that: a virtual X server to start the real program in, a way
-# to press its buttons, and PDF tools to read printed pages back.
-TEST_PACKAGES=(xvfb xauth xdotool poppler-utils)
+# to press its buttons, PDF tools to read printed pages back, and a printing system with
+# a PDF printer.
+TEST_PACKAGES=(xvfb xauth xdotool poppler-utils cups printer-driver-cups-pdf)
 
 configure_and_build() {
     cmake --preset default >/dev/null

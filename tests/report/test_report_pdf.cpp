@@ -118,9 +118,7 @@ private slots:
         for (const QString& row : rows) {
             QVERIFY2(row.contains("Mono") || row.contains("Courier"), qPrintable(row));
         }
-        // The bold face carries the title and nothing else: 36 characters.
-        QFont bold = QtReportPrinter::ReportFont();
-        QVERIFY(QFontInfo(bold).fixedPitch());
+        QVERIFY(QFontInfo(QtReportPrinter::ReportFont()).fixedPitch());
     }
 
     void cancelledDialogPrintsNothing() {

@@ -1,0 +1,60 @@
+// Prints the worked example through the main window's Print button on a named queue of
+// the printing system, the print dialog accepted (or, with --cancel, cancelled) as a user
+// would. Exits 0 when the window went through the whole path and restored the cursor.
+//   print_through_window <folder with the shipped files> <queue> [--cancel]
+#include <QApplication>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "app/error_boxes.h"
+#include "app/pipe.h"
+#include "report/qt/qt_report_printer.h"
+
+namespace {
+
+struct PrintedErrors final : ferrolin::ErrorBoxes {
+    int shown = 0;
+    void ShowFatal(QWidget*, const QString&, const QString& message) override { Show(message); }
+    void ShowError(QWidget*, const QString&, const QString& message) override { Show(message); }
+    void Show(const QString& message) {
+        ++shown;
+        std::fprintf(stderr, "error box: %s\n", qPrintable(message));
+    }
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: print_through_window <dist folder> <queue> [--cancel]\n");
+        return 2;
+    }
+    const QString dist = QString::fromLocal8Bit(argv[1]);
+    const QString queue = QString::fromLocal8Bit(argv[2]);
+    const bool cancel = argc > 3 && QByteArray(argv[3]) == "--cancel";
+
+    QTemporaryDir folder;
+    for (const char* name : {"FERROLIN.TXT", "FERROLIN.INI"}) {
+        if (!QFile::copy(dist + '/' + name, folder.filePath(name))) {
+            return 2;
+        }
+    }
+    bool asked = false;
+    ferrolin::QtReportPrinter printer([&](QPrinter& chosen, QWidget*) {
+        asked = true;
+        chosen.setPrinterName(queue);
+        return !cancel;
+    });
+    PrintedErrors boxes;
+    ferrolin::TForm1 form(folder.filePath("ferrolin"), boxes, printer);
+    form.show();
+    form.StringGrid1SelectCell(9, 9);  // 2", Sch 40
+    form.PrintBtn->click();
+    if (!asked || boxes.shown > 0 || QApplication::overrideCursor() != nullptr) {
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The report through the real printing system: a CUPS scheduler with a cups-pdf queue,
+# and the main window's Print path with its dialog accepted, then cancelled.
+#   test_printing_system.sh <print_through_window> <folder with the shipped files>
+set -euo pipefail
+helper=$1
+dist=$2
+queue=FerrolinTestPDF
+output="$HOME/PDF"
+
+passes=0
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+pass() { echo "PASS: $*"; passes=$((passes + 1)); }
+
+started=""
+if ! lpstat -r 2>/dev/null | grep -q "is running"; then
+    cupsd
+    started=yes
+fi
+cleanup() {
+    lpadmin -x "$queue" 2>/dev/null || true
+    [ -n "$started" ] && pkill -x cupsd || true
+}
+trap cleanup EXIT
+for _ in $(seq 50); do
+    lpstat -r 2>/dev/null | grep -q "is running" && break
+    sleep 0.2
+done
+lpadmin -p "$queue" -E -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd 2>/dev/null
+
+jobs_done() { lpstat -W completed -o "$queue" 2>/dev/null | wc -l; }
+mkdir -p "$output"
+before=$(jobs_done)
+existing=$(ls "$output")
+
+if "$helper" "$dist" "$queue"; then pass "Print went through and restored the cursor"; else
+    fail "the Print path failed"; fi
+pdf=""
+for _ in $(seq 100); do
+    pdf=$(comm -13 <(echo "$existing") <(ls "$output") | grep '\.pdf$' | head -1 || true)
+    [ -n "$pdf" ] && break
+    sleep 0.2
+done
+if [ "$(jobs_done)" -eq $((before + 1)) ]; then pass "one job on the queue"; else
+    fail "$(($(jobs_done) - before)) jobs on the queue"; fi
+if [ -n "$pdf" ]; then
+    # cups-pdf names its output after the job: the title without its leading blank.
+    case "$pdf" in
+        Ferrolin_by_Tadwick__version_1.1.23*) pass "the job is named after the title" ;;
+        *) fail "the job's output is named '$pdf'" ;;
+    esac
+    pages=$(pdfinfo "$output/$pdf" | awk '/^Pages:/ {print $2}')
+    [ "$pages" = 1 ] && pass "one page" || fail "$pages pages"
+    rm -f "$output/$pdf"
+else
+    fail "no output from the queue"
+fi
+
+before=$(jobs_done)
+if "$helper" "$dist" "$queue" --cancel; then pass "a cancelled dialog leaves the cursor"; else
+    fail "the cancelled Print path failed"; fi
+sleep 1
+[ "$(jobs_done)" -eq "$before" ] && [ -z "$(lpstat -o "$queue")" ] &&
+    pass "a cancelled dialog prints nothing" || fail "a cancelled dialog printed"
+
+echo "$passes passed, $failures failed"
+[ $failures -eq 0 ]
