@@ -62,12 +62,13 @@ inline Extended Sqrt(Extended x) {
 // Rounds to the nearest single (ties to even); a value beyond the largest finite single
 // after that rounding is an overflow. Tiny values become denormals or zero, silently.
 inline float ToSingle(Extended x) {
-    Finite(x);
-    const auto single = static_cast<float>(x);
-    if (std::isinf(single)) {
+    // Halfway between the largest single and 2^128: from here on, rounding goes to
+    // infinity (the largest single's significand is odd), so the value does not fit.
+    constexpr Extended kFirstOverflow = 0x1.ffffffp127L;
+    if (std::fabs(Finite(x)) >= kFirstOverflow) {
         throw Error(kOverflowMessage);
     }
-    return single;
+    return static_cast<float>(x);
 }
 
 }  // namespace checked

@@ -24,8 +24,7 @@ public:
 
 QtReportPrinter::QtReportPrinter() : QtReportPrinter(&QtReportPrinter::RunPrintDialog) {}
 
-QtReportPrinter::QtReportPrinter(PrintDialog dialog)
-    : dialog_(std::move(dialog)), printer_(QPrinter::HighResolution) {}
+QtReportPrinter::QtReportPrinter(PrintDialog dialog) : dialog_(std::move(dialog)) {}
 
 bool QtReportPrinter::RunPrintDialog(QPrinter& printer, QWidget* parent) {
     QPrintDialog dialog(&printer, parent);
@@ -49,17 +48,21 @@ QFont QtReportPrinter::ReportFont() {
 void QtReportPrinter::PrintReport(QWidget* parent, const SectionProperties& properties,
                                   std::string_view materialName, std::string_view title,
                                   char decimalSeparator) {
-    if (printer_.outputFormat() == QPrinter::NativeFormat && printer_.printerName().isEmpty()) {
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    }
+    QPrinter& printer = *printer_;
+    if (printer.outputFormat() == QPrinter::NativeFormat && printer.printerName().isEmpty()) {
         throw Error("There is no printer installed");
     }
-    if (!dialog_(printer_, parent)) {
+    if (!dialog_(printer, parent)) {
         return;
     }
     const WaitCursor cursor;
-    printer_.setPageOrientation(QPageLayout::Portrait);
-    printer_.setDocName(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()))
-                            .mid(1));
-    PrintLines(printer_, ReportLines(properties, materialName, title, decimalSeparator));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setDocName(
+        QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())).mid(1));
+    PrintLines(printer, ReportLines(properties, materialName, title, decimalSeparator));
 }
 
 void QtReportPrinter::PrintLines(QPrinter& printer, const std::vector<std::string>& lines) {

@@ -3,6 +3,7 @@
 
 #include <QPrinter>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,9 @@ public:
 
 private:
     PrintDialog dialog_;
-    QPrinter printer_;  // keeps the chosen printer and its settings between reports
+    // Made at the first report, since finding the default printer takes a while, then
+    // kept with the chosen printer and its settings between reports.
+    std::unique_ptr<QPrinter> printer_;
 };
 
 }  // namespace ferrolin

@@ -1,5 +1,7 @@
 #include "properties/text_to_number.h"
 
+#include <cfloat>
+
 #include "test_support.h"
 
 using ferrolin::Error;
@@ -33,6 +35,9 @@ private slots:
         QTest::newRow("exponent stops at 500") << QByteArray("1e-500") << '.' << 0.0f;
         QTest::newRow("exponent leading zeros") << QByteArray("1e0000000001") << '.' << 10.0f;
         QTest::newRow("denormal single") << QByteArray("1e-45") << '.' << 1e-45f;
+        // Below the first value that rounds to infinity by more than an extended step.
+        QTest::newRow("rounds down to the largest single")
+            << QByteArray("3.402823567797336616e38") << '.' << FLT_MAX;
         // Decimal -> extended lands exactly on the midpoint between 1 and the next single,
         // which ties to even: 1. Rounding the decimal straight to single would go up.
         QTest::newRow("two roundings") << QByteArray("1.0000000596046447753906251") << '.' << 1.0f;
@@ -48,6 +53,21 @@ private slots:
         const float stored = ferrolin::checked::ToSingle(value);
         QCOMPARE(stored, single);
         QCOMPARE(std::signbit(stored), std::signbit(single));
+    }
+
+    void singleOverflowBoundary_data() {
+        QTest::addColumn<QByteArray>("text");
+        // 2^128 - 2^104, halfway between the largest single and 2^128, ties to infinity.
+        QTest::newRow("the halfway value") << QByteArray("340282356779733661637539395458142568448");
+        // One below it rounds to it in extended first, then overflows: two roundings.
+        QTest::newRow("one below, rounded twice")
+            << QByteArray("340282356779733661637539395458142568447");
+    }
+
+    void singleOverflowBoundary() {
+        QFETCH(QByteArray, text);
+        QVERIFY_THROWS_EXCEPTION(Error,
+                                 ferrolin::checked::ToSingle(TextToNumber(Bytes(text), '.')));
     }
 
     void extendedValueIsNearest() {
