@@ -22,6 +22,8 @@ BUILD_PACKAGES=(cmake g++ make qt6-base-dev libbenchmark-dev fonts-liberation)
 # to press its buttons, PDF tools to read printed pages back, and a printing system with
 # a PDF printer.
 TEST_PACKAGES=(xvfb xauth xdotool poppler-utils cups printer-driver-cups-pdf)
+# The fuzz targets are built with Clang and its libFuzzer runtime.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 configure_and_build() {
     cmake --preset default >/dev/null
