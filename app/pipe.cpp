@@ -205,8 +205,8 @@ void TForm1::setVisible(bool visible) {
 void TForm1::FormShow() {
     table_.SetColCount(settings_.ColumnCount);
     model_->Refresh();
-    const QString dataPath = QFile::decodeName(QByteArray::fromStdString(programFolder_)) +
-                             kDataFileName;
+    const QString dataPath =
+        QFile::decodeName(QByteArray::fromStdString(programFolder_)) + kDataFileName;
     if (!QFileInfo(dataPath).isFile()) {
         RequestTermination("Pipe data file not found, application will terminate");
         return;

@@ -132,7 +132,7 @@ private:
     PipeTableModel* model_ = nullptr;
     QHBoxLayout* materialLayout_ = nullptr;
     QButtonGroup* materialButtons_ = nullptr;
-    QMargins margins_;  // of the window frame, as last known
+    QMargins margins_;               // of the window frame, as last known
     bool outerWidthGiven_ = false;   // the settings file gave the outer width
     bool outerHeightGiven_ = false;  // and height
     bool shown_ = false;

@@ -2,8 +2,7 @@
 
 namespace ferrolin {
 
-SelectCellModel::SelectCellModel(QAbstractItemModel* model, SelectCell selectCell,
-                                 QObject* parent)
+SelectCellModel::SelectCellModel(QAbstractItemModel* model, SelectCell selectCell, QObject* parent)
     : QItemSelectionModel(model, parent), selectCell_(std::move(selectCell)) {}
 
 void SelectCellModel::SetCurrentQuietly(const QModelIndex& index, SelectionFlags command) {

@@ -41,8 +41,8 @@ void operator delete(void* pointer) noexcept {
     if (pointer == nullptr) {
         return;
     }
-    auto* block = reinterpret_cast<std::size_t*>(static_cast<char*>(pointer) -
-                                                 sizeof(std::max_align_t));
+    auto* block =
+        reinterpret_cast<std::size_t*>(static_cast<char*>(pointer) - sizeof(std::max_align_t));
     gCurrent -= *block;
     std::free(block);
 }
@@ -113,7 +113,8 @@ void BM_LoadPipeTable(benchmark::State& state) {
     }
     state.counters["peak_over_file"] = peak / size;
     state.counters["held_over_file"] = held / size;
-    state.SetBytesProcessed(static_cast<std::int64_t>(static_cast<double>(state.iterations()) * size));
+    state.SetBytesProcessed(
+        static_cast<std::int64_t>(static_cast<double>(state.iterations()) * size));
 }
 BENCHMARK(BM_LoadPipeTable)->Unit(benchmark::kMillisecond);
 
@@ -124,11 +125,16 @@ public:
             return column == 9 ? "Sch 40" : "";
         }
         switch (column) {
-            case 0: return "2\"";
-            case 1: return "50";
-            case 2: return "60.30";
-            case 9: return "3.91";
-            default: return "";
+            case 0:
+                return "2\"";
+            case 1:
+                return "50";
+            case 2:
+                return "60.30";
+            case 9:
+                return "3.91";
+            default:
+                return "";
         }
     }
 };

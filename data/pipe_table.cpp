@@ -56,8 +56,8 @@ void PipeTable::MoveRowToEnd(std::size_t rowIndex, std::size_t replaced, std::st
         lengths.push_back(static_cast<std::uint32_t>(cell.size()));
     }
     Row& row = rows_[rowIndex];
-    row = Row{static_cast<std::uint32_t>(bytes_.size()), 0,
-              static_cast<std::uint32_t>(ends_.size())};
+    row =
+        Row{static_cast<std::uint32_t>(bytes_.size()), 0, static_cast<std::uint32_t>(ends_.size())};
     std::size_t offset = 0;
     for (const std::uint32_t length : lengths) {
         AppendCell(row, std::string_view(cells).substr(offset, length));
@@ -108,8 +108,8 @@ void PipeTable::SetRowFields(std::int32_t row, std::string_view line, std::int32
     // The line's used part is copied as it stands: up to the "/" that ends its last
     // non-empty field among the first columnCount.
     std::uint32_t cells = 0;
-    std::size_t used = 0;      // bytes up to and including the last field's "/"
-    std::size_t keptEnd = 0;   // the same for the last non-empty field
+    std::size_t used = 0;     // bytes up to and including the last field's "/"
+    std::size_t keptEnd = 0;  // the same for the last non-empty field
     std::uint32_t keptCells = 0;
     while (static_cast<std::int32_t>(cells) < columnCount) {
         const std::size_t slash = line.find(kCellEnd, used);

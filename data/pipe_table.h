@@ -48,8 +48,8 @@ public:
 
 private:
     struct Row {
-        std::uint32_t bytesBegin = 0; // where its first cell begins in bytes_
-        std::uint32_t cellCount = 0;  // cells stored, up to the last non-empty one
+        std::uint32_t bytesBegin = 0;  // where its first cell begins in bytes_
+        std::uint32_t cellCount = 0;   // cells stored, up to the last non-empty one
         // A written row: the index of its first cell's end in ends_. A loaded line:
         // kLineRow, its cells being the fields of bytes_ from bytesBegin on.
         std::uint32_t firstEnd = 0;
@@ -64,7 +64,7 @@ private:
     std::string bytes_;                // all cell texts, row by row
     std::vector<std::uint32_t> ends_;  // each written cell's end in bytes_
     std::vector<Row> rows_;
-    std::size_t lastRow_ = SIZE_MAX;   // the row whose cells end both buffers
+    std::size_t lastRow_ = SIZE_MAX;  // the row whose cells end both buffers
 
     // A grid as it is created: five by five with one fixed row and one fixed column.
     std::int32_t colCount_ = 5;

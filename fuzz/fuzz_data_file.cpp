@@ -82,8 +82,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (std::size_t r = 0; r < rows.size(); ++r) {
         for (int c = 0; c <= columns; ++c) {
-            const std::string expected =
-                static_cast<std::size_t>(c) < rows[r].size() ? rows[r][static_cast<std::size_t>(c)] : "";
+            const std::string expected = static_cast<std::size_t>(c) < rows[r].size()
+                                             ? rows[r][static_cast<std::size_t>(c)]
+                                             : "";
             if (table.Cell(c, static_cast<std::int32_t>(r)) != expected) {
                 std::abort();
             }

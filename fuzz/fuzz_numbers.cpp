@@ -51,8 +51,9 @@ void CheckFormats(Extended value, char separator) {
     const std::string length = ferrolin::LengthFormat(value, separator);
     // Two decimals, or fewer places where only seven digits are significant.
     const Extended magnitude = std::fabs(value);
-    const Extended unit =
-        magnitude < 1e5L ? 0.01L : std::pow(10.0L, std::floor(std::log10(magnitude * 1.0000001L)) - 6);
+    const Extended unit = magnitude < 1e5L
+                              ? 0.01L
+                              : std::pow(10.0L, std::floor(std::log10(magnitude * 1.0000001L)) - 6);
     CheckReadsBack(length, value, std::max(unit, 0.01L), separator);
 }
 

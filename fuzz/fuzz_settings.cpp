@@ -79,7 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
            file[file.size() - 1 - suffix] == written[written.size() - 1 - suffix]) {
         ++suffix;
     }
-    const std::string_view removed = std::string_view(file).substr(prefix, file.size() - prefix - suffix);
+    const std::string_view removed =
+        std::string_view(file).substr(prefix, file.size() - prefix - suffix);
     const std::string_view added =
         std::string_view(written).substr(prefix, written.size() - prefix - suffix);
     if (LineEnds(removed) > 1 || LineEnds(added) > 3) {

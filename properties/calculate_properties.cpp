@@ -45,11 +45,10 @@ void CalculateProperties(const CellSource& table, std::int32_t column, std::int3
         ToSingle(Sub(static_cast<Extended>(p.OutsideArea), static_cast<Extended>(p.InsideArea)));
 
     const Extended d = p.InsideDiameter;
-    p.SectionModulus =
-        ToSingle(Mul(Sub(FourthPower(D), FourthPower(d)), Div(kPi, Mul(32, D))));
+    p.SectionModulus = ToSingle(Mul(Sub(FourthPower(D), FourthPower(d)), Div(kPi, Mul(32, D))));
     p.MomentOfInertia = ToSingle(Mul(Sub(FourthPower(D), FourthPower(d)), kPiOver64));
-    p.RadiusOfGyration = ToSingle(Sqrt(Div(static_cast<Extended>(p.MomentOfInertia),
-                                           static_cast<Extended>(p.CrossSectionArea))));
+    p.RadiusOfGyration = ToSingle(Sqrt(
+        Div(static_cast<Extended>(p.MomentOfInertia), static_cast<Extended>(p.CrossSectionArea))));
 
     p.SizeText = StoredText(table.Cell(0, row));
     p.ClassText = StoredText(table.Cell(column, 0));

@@ -31,9 +31,9 @@ DecimalDigits ExactDecimal(Extended value) {
     // Room for every integer digit (log10 2 < 0.30103), the point, the fraction and the NUL.
     const int integerDigits = binaryExponent > 0 ? binaryExponent * 30103 / 100000 + 1 : 1;
     std::vector<char> text(static_cast<std::size_t>(integerDigits + fractionDigits) + 8);
-    const int size = std::min(
-        std::snprintf(text.data(), text.size(), "%.*Lf", fractionDigits, value),
-        static_cast<int>(text.size()) - 1);
+    const int size =
+        std::min(std::snprintf(text.data(), text.size(), "%.*Lf", fractionDigits, value),
+                 static_cast<int>(text.size()) - 1);
 
     // The point printf writes depends on the C locale; it is found as the one non-digit.
     std::string all;

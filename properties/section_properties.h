@@ -34,8 +34,7 @@ struct SectionProperties {
 inline constexpr std::size_t kMaxStoredText = 255;
 
 // The material names, by their index in the material choice.
-inline constexpr std::array<std::string_view, 2> MaterialList = {"Carbon steel",
-                                                                 "Stainless steel"};
+inline constexpr std::array<std::string_view, 2> MaterialList = {"Carbon steel", "Stainless steel"};
 
 // Half the inside diameter, never stored; exact in extended precision.
 inline Extended Radius(const SectionProperties& properties) {

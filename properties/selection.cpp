@@ -8,9 +8,7 @@ namespace {
 constexpr std::int32_t kBoreColumn = 1;
 constexpr std::int32_t kOutsideDiameterColumn = 2;
 
-std::string_view MaterialName(int index) {
-    return index == 1 ? MaterialList[1] : MaterialList[0];
-}
+std::string_view MaterialName(int index) { return index == 1 ? MaterialList[1] : MaterialList[0]; }
 
 }  // namespace
 
@@ -46,15 +44,14 @@ void ShowCalculation(const SelectionContext& context, std::int32_t column, std::
     view.SetTableHint(TableHint(context.table.Cell(0, row), context.table.Cell(column, 0)));
 }
 
-void StringGrid1SelectCell(const SelectionContext& context, std::int32_t column,
-                           std::int32_t row) {
+void StringGrid1SelectCell(const SelectionContext& context, std::int32_t column, std::int32_t row) {
     if (!IsThicknessCell(context.table.Cell(column, row), column)) {
         ResetDisplay(context.view);
         return;
     }
     context.view.SetPrintEnabled(true);
-    CalculateProperties(context.table, column, row, context.view.MaterialIndex(),
-                        context.densities, context.decimalSeparator, context.properties);
+    CalculateProperties(context.table, column, row, context.view.MaterialIndex(), context.densities,
+                        context.decimalSeparator, context.properties);
     ShowCalculation(context, column, row);
 }
 

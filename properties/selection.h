@@ -52,7 +52,6 @@ void ShowCalculation(const SelectionContext& context, std::int32_t column, std::
 // The table's selection handler: a refused cell resets the display; an accepted one enables
 // Print, calculates and shows the result. A failed calculation throws its Error with the
 // captions and the hint left as they were.
-void StringGrid1SelectCell(const SelectionContext& context, std::int32_t column,
-                           std::int32_t row);
+void StringGrid1SelectCell(const SelectionContext& context, std::int32_t column, std::int32_t row);
 
 }  // namespace ferrolin

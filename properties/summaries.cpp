@@ -9,8 +9,7 @@ constexpr std::size_t kMaterialLabelLimit = 18;
 
 }  // namespace
 
-std::string SizeSummary(const SectionProperties& p, std::string_view materialName,
-                        char separator) {
+std::string SizeSummary(const SectionProperties& p, std::string_view materialName, char separator) {
     std::string text;
     text += p.SizeText;
     text += " ";

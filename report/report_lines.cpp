@@ -43,8 +43,7 @@ std::vector<std::string> ReportLines(const SectionProperties& p, std::string_vie
         LeftPart("    Material              = " + std::string(materialName), kMaterialLineLimit));
     lines.emplace_back();
     lines.push_back(PrintLineText("Weight                = ", length(p.MassPerMetre), " kg/m"));
-    lines.push_back(
-        PrintLineText("Cross Sectional Area  = ", length(p.CrossSectionArea), " mm2"));
+    lines.push_back(PrintLineText("Cross Sectional Area  = ", length(p.CrossSectionArea), " mm2"));
     lines.push_back(PrintLineText("OD. C.S.A.            = ", length(p.OutsideArea), " mm2"));
     lines.push_back(PrintLineText("ID. C.S.A.            = ", length(p.InsideArea), " mm2"));
     lines.emplace_back();

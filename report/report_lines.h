@@ -11,8 +11,7 @@ namespace ferrolin {
 
 // The line PrintLine writes: four blanks, the caption, the value right-aligned in eight
 // characters (a longer one cut to its first eight), the units.
-std::string PrintLineText(std::string_view caption, std::string_view value,
-                          std::string_view units);
+std::string PrintLineText(std::string_view caption, std::string_view value, std::string_view units);
 
 // Line 1 (printed bold) is the title without its leading blank, then the pipe, the
 // material, the mass and areas, Z, I and r, with "=" in column 27 throughout.

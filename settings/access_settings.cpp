@@ -42,7 +42,8 @@ std::int32_t ReadInteger(std::string_view file, std::string_view section, std::s
 
 float ReadDensity(std::string_view file, std::string_view key, std::string_view fallback,
                   char decimalSeparator) {
-    return checked::ToSingle(TextToNumber(ReadText(file, kOptions, key, fallback), decimalSeparator));
+    return checked::ToSingle(
+        TextToNumber(ReadText(file, kOptions, key, fallback), decimalSeparator));
 }
 
 void ReadSettings(const std::string& path, char decimalSeparator, SettingsValues& values,
@@ -51,8 +52,8 @@ void ReadSettings(const std::string& path, char decimalSeparator, SettingsValues
     const std::string file = ReadFileBytes(path).value_or(std::string());
     values.CarbonDensity = ReadDensity(file, "CarbonSteel", "0.00000785", decimalSeparator);
     values.StainlessDensity = ReadDensity(file, "StainlessSteel", "0.00000833", decimalSeparator);
-    values.ColumnCount = std::clamp(ReadInteger(file, kOptions, "Columns", 21), kMinColumnCount,
-                                    kMaxColumnCount);
+    values.ColumnCount =
+        std::clamp(ReadInteger(file, kOptions, "Columns", 21), kMinColumnCount, kMaxColumnCount);
     for (const FrameKey& k : kFrameKeys) {
         (frame.*k.set)(ReadInteger(file, kFrame, k.key, k.fallback));
     }

@@ -42,7 +42,8 @@ bool SameName(std::string_view a, std::string_view b) {
 
 std::vector<Line> SplitLines(std::string_view text) {
     std::vector<Line> lines;
-    std::size_t i = text.substr(0, kByteOrderMark.size()) == kByteOrderMark ? kByteOrderMark.size() : 0;
+    std::size_t i =
+        text.substr(0, kByteOrderMark.size()) == kByteOrderMark ? kByteOrderMark.size() : 0;
     while (i < text.size()) {
         Line line{i, i, i};
         while (line.end < text.size() && text[line.end] != '\r' && text[line.end] != '\n') {
@@ -182,8 +183,8 @@ std::string WriteProfileString(std::string_view text, std::string_view section,
         }
         if (SameName(parsed->name, key)) {
             // Whatever stands before the key on its line, and the key's spelling, stay.
-            const auto keyEnd = static_cast<std::size_t>(parsed->name.data() - text.data()) +
-                                parsed->name.size();
+            const auto keyEnd =
+                static_cast<std::size_t>(parsed->name.data() - text.data()) + parsed->name.size();
             result.append(text.substr(0, keyEnd)).append("=").append(value);
             result.append(text.substr(lines[i].end));
             return result;

@@ -42,8 +42,7 @@ private slots:
         QCOMPARE(form.StringGrid1->model()->columnCount(), 20);
         QCOMPARE(form.StringGrid1->model()->headerData(8, Qt::Horizontal).toString(),
                  QString("Sch 40"));
-        QCOMPARE(form.StringGrid1->model()->headerData(8, Qt::Vertical).toString(),
-                 QString("2\""));
+        QCOMPARE(form.StringGrid1->model()->headerData(8, Qt::Vertical).toString(), QString("2\""));
         QVERIFY(f.boxes.fatal.isEmpty() && f.boxes.errors.isEmpty());
         QCOMPARE(ReadBytes(f.Path("FERROLIN.INI")), kDefaultSettings);  // read, not written
         QCOMPARE(form.frameGeometry().size(), QSize(1000, 750));
@@ -57,11 +56,11 @@ private slots:
         QTest::addColumn<bool>("headingRow");
         QTest::addColumn<bool>("sizeColumn");
         QTest::addColumn<int>("modelRows");
-        QTest::newRow("one line: no fixed row") << QByteArray("Size/NB/OD/\n") << 3 << false
-                                                << true << 1;
+        QTest::newRow("one line: no fixed row")
+            << QByteArray("Size/NB/OD/\n") << 3 << false << true << 1;
         QTest::newRow("empty file: one empty row") << QByteArray("") << 3 << false << true << 1;
-        QTest::newRow("one column: no fixed column") << QByteArray("Size/\n1/\n2/\n") << 1 << true
-                                                     << false << 2;
+        QTest::newRow("one column: no fixed column")
+            << QByteArray("Size/\n1/\n2/\n") << 1 << true << false << 2;
     }
 
     void fixedHeadingsFollowTheCounts() {
@@ -82,7 +81,8 @@ private slots:
         f.Start(QByteArray(), ShippedData());
         QVERIFY(f.form->TerminationRequested());
         QCOMPARE(f.boxes.fatal,
-                 QStringList{"Initialisation file <FERROLIN.INI> not found, application will terminate"});
+                 QStringList{
+                     "Initialisation file <FERROLIN.INI> not found, application will terminate"});
         f.form->show();  // as the main block would not, but even so
         QVERIFY(!f.form->isVisible());
         f.form.reset();
@@ -130,10 +130,10 @@ private slots:
         QVERIFY(!f.form->isVisible());
         const QByteArray written = ReadBytes(f.Path("FERROLIN.INI"));
         QCOMPARE(written, "; my notes\n[Options]\nColumns=21\n[Frame]\nFrameLeft=" +
-                              QByteArray::number(outer.left()) + "\nFrameWidth=" +
-                              QByteArray::number(outer.width()) + "\nFrameTop=" +
-                              QByteArray::number(outer.top()) + "\nFrameHeight=" +
-                              QByteArray::number(outer.height()) + "\n");
+                              QByteArray::number(outer.left()) +
+                              "\nFrameWidth=" + QByteArray::number(outer.width()) +
+                              "\nFrameTop=" + QByteArray::number(outer.top()) +
+                              "\nFrameHeight=" + QByteArray::number(outer.height()) + "\n");
 
         WindowFixture next;
         next.Start(written, ShippedData());

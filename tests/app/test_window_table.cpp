@@ -1,12 +1,12 @@
 // Selecting cells in the main window's table: the mouse, the keyboard, a drag, and what
 // each shows; the column-width rule; Print.
 #include <QApplication>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QGroupBox>
 
 #include "app/pipe_table_view.h"
 #include "test_support.h"
@@ -99,8 +99,7 @@ private slots:
         WindowFixture f;
         f.Start("[Options]\nColumns=6\n", SmallData());
         ClickCell(*f.form, 5, 2);  // "<b>x" is accepted and fails to convert
-        QTRY_COMPARE(f.boxes.errors,
-                     QStringList{"'<b>x' is not a valid floating point value."});
+        QTRY_COMPARE(f.boxes.errors, QStringList{"'<b>x' is not a valid floating point value."});
         QCOMPARE(f.form->PipeSize->textFormat(), Qt::PlainText);
         QCOMPARE(f.form->StringGrid1->model()->index(1, 4).data().toString(), QString("<b>x"));
     }

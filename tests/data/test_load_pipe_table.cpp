@@ -70,13 +70,17 @@ private slots:
         QTest::newRow("a lone CR is dropped")
             << QByteArray("a\rb/\n") << 1 << QByteArrayList{"ab"} << 0;
         QTest::newRow("lone CRs do not count in the 160")
-            << QByteArray(159, 'a') + "\r\r/\n" << 1 << QByteArrayList{QByteArray(159, 'a')} << 0;
+            << QByteArray(159, 'a') + "\r\r/\n"
+            << 1 << QByteArrayList{QByteArray(159, 'a')} << 0;
         QTest::newRow("last line without a line end is read")
             << QByteArray("a/\nb/") << 1 << QByteArrayList{"a", "b"} << 1;
         QTest::newRow("an empty line is a row")
             << QByteArray("a/\n\nb/\n") << 1 << QByteArrayList{"a", "", "b"} << 1;
         QTest::newRow("Ctrl-Z at a line's start ends the file")
-            << QByteArray("a/\nb/\n\x1a" "c/\nd/\n") << 1 << QByteArrayList{"a", "b"} << 1;
+            << QByteArray(
+                   "a/\nb/\n\x1a"
+                   "c/\nd/\n")
+            << 1 << QByteArrayList{"a", "b"} << 1;
         QTest::newRow("Ctrl-Z inside a line ends that line only")
             << QByteArray("a/b\x1a/c/\nd/\n") << 3 << QByteArrayList{"a||", "d||"} << 1;
         QTest::newRow("only Ctrl-Z") << QByteArray("\x1a") << 2 << QByteArrayList{"|"} << 0;
@@ -98,7 +102,8 @@ private slots:
         const int expectedRows = static_cast<int>(std::max<qsizetype>(rows.size(), 1));
         QCOMPARE(loaded.table.RowCount(), expectedRows);
         QCOMPARE(loaded.table.FixedRows(), fixedRows);
-        QCOMPARE(int{loaded.rowCounter}, static_cast<int>(file.isEmpty() || file == "\x1a" ? 0 : rows.size()));
+        QCOMPARE(int{loaded.rowCounter},
+                 static_cast<int>(file.isEmpty() || file == "\x1a" ? 0 : rows.size()));
         QCOMPARE(Rows(loaded.table, static_cast<int>(rows.size()), std::max(columns, 1)),
                  rows.isEmpty() ? QByteArrayList{} : rows);
         // Nothing is stored to the right of the columns read.
@@ -153,7 +158,8 @@ private slots:
         QTest::newRow("random bytes") << random;
         QTest::newRow("NULs") << QByteArray(1 << 20, '\0');
         QTest::newRow("one 1 MB line") << QByteArray(1 << 20, '/');
-        QTest::newRow("40 000 lines") << Repeated("1/2/3/4/5/6/7/8/9/10/11/12/13/14/15/16/\n", 40000);
+        QTest::newRow("40 000 lines")
+            << Repeated("1/2/3/4/5/6/7/8/9/10/11/12/13/14/15/16/\n", 40000);
         QTest::newRow("no line end") << QByteArray(300000, 'x');
         QTest::newRow("Ctrl-Z only") << QByteArray(1000, '\x1a');
         QTest::newRow("CRs only") << QByteArray(1 << 20, '\r');
@@ -171,8 +177,9 @@ private slots:
             table->SetColCount(21);
             LoadPipeTable(path, 21, *table, counter);
             const std::size_t held = mallinfo2().uordblks - before;
-            QVERIFY2(held <= 3 * static_cast<std::size_t>(file.size()) + 256 * 1024,
-                     qPrintable(QString("%1 bytes held for a file of %2").arg(held).arg(file.size())));
+            QVERIFY2(
+                held <= 3 * static_cast<std::size_t>(file.size()) + 256 * 1024,
+                qPrintable(QString("%1 bytes held for a file of %2").arg(held).arg(file.size())));
             QVERIFY(table->RowCount() >= 1 && table->RowCount() <= 32767);
             delete table;
         }

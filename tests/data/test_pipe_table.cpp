@@ -73,13 +73,12 @@ private slots:
         table.SetCell(0, 1, "a1");
         table.SetCell(1, 1, "b1");
         table.SetCell(1, 0, "b0 longer");  // a row other than the last one grows
-        table.SetCell(0, 1, "");            // a stored cell emptied
-        table.SetCell(2, 0, "C");           // a stored cell shortened
-        table.SetCell(5, 0, "f0");          // the earlier row grows again
+        table.SetCell(0, 1, "");           // a stored cell emptied
+        table.SetCell(2, 0, "C");          // a stored cell shortened
+        table.SetCell(5, 0, "f0");         // the earlier row grows again
         table.SetCell(3, 1, "d1");
         table.SetCell(7, 9, "");  // an empty write stores nothing
-        QCOMPARE(Rows(table, 2, 6),
-                 (QByteArrayList{"a0|b0 longer|C|||f0", "|b1||d1||"}));
+        QCOMPARE(Rows(table, 2, 6), (QByteArrayList{"a0|b0 longer|C|||f0", "|b1||d1||"}));
         QCOMPARE(Rows(table, 10, 8).last(), QByteArray("|||||||"));
     }
 

@@ -36,10 +36,10 @@ std::string S(float v) { return ScientificFormat(v, '.'); }
 // The fields in their order of storing; a failure at step n leaves fields n and later.
 constexpr int kFieldCount = 11;
 float Field(const SectionProperties& p, int index) {
-    const float fields[kFieldCount] = {p.Density,          p.WallThickness,  p.OutsideDiameter,
-                                       p.InsideDiameter,   p.MassPerMetre,   p.InsideArea,
-                                       p.OutsideArea,      p.CrossSectionArea, p.SectionModulus,
-                                       p.MomentOfInertia,  p.RadiusOfGyration};
+    const float fields[kFieldCount] = {p.Density,         p.WallThickness,    p.OutsideDiameter,
+                                       p.InsideDiameter,  p.MassPerMetre,     p.InsideArea,
+                                       p.OutsideArea,     p.CrossSectionArea, p.SectionModulus,
+                                       p.MomentOfInertia, p.RadiusOfGyration};
     return fields[index];
 }
 
@@ -83,8 +83,8 @@ private slots:
         QCOMPARE(p.ClassText, "STD");
         QCOMPARE(p.BoreText, "50");
         // Step 8 subtracts the two stored areas, nothing else.
-        QCOMPARE(p.CrossSectionArea, static_cast<float>(static_cast<long double>(p.OutsideArea) -
-                                                         p.InsideArea));
+        QCOMPARE(p.CrossSectionArea,
+                 static_cast<float>(static_cast<long double>(p.OutsideArea) - p.InsideArea));
     }
 
     void materialSwitchChangesOnlyDensityAndMass() {
@@ -134,21 +134,21 @@ private slots:
                                              << "'- ' is not a valid floating point value";
         QTest::newRow("empty outside diameter") << QByteArray("3.91") << QByteArray("") << 2
                                                 << "'' is not a valid floating point value";
-        QTest::newRow("wall overflows a single") << QByteArray("1e39") << QByteArray("60.3") << 1
-                                                 << overflow;
-        QTest::newRow("outside overflows a single") << QByteArray("3.91") << QByteArray("4e38")
-                                                    << 2 << overflow;
-        QTest::newRow("inside diameter overflows") << QByteArray("-3e38") << QByteArray("1e38")
-                                                   << 3 << overflow;
-        QTest::newRow("mass overflows") << QByteArray("-1e38") << QByteArray("1e38") << 4
-                                        << overflow;
-        QTest::newRow("outside diameter zero") << QByteArray("3.91") << QByteArray("0") << 8
-                                               << byZero;
+        QTest::newRow("wall overflows a single")
+            << QByteArray("1e39") << QByteArray("60.3") << 1 << overflow;
+        QTest::newRow("outside overflows a single")
+            << QByteArray("3.91") << QByteArray("4e38") << 2 << overflow;
+        QTest::newRow("inside diameter overflows")
+            << QByteArray("-3e38") << QByteArray("1e38") << 3 << overflow;
+        QTest::newRow("mass overflows")
+            << QByteArray("-1e38") << QByteArray("1e38") << 4 << overflow;
+        QTest::newRow("outside diameter zero")
+            << QByteArray("3.91") << QByteArray("0") << 8 << byZero;
         QTest::newRow("zero wall") << QByteArray("0") << QByteArray("60.3") << 10 << invalid;
-        QTest::newRow("wall stored as zero") << QByteArray("1e-50") << QByteArray("60.3") << 10
-                                             << invalid;
-        QTest::newRow("wall equal to outside") << QByteArray("60.3") << QByteArray("60.3") << 10
-                                               << invalid;
+        QTest::newRow("wall stored as zero")
+            << QByteArray("1e-50") << QByteArray("60.3") << 10 << invalid;
+        QTest::newRow("wall equal to outside")
+            << QByteArray("60.3") << QByteArray("60.3") << 10 << invalid;
     }
 
     void faults() {
@@ -183,8 +183,8 @@ private slots:
         FakeTable table = FakeTable::WorkedExample();
         table.Set(9, 7, "0");
         SectionProperties p = Previous();
-        QVERIFY_THROWS_EXCEPTION(Error, CalculateProperties(table, 9, 7, 0, kDefaultDensities,
-                                                            '.', p));
+        QVERIFY_THROWS_EXCEPTION(Error,
+                                 CalculateProperties(table, 9, 7, 0, kDefaultDensities, '.', p));
         QCOMPARE(p.InsideDiameter, p.OutsideDiameter);
         QCOMPARE(p.MassPerMetre, 0.0f);
         QCOMPARE(p.InsideArea, p.OutsideArea);
@@ -198,8 +198,8 @@ private slots:
         FakeTable table = FakeTable::WorkedExample();
         table.Set(2, 7, "0");
         SectionProperties p = Previous();
-        QVERIFY_THROWS_EXCEPTION(Error, CalculateProperties(table, 9, 7, 0, kDefaultDensities,
-                                                            '.', p));
+        QVERIFY_THROWS_EXCEPTION(Error,
+                                 CalculateProperties(table, 9, 7, 0, kDefaultDensities, '.', p));
         QCOMPARE(p.InsideDiameter, -2 * 3.91f);
         QCOMPARE(p.OutsideArea, 0.0f);
         QCOMPARE(p.CrossSectionArea, -p.InsideArea);

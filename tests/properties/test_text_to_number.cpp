@@ -41,8 +41,8 @@ private slots:
         // Decimal -> extended lands exactly on the midpoint between 1 and the next single,
         // which ties to even: 1. Rounding the decimal straight to single would go up.
         QTest::newRow("two roundings") << QByteArray("1.0000000596046447753906251") << '.' << 1.0f;
-        QTest::newRow("many digits") << QByteArray("60.29999999999999999999999999999999") << '.'
-                                     << 60.3f;
+        QTest::newRow("many digits")
+            << QByteArray("60.29999999999999999999999999999999") << '.' << 60.3f;
     }
 
     void accepted() {
@@ -110,8 +110,7 @@ private slots:
             TextToNumber(bytes, separator);
             QFAIL("accepted an invalid text");
         } catch (const Error& error) {
-            QCOMPARE(error.Message(),
-                     "'" + bytes + "' is not a valid floating point value");
+            QCOMPARE(error.Message(), "'" + bytes + "' is not a valid floating point value");
         }
     }
 };

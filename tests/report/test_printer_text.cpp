@@ -60,9 +60,9 @@ private slots:
         FakeSurface surface;
         PrinterText out(surface);
         out.WriteLine("abc");
-        out.WriteLine("");     // an empty line is the character height
+        out.WriteLine("");  // an empty line is the character height
         out.Write("de");
-        out.Write("f");        // continues where the last piece ended
+        out.Write("f");  // continues where the last piece ended
         out.EndLine();
         QCOMPARE(surface.pieces, (std::vector<FakeSurface::Piece>{
                                      {0, 0, 0, "abc"}, {0, 0, 28, "de"}, {0, 20, 28, "f"}}));
@@ -73,12 +73,18 @@ private slots:
         FakeSurface surface;
         PrinterText out(surface);
         out.WriteLine("0123456789abcde");  // ten characters fit in 100 units
-        out.WriteLine("\xC2\xBC" "123456789\xC2\xBD" "x");  // a two-byte character stays whole
-        QCOMPARE(surface.pieces,
-                 (std::vector<FakeSurface::Piece>{{0, 0, 0, "0123456789"},
-                                                  {0, 0, 14, "abcde"},
-                                                  {0, 0, 28, "\xC2\xBC" "123456789"},
-                                                  {0, 0, 42, "\xC2\xBD" "x"}}));
+        out.WriteLine(
+            "\xC2\xBC"
+            "123456789\xC2\xBD"
+            "x");  // a two-byte character stays whole
+        QCOMPARE(surface.pieces, (std::vector<FakeSurface::Piece>{{0, 0, 0, "0123456789"},
+                                                                  {0, 0, 14, "abcde"},
+                                                                  {0, 0, 28,
+                                                                   "\xC2\xBC"
+                                                                   "123456789"},
+                                                                  {0, 0, 42,
+                                                                   "\xC2\xBD"
+                                                                   "x"}}));
     }
 
     void pageBreaksBeforeTheBottom() {
@@ -108,11 +114,11 @@ private slots:
     void controlCharacters() {
         FakeSurface surface;
         PrinterText out(surface);
-        out.WriteLine("a\tb");       // from 10 to the next stop: 10 + 16 - 11 % 16 + 1 = 16
-        out.WriteLine("c\rd");       // a carriage return draws nothing
-        out.WriteLine("e\ff");       // a form feed ends the page
+        out.WriteLine("a\tb");  // from 10 to the next stop: 10 + 16 - 11 % 16 + 1 = 16
+        out.WriteLine("c\rd");  // a carriage return draws nothing
+        out.WriteLine("e\ff");  // a form feed ends the page
         out.Write("0123456789");
-        out.Write("\tz");            // a tab past the right edge begins a new line
+        out.Write("\tz");  // a tab past the right edge begins a new line
         out.EndLine();
         QCOMPARE(surface.pieces, (std::vector<FakeSurface::Piece>{{0, 0, 0, "a"},
                                                                   {0, 16, 0, "b"},

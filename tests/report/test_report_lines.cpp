@@ -16,11 +16,16 @@ SectionProperties WorkedExample(int material) {
                 return column == 9 ? "Sch 40" : "";
             }
             switch (column) {
-                case 0: return "2\"";
-                case 1: return "50";
-                case 2: return "60.3";
-                case 9: return "3.91";
-                default: return "";
+                case 0:
+                    return "2\"";
+                case 1:
+                    return "50";
+                case 2:
+                    return "60.3";
+                case 9:
+                    return "3.91";
+                default:
+                    return "";
             }
         }
     };
@@ -42,8 +47,8 @@ private slots:
         QTest::addColumn<QByteArray>("name");
         QTest::addColumn<QByteArray>("weight");
         QTest::newRow("carbon steel") << 0 << QByteArray("Carbon steel") << QByteArray("5.44");
-        QTest::newRow("stainless steel") << 1 << QByteArray("Stainless steel")
-                                         << QByteArray("5.77");
+        QTest::newRow("stainless steel")
+            << 1 << QByteArray("Stainless steel") << QByteArray("5.77");
     }
 
     void workedExample() {
@@ -92,14 +97,14 @@ private slots:
     void valueAlignment_data() {
         QTest::addColumn<QByteArray>("bore");
         QTest::addColumn<QByteArray>("line");
-        QTest::newRow("4 characters") << QByteArray("1200")
-                                      << QByteArray("    Nominal Bore, NB.     =     1200 mm");
+        QTest::newRow("4 characters")
+            << QByteArray("1200") << QByteArray("    Nominal Bore, NB.     =     1200 mm");
         QTest::newRow("8 characters fill 29 to 36")
             << QByteArray("12345678") << QByteArray("    Nominal Bore, NB.     = 12345678 mm");
         QTest::newRow("10 characters lose the last two")
             << QByteArray("1234567890") << QByteArray("    Nominal Bore, NB.     = 12345678 mm");
-        QTest::newRow("empty bore") << QByteArray("")
-                                    << QByteArray("    Nominal Bore, NB.     =          mm");
+        QTest::newRow("empty bore")
+            << QByteArray("") << QByteArray("    Nominal Bore, NB.     =          mm");
     }
 
     void valueAlignment() {

@@ -68,14 +68,14 @@ private slots:
         const QString info = Run("pdfinfo", {pdf});
         QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info));
         QVERIFY2(info.contains("595 x 842 pts (A4)"), qPrintable(info));  // portrait, not 842 x 595
-        QVERIFY2(info.contains(QRegularExpression("Title:\\s+Ferrolin by Tadwick, version 1.1.23\\n")),
-                 qPrintable(info));
+        QVERIFY2(
+            info.contains(QRegularExpression("Title:\\s+Ferrolin by Tadwick, version 1.1.23\\n")),
+            qPrintable(info));
 
         // Every line of the report, in order (the text tool gives back runs of blanks only
         // roughly), with its columns where they belong.
         const QStringList printed = Run("pdftotext", {"-layout", pdf, "-"}).split('\n');
-        std::vector<std::string> expected =
-            ReportLines(Example(), "Carbon steel", kTitle, '.');
+        std::vector<std::string> expected = ReportLines(Example(), "Carbon steel", kTitle, '.');
         int at = 0;
         for (const std::string& line : expected) {
             if (line.empty()) {

@@ -45,19 +45,19 @@ private slots:
         QTest::addColumn<QList<int>>("frame");  // left, width, top, height
 
         const QList<int> defaults{50, 1000, 50, 750};
-        QTest::newRow("empty file: every default") << QByteArray() << '.' << 0.00000785f
-                                                   << 0.00000833f << 21 << defaults;
-        QTest::newRow("every key") << QByteArray(
-            "[Options]\nCarbonSteel=0.0000079\nStainlessSteel=8e-6\nColumns=0x18\n"
-            "[Frame]\nFrameLeft=-3000\nFrameWidth=200\nFrameTop=$10\nFrameHeight=x\n")
-                                   << '.' << 0.0000079f << 8e-6f << 24
-                                   << QList<int>{-3000, 200, 16, 750};
+        QTest::newRow("empty file: every default")
+            << QByteArray() << '.' << 0.00000785f << 0.00000833f << 21 << defaults;
+        QTest::newRow("every key")
+            << QByteArray(
+                   "[Options]\nCarbonSteel=0.0000079\nStainlessSteel=8e-6\nColumns=0x18\n"
+                   "[Frame]\nFrameLeft=-3000\nFrameWidth=200\nFrameTop=$10\nFrameHeight=x\n")
+            << '.' << 0.0000079f << 8e-6f << 24 << QList<int>{-3000, 200, 16, 750};
         QTest::newRow("exponent and full form agree")
-            << QByteArray("[Options]\nCarbonSteel=7.85E-6\n") << '.' << 0.00000785f
-            << 0.00000833f << 21 << defaults;
-        QTest::newRow("comma locale") << QByteArray(
-            "[Options]\nCarbonSteel=0,00000785\nStainlessSteel=0,00000833\n")
-                                      << ',' << 0.00000785f << 0.00000833f << 21 << defaults;
+            << QByteArray("[Options]\nCarbonSteel=7.85E-6\n") << '.' << 0.00000785f << 0.00000833f
+            << 21 << defaults;
+        QTest::newRow("comma locale")
+            << QByteArray("[Options]\nCarbonSteel=0,00000785\nStainlessSteel=0,00000833\n") << ','
+            << 0.00000785f << 0.00000833f << 21 << defaults;
         QTest::newRow("columns 0 is one column") << QByteArray("[Options]\nColumns=0\n") << '.'
                                                  << 0.00000785f << 0.00000833f << 1 << defaults;
         QTest::newRow("columns negative is one column")
@@ -66,16 +66,14 @@ private slots:
         QTest::newRow("columns beyond the table's limit")
             << QByteArray("[Options]\nColumns=99999999\n") << '.' << 0.00000785f << 0.00000833f
             << 32767 << defaults;
-        QTest::newRow("columns not a number")
-            << QByteArray("[Options]\nColumns=2.5\n") << '.' << 0.00000785f << 0.00000833f << 21
-            << defaults;
+        QTest::newRow("columns not a number") << QByteArray("[Options]\nColumns=2.5\n") << '.'
+                                              << 0.00000785f << 0.00000833f << 21 << defaults;
         QTest::newRow("tiny density is a denormal")
             << QByteArray("[Options]\nCarbonSteel=1e-40\n") << '.' << 1e-40f << 0.00000833f << 21
             << defaults;
-        QTest::newRow("byte-order mark and duplicates") << QByteArray(
-            "\xEF\xBB\xBF[Options]\nColumns=5\nColumns=6\n[options]\nColumns=7\n")
-                                                        << '.' << 0.00000785f << 0.00000833f << 5
-                                                        << defaults;
+        QTest::newRow("byte-order mark and duplicates")
+            << QByteArray("\xEF\xBB\xBF[Options]\nColumns=5\nColumns=6\n[options]\nColumns=7\n")
+            << '.' << 0.00000785f << 0.00000833f << 5 << defaults;
     }
 
     void reading() {
@@ -111,9 +109,8 @@ private slots:
         QTest::newRow("default text under a comma locale")
             << QByteArray("[Options]\n") << ','
             << "'0.00000785' is not a valid floating point value" << 0.0f;
-        QTest::newRow("carbon beyond single range")
-            << QByteArray("[Options]\nCarbonSteel=1e39\n") << '.' << "Floating point overflow"
-            << 0.0f;
+        QTest::newRow("carbon beyond single range") << QByteArray("[Options]\nCarbonSteel=1e39\n")
+                                                    << '.' << "Floating point overflow" << 0.0f;
     }
 
     void densityFailures() {
@@ -143,12 +140,14 @@ private slots:
         QTest::addColumn<QByteArray>("expected");
         QTest::newRow("only options gains a frame section")
             << QByteArray("; densities\r\n[Options]\r\nCarbonSteel = 0.0000079\r\n")
-            << QByteArray("; densities\r\n[Options]\r\nCarbonSteel = 0.0000079\r\n[Frame]\r\n"
-                          "FrameLeft=-20\r\nFrameWidth=800\r\nFrameTop=30\r\nFrameHeight=600\r\n");
+            << QByteArray(
+                   "; densities\r\n[Options]\r\nCarbonSteel = 0.0000079\r\n[Frame]\r\n"
+                   "FrameLeft=-20\r\nFrameWidth=800\r\nFrameTop=30\r\nFrameHeight=600\r\n");
         QTest::newRow("existing keys replaced in place")
             << QByteArray("[Frame]\nframeheight=1\nFrameLeft=2\n[Options]\nColumns=21\n")
-            << QByteArray("[Frame]\nframeheight=600\nFrameLeft=-20\nFrameWidth=800\n"
-                          "FrameTop=30\n[Options]\nColumns=21\n");
+            << QByteArray(
+                   "[Frame]\nframeheight=600\nFrameLeft=-20\nFrameWidth=800\n"
+                   "FrameTop=30\n[Options]\nColumns=21\n");
     }
 
     void writingTouchesOnlyTheFrameKeys() {

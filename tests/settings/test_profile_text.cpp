@@ -81,8 +81,8 @@ private slots:
         row("new key after the section's last key",
             "[Frame]\nFrameLeft=1\n\n; note\n[Options]\nColumns=21\n", "Frame", "FrameTop", "9",
             "[Frame]\nFrameLeft=1\nFrameTop=9\n\n; note\n[Options]\nColumns=21\n");
-        row("new key after a header without keys", "[Frame]\n[Options]\n", "Frame", "FrameTop",
-            "9", "[Frame]\nFrameTop=9\n[Options]\n");
+        row("new key after a header without keys", "[Frame]\n[Options]\n", "Frame", "FrameTop", "9",
+            "[Frame]\nFrameTop=9\n[Options]\n");
         row("new section appended", "[Options]\r\nColumns=21\r\n", "Frame", "FrameLeft", "50",
             "[Options]\r\nColumns=21\r\n[Frame]\r\nFrameLeft=50\r\n");
         row("new section after a last line without line end", "[Options]\nColumns=21", "Frame",
@@ -92,8 +92,8 @@ private slots:
         row("empty file", "", "Frame", "FrameLeft", "50", "[Frame]\nFrameLeft=50\n");
         row("CR line ends are kept", "[Frame]\rFrameLeft=1\r", "Frame", "FrameTop", "2",
             "[Frame]\rFrameLeft=1\rFrameTop=2\r");
-        row("byte-order mark kept", "\xEF\xBB\xBF[Frame]\nFrameLeft=1\n", "Frame", "FrameLeft",
-            "3", "\xEF\xBB\xBF[Frame]\nFrameLeft=3\n");
+        row("byte-order mark kept", "\xEF\xBB\xBF[Frame]\nFrameLeft=1\n", "Frame", "FrameLeft", "3",
+            "\xEF\xBB\xBF[Frame]\nFrameLeft=3\n");
         row("only the first of two keys", "[F]\nk=1\nk=2\n", "F", "k", "3", "[F]\nk=3\nk=2\n");
         row("only the first of two sections", "[F]\nj=1\n[F]\nk=2\n", "F", "k", "3",
             "[F]\nj=1\nk=3\n[F]\nk=2\n");
@@ -114,8 +114,8 @@ private slots:
     }
 
     void valuesWithLineEndsAreRefused() {
-        for (const std::string& value : {std::string("1\n2"), std::string("1\r"),
-                                        std::string("1\0", 2)}) {
+        for (const std::string& value :
+             {std::string("1\n2"), std::string("1\r"), std::string("1\0", 2)}) {
             QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
                                      WriteProfileString("[F]\n", "F", "k", value));
         }

@@ -129,7 +129,8 @@ private slots:
             "ls -A \"$d\" | tr '\\n' ' '; echo; cat \"$d/FERROLIN.INI\"");
         const Result result = Run("unshare", {"-rm", "sh", "-c", script, "sh", dir.path(),
                                               QString::fromLatin1(kOriginal), Self()});
-        QVERIFY2(result.exitCode == 0, qPrintable(QString("setup failed: %1").arg(result.exitCode)));
+        QVERIFY2(result.exitCode == 0,
+                 qPrintable(QString("setup failed: %1").arg(result.exitCode)));
         const QStringList lines = result.output.split('\n');
         QCOMPARE(lines.value(0), "Unable to write to " + path + " rc=1");
         QCOMPARE(lines.value(1), QString("FERROLIN.INI fill "));  // no temporary file left
