@@ -16,6 +16,7 @@
 
 #include "data/load_pipe_table.h"
 #include "properties/calculate_properties.h"
+#include "properties/fake_table.h"
 
 namespace {
 
@@ -118,33 +119,12 @@ void BM_LoadPipeTable(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadPipeTable)->Unit(benchmark::kMillisecond);
 
-class WorkedExampleRow final : public ferrolin::CellSource {
-public:
-    std::string_view Cell(std::int32_t column, std::int32_t row) const override {
-        if (row == 0) {
-            return column == 9 ? "Sch 40" : "";
-        }
-        switch (column) {
-            case 0:
-                return "2\"";
-            case 1:
-                return "50";
-            case 2:
-                return "60.30";
-            case 9:
-                return "3.91";
-            default:
-                return "";
-        }
-    }
-};
-
 void BM_CalculateProperties(benchmark::State& state) {
-    const WorkedExampleRow table;
+    const FakeTable table = FakeTable::WorkedExample();
     ferrolin::SectionProperties properties;
     const ferrolin::MaterialDensities densities{0.00000785f, 0.00000833f};
     for (auto _ : state) {
-        ferrolin::CalculateProperties(table, 9, 1, 0, densities, '.', properties);
+        ferrolin::CalculateProperties(table, 9, 7, 0, densities, '.', properties);
         benchmark::DoNotOptimize(properties);
     }
 }

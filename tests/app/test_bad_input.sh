@@ -4,21 +4,12 @@
 # leaves the settings file changed in its frame keys at most.
 #   test_bad_input.sh <ferrolin executable> <folder with the shipped files>
 set -euo pipefail
-if [ -z "${FERROLIN_UNDER_XVFB:-}" ]; then
-    export FERROLIN_UNDER_XVFB=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
-fi
-unset QT_QPA_PLATFORM
+source "$(dirname "$0")/x_session.sh" "$0" "$@"
 executable=$1
 dist=$2
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 cd /
-
-passes=0
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-pass() { echo "PASS: $*"; passes=$((passes + 1)); }
 
 settings=$(cat "$dist/FERROLIN.INI")
 without_key() { printf '%s\n' "$settings" | sed "s/^$1=.*/$1=/"; }
@@ -51,10 +42,6 @@ cases=(
     "duplicated keys and sections|data_shipped|printf '%s\n[Options]\nColumns=5\n[Frame]\nFrameLeft=9\nFrameLeft=8\n' \"\$settings\""
     "byte-order mark|data_shipped|printf '\xef\xbb\xbf%s\n' \"\$settings\""
 )
-
-windows_of() { xdotool search --pid "$1" --onlyvisible --name "Ferrolin by Tadwick" 2>/dev/null || true; }
-height_of() { xdotool getwindowgeometry --shell "$1" | sed -n 's/^HEIGHT=//p'; }
-width_of() { xdotool getwindowgeometry --shell "$1" | sed -n 's/^WIDTH=//p'; }
 
 # Answers error boxes (small windows) until the main window shows; prints its id.
 main_window() {
@@ -104,9 +91,7 @@ for row in "${cases[@]}"; do
         fail "$name: the program died after a click"
         continue
     fi
-    width=$(width_of "$window")
-    height=$(height_of "$window")
-    xdotool mousemove --window "$window" $((width - 7 - 37)) $((height - 19 - 20)) click 1
+    click_quit "$window"
     status=124
     for _ in $(seq 50); do
         answer_boxes $pid
@@ -129,5 +114,4 @@ for row in "${cases[@]}"; do
     fi
 done
 
-echo "$passes passed, $failures failed"
-[ $failures -eq 0 ]
+finish

@@ -1,6 +1,7 @@
 #include "report/report_lines.h"
 
 #include "properties/calculate_properties.h"
+#include "properties/fake_table.h"
 #include "test_support.h"
 
 using namespace ferrolin;
@@ -9,28 +10,9 @@ namespace {
 
 // The worked example as the calculation stores it.
 SectionProperties WorkedExample(int material) {
-    class Row final : public CellSource {
-    public:
-        std::string_view Cell(std::int32_t column, std::int32_t row) const override {
-            if (row == 0) {
-                return column == 9 ? "Sch 40" : "";
-            }
-            switch (column) {
-                case 0:
-                    return "2\"";
-                case 1:
-                    return "50";
-                case 2:
-                    return "60.3";
-                case 9:
-                    return "3.91";
-                default:
-                    return "";
-            }
-        }
-    };
     SectionProperties p;
-    CalculateProperties(Row(), 9, 1, material, {0.00000785f, 0.00000833f}, '.', p);
+    CalculateProperties(FakeTable::WorkedExample(), 9, 7, material, {0.00000785f, 0.00000833f},
+                        '.', p);
     return p;
 }
 
@@ -62,7 +44,7 @@ private slots:
             "",
             "    Output",
             "",
-            "    Pipe Size             = 2\" Sch 40",
+            "    Pipe Size             = 2 STD",
             "    Wall thickness        =     3.91 mm",
             "    Nominal Bore, NB.     =       50 mm",
             "    Outside Diameter, OD  =    60.30 mm",
@@ -119,7 +101,7 @@ private slots:
         SectionProperties p = WorkedExample(0);
         p.ClassText.clear();
         QCOMPARE(ReportLines(p, "Carbon steel", kTitle, '.')[4],
-                 std::string("    Pipe Size             = 2\" "));
+                 std::string("    Pipe Size             = 2 "));
     }
 
     void longLengthsKeepTheirLeftEnd() {

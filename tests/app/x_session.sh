@@ -1,0 +1,58 @@
+# Shared by the tests that start the real program under a virtual X server without a
+# window manager. Source it first thing: it restarts the calling script under xvfb-run.
+#   source x_session.sh "$0" "$@"
+if [ -z "${FERROLIN_UNDER_XVFB:-}" ]; then
+    export FERROLIN_UNDER_XVFB=1
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
+fi
+unset QT_QPA_PLATFORM
+
+passes=0
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+pass() { echo "PASS: $*"; passes=$((passes + 1)); }
+finish() {
+    echo "$passes passed, $failures failed"
+    [ "$failures" -eq 0 ]
+}
+
+# The program's visible windows, all of which carry its title.
+windows_of() { xdotool search --pid "$1" --onlyvisible --name "Ferrolin by Tadwick" 2>/dev/null || true; }
+width_of() { xdotool getwindowgeometry --shell "$1" | sed -n 's/^WIDTH=//p'; }
+height_of() { xdotool getwindowgeometry --shell "$1" | sed -n 's/^HEIGHT=//p'; }
+geometry() {  # window id -> "x y width height"
+    xdotool getwindowgeometry --shell "$1" | awk -F= '
+        /^X=/ {x=$2} /^Y=/ {y=$2} /^WIDTH=/ {w=$2} /^HEIGHT=/ {h=$2}
+        END {print x, y, w, h}'
+}
+
+# The first window of process $1, waiting up to ten seconds; empty when none came.
+wait_window() {
+    local id=""
+    for _ in $(seq 50); do
+        id=$(windows_of "$1" | head -1)
+        [ -n "$id" ] && break
+        sleep 0.2
+    done
+    echo "$id"
+}
+
+# Waits up to ten seconds for process $1 to end: its exit status, or 124 and a kill.
+wait_exit() {
+    for _ in $(seq 50); do
+        if ! kill -0 "$1" 2>/dev/null; then
+            wait "$1" && return 0 || return $?
+        fi
+        sleep 0.2
+    done
+    kill "$1"
+    return 124
+}
+
+# Presses the Quit button, at the bottom right of a window without a frame.
+click_quit() {
+    local width height
+    width=$(width_of "$1")
+    height=$(height_of "$1")
+    xdotool mousemove --window "$1" $((width - 7 - 37)) $((height - 19 - 20)) click 1
+}
