@@ -3,6 +3,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "properties/calculate_properties.h"
+#include "properties/fake_table.h"
 #include "report/qt/qt_report_printer.h"
 #include "report/report_lines.h"
 #include "test_support.h"
@@ -11,21 +13,10 @@ using namespace ferrolin;
 
 namespace {
 
+// The worked example as the calculation stores it.
 SectionProperties Example() {
     SectionProperties p;
-    p.WallThickness = 3.91f;
-    p.OutsideDiameter = 60.3f;
-    p.InsideDiameter = 52.48f;
-    p.MassPerMetre = 5.44f;
-    p.CrossSectionArea = 692.67f;
-    p.OutsideArea = 2855.78f;
-    p.InsideArea = 2163.1f;
-    p.SectionModulus = 9180.4f;
-    p.MomentOfInertia = 277000.0f;
-    p.RadiusOfGyration = 20.0f;
-    p.SizeText = "2\"";
-    p.ClassText = "Sch 40";
-    p.BoreText = "50";
+    CalculateProperties(FakeTable::WorkedExample(), 9, 7, 0, {0.00000785f, 0.00000833f}, '.', p);
     return p;
 }
 
