@@ -1,5 +1,7 @@
 #include "line_reader.h"
 
+#include "byte_scan.h"
+
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -59,8 +61,7 @@ std::string_view LineReader::ReadLine() {
                 --segment;
             }
             const std::size_t used = std::min(segment, kMaxLineLength);
-            if (std::memchr(begin, '\r', used) == nullptr &&
-                std::memchr(begin, kEndMark, used) == nullptr) {
+            if (!ContainsEither({begin, used}, '\r', kEndMark)) {
                 position_ += skipped;
                 return {begin, used};
             }

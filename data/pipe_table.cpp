@@ -1,6 +1,7 @@
 #include "pipe_table.h"
 
-#include <cstring>
+#include "byte_scan.h"
+
 #include <string>
 
 namespace ferrolin {
@@ -15,14 +16,21 @@ std::string_view PipeTable::CellOf(const Row& row, std::size_t column) const {
         return {};
     }
     if (row.firstEnd == kLineRow) {
-        // Every field up to cellCount is ended by "/", so each search finds one.
-        const char* const bufferEnd = bytes_.data() + bytes_.size();
-        const char* field = bytes_.data() + row.bytesBegin;
-        for (std::size_t c = 0; c < column; ++c) {
-            field = static_cast<const char*>(std::memchr(field, kCellEnd, bufferEnd - field)) + 1;
-        }
-        const auto* end = static_cast<const char*>(std::memchr(field, kCellEnd, bufferEnd - field));
-        return {field, static_cast<std::size_t>(end - field)};
+        // Every field up to cellCount is ended by "/", so the search ends within the row.
+        const std::string_view rest = std::string_view(bytes_).substr(row.bytesBegin);
+        std::string_view cell;
+        std::size_t field = 0;
+        std::size_t start = 0;
+        ForEachByte(rest, kCellEnd, [&](std::size_t slash) {
+            if (field == column) {
+                cell = rest.substr(start, slash - start);
+                return false;
+            }
+            ++field;
+            start = slash + 1;
+            return true;
+        });
+        return cell;
     }
     const std::size_t k = row.firstEnd + column;
     const std::uint32_t begin = column == 0 ? row.bytesBegin : ends_[k - 1] + 1;
@@ -105,24 +113,24 @@ void PipeTable::SetRowFields(std::int32_t row, std::string_view line, std::int32
         }
         return;
     }
+    if (columnCount <= 0) {
+        return;
+    }
     // The line's used part is copied as it stands: up to the "/" that ends its last
     // non-empty field among the first columnCount.
-    std::uint32_t cells = 0;
-    std::size_t used = 0;     // bytes up to and including the last field's "/"
-    std::size_t keptEnd = 0;  // the same for the last non-empty field
+    std::int32_t cells = 0;
+    std::size_t fieldStart = 0;  // where the field being looked at begins
+    std::size_t keptEnd = 0;     // one past the "/" of the last non-empty field
     std::uint32_t keptCells = 0;
-    while (static_cast<std::int32_t>(cells) < columnCount) {
-        const std::size_t slash = line.find(kCellEnd, used);
-        if (slash == std::string_view::npos) {
-            break;
-        }
+    ForEachByte(line, kCellEnd, [&](std::size_t slash) {
         ++cells;
-        if (slash > used) {
+        if (slash > fieldStart) {
             keptEnd = slash + 1;
-            keptCells = cells;
+            keptCells = static_cast<std::uint32_t>(cells);
         }
-        used = slash + 1;
-    }
+        fieldStart = slash + 1;
+        return cells < columnCount;
+    });
     if (keptCells == 0) {
         return;  // nothing but empty cells, which read as empty already
     }
