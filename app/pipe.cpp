@@ -220,7 +220,9 @@ void TForm1::FormShow() {
     StringGrid1->UpdateFixedCells();
     FormResize();
 
-    // The grid starts with its first non-fixed cell current, as a grid does.
+    // The table is first in the tab order and has the focus; it starts with its first
+    // non-fixed cell current, as a grid does.
+    StringGrid1->setFocus();
     if (model_->rowCount() > 0 && model_->columnCount() > 0) {
         static_cast<SelectCellModel*>(StringGrid1->selectionModel())
             ->SetCurrentQuietly(model_->index(0, 0),

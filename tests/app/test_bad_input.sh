@@ -45,9 +45,12 @@ cases=(
 
 # Answers error boxes (small windows) until the main window shows; prints its id.
 main_window() {
-    for _ in $(seq 100); do
+    local height
+    for _ in $(seq 150); do
         for id in $(windows_of "$1"); do
-            if [ "$(height_of "$id")" -lt 200 ]; then
+            height=$(height_of "$id" 2>/dev/null || true)
+            [ -n "$height" ] || continue  # gone again, or not mapped yet
+            if [ "$height" -lt 200 ]; then
                 xdotool windowfocus "$id" key Return 2>/dev/null || true
             else
                 echo "$id"
@@ -60,8 +63,12 @@ main_window() {
 }
 
 answer_boxes() {
+    local height
     for id in $(windows_of "$1"); do
-        [ "$(height_of "$id")" -lt 200 ] && xdotool windowfocus "$id" key Return 2>/dev/null || true
+        height=$(height_of "$id" 2>/dev/null || true)
+        if [ -n "$height" ] && [ "$height" -lt 200 ]; then
+            xdotool windowfocus "$id" key Return 2>/dev/null || true
+        fi
     done
 }
 
@@ -79,7 +86,7 @@ for row in "${cases[@]}"; do
     "$folder/ferrolin" 2>"$folder/stderr" &
     pid=$!
     if ! window=$(main_window $pid); then
-        fail "$name: no main window"
+        fail "$name: no main window; windows: $(for id in $(windows_of $pid); do geometry "$id"; done | paste -sd,); $(tail -3 "$folder/stderr")"
         kill $pid 2>/dev/null || true
         continue
     fi
