@@ -10,7 +10,7 @@ output=$(realpath -m "${1:-docs/screenshot.png}")
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 cp build/default/bin/ferrolin dist/FERROLIN.TXT dist/FERROLIN.INI "$folder/"
-xvfb-run -a -s "-screen 0 1100x850x24" bash -c '
+xvfb-run -a -s "-screen 0 1100x850x24 -noreset" bash -c '
     "$1/ferrolin" & pid=$!
     sleep 2
     window=$(xdotool search --pid $pid --onlyvisible --name "Ferrolin by" | head -1)

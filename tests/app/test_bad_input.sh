@@ -86,8 +86,14 @@ for row in "${cases[@]}"; do
     "$folder/ferrolin" 2>"$folder/stderr" &
     pid=$!
     if ! window=$(main_window $pid); then
-        fail "$name: no main window; windows: $(for id in $(windows_of $pid); do geometry "$id"; done | paste -sd,); $(tail -3 "$folder/stderr")"
-        kill $pid 2>/dev/null || true
+        if kill -0 $pid 2>/dev/null; then
+            state="still running, windows: $(for id in $(windows_of $pid); do geometry "$id"; done | paste -sd,)"
+            kill $pid
+        else
+            status=0; wait $pid || status=$?
+            state="ended with status $status"
+        fi
+        fail "$name: no main window; $state; $(tail -3 "$folder/stderr")"
         continue
     fi
     xdotool mousemove --window "$window" 200 150 click 1

@@ -3,9 +3,13 @@
 #   source x_session.sh "$0" "$@"
 if [ -z "${FERROLIN_UNDER_XVFB:-}" ]; then
     export FERROLIN_UNDER_XVFB=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
+    # -noreset: the server would otherwise reset whenever its last client leaves, and
+    # refuse the program that connects next while it does.
+    exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$@"
 fi
 unset QT_QPA_PLATFORM
+# A fatal error of the C library is written to standard error, where a test can read it.
+export LIBC_FATAL_STDERR_=1
 
 passes=0
 failures=0
