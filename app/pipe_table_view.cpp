@@ -7,6 +7,7 @@
 #include <QStyleOptionHeader>
 #include <QStylePainter>
 
+#include "cell_delegate.h"
 #include "pipe_table_model.h"
 
 namespace ferrolin {
@@ -18,6 +19,7 @@ PipeTableView::PipeTableView(QWidget* parent) : QTableView(parent) {
     setTabKeyNavigation(false);
     setWordWrap(false);
     setCornerButtonEnabled(false);
+    setItemDelegate(new CellDelegate(this));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
