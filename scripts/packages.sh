@@ -25,7 +25,8 @@ TEST_PACKAGES=(xvfb xauth xdotool poppler-utils cups printer-driver-cups-pdf)
 # The fuzz targets are built with Clang and its libFuzzer runtime.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
+# Configures the default build and builds the named targets, or all of them.
 configure_and_build() {
     cmake --preset default >/dev/null
-    cmake --build --preset default -j"$(nproc)"
+    cmake --build --preset default -j"$(nproc)" ${1:+--target "$@"}
 }
