@@ -82,6 +82,20 @@ private slots:
         QCOMPARE(Rows(table, 10, 8).last(), QByteArray("|||||||"));
     }
 
+    // A loaded line changed afterwards keeps its other fields, and so does the line stored
+    // after it.
+    void writesIntoLoadedLines() {
+        PipeTable table;
+        table.SetRowFields(0, "a/b//d/rest", 21);
+        table.SetRowFields(1, "x/y/", 1);
+        table.SetRowFields(3, "//", 21);  // only empty fields: nothing stored
+        QCOMPARE(Rows(table, 4, 5), (QByteArrayList{"a|b||d|", "x||||", "||||", "||||"}));
+        table.SetCell(1, 0, "B/2");  // a text may hold "/" once written by itself
+        table.SetCell(5, 0, "f");
+        table.SetCell(1, 1, "y");
+        QCOMPARE(Rows(table, 2, 6), (QByteArrayList{"a|B/2||d||f", "x|y||||"}));
+    }
+
     void bytesAreKept() {
         PipeTable table;
         const std::string bytes("\0\xff<b>%s\x1a", 9);
