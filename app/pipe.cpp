@@ -27,6 +27,10 @@
 #include "select_cell_model.h"
 #include "text_codec.h"
 
+// The window's icon lives in the library's resources, which a static library must
+// register itself (and from outside any namespace).
+static void InitWindowResources() { Q_INIT_RESOURCE(ferrolin); }
+
 namespace ferrolin {
 namespace {
 
@@ -86,6 +90,7 @@ TForm1::~TForm1() {
 }
 
 void TForm1::BuildControls() {
+    InitWindowResources();
     setWindowIcon(QIcon(":/ferrolin.xpm"));
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);

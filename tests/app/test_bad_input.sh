@@ -7,9 +7,6 @@ set -euo pipefail
 source "$(dirname "$0")/x_session.sh" "$0" "$@"
 executable=$1
 dist=$2
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
-cd /
 
 settings=$(cat "$dist/FERROLIN.INI")
 without_key() { printf '%s\n' "$settings" | sed "s/^$1=.*/$1=/"; }

@@ -6,9 +6,6 @@ set -euo pipefail
 source "$(dirname "$0")/x_session.sh" "$0" "$@"
 executable=$1
 dist=$2
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
-cd /
 
 # A fresh program folder with the executable and the named shipped files.
 program_folder() {

@@ -46,6 +46,7 @@ private slots:
         QVERIFY(f.boxes.fatal.isEmpty() && f.boxes.errors.isEmpty());
         QCOMPARE(ReadBytes(f.Path("FERROLIN.INI")), kDefaultSettings);  // read, not written
         QCOMPARE(form.frameGeometry().size(), QSize(1000, 750));
+        QCOMPARE(form.windowIcon().pixmap(32, 32).size(), QSize(32, 32));
         QCOMPARE(form.StringGrid1->verticalHeader()->sectionSize(0), 15);
         QCOMPARE(form.StringGrid1->horizontalHeader()->sectionSize(0), 45);
     }

@@ -11,6 +11,12 @@ unset QT_QPA_PLATFORM
 # A fatal error of the C library is written to standard error, where a test can read it.
 export LIBC_FATAL_STDERR_=1
 
+# A scratch folder for the script, gone at its end with any program it left running; the
+# programs run with the current directory elsewhere than their own folder.
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+cd /
+
 passes=0
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
