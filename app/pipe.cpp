@@ -15,11 +15,13 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 #include "application_title.h"
 #include "data/load_pipe_table.h"
 #include "error_boxes.h"
+#include "frame_margins.h"
 #include "pipe_table_model.h"
 #include "pipe_table_view.h"
 #include "properties/error.h"
@@ -351,20 +353,19 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 // size is a client size and stays one), and the 400 x 300 minimum applies to the outer
 // size.
 void TForm1::SyncFrameMargins() {
-    const QRect frame = frameGeometry();
-    const QRect client = geometry();
-    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
-                           frame.right() - client.right(), frame.bottom() - client.bottom());
+    const QWindow* handle = windowHandle();
+    const QMargins margins =
+        SettledFrameMargins(margins_, handle ? handle->frameMargins() : QMargins());
     if (margins == margins_) {
         return;
     }
-    const QSize outer = client.size().grownBy(margins_).shrunkBy(margins);
+    const QSize outer = size().grownBy(margins_).shrunkBy(margins);
     margins_ = margins;
     setMinimumSize(kMinimumOuterWidth - margins.left() - margins.right(),
                    kMinimumOuterHeight - margins.top() - margins.bottom());
     if (!isMaximized() && !isFullScreen()) {
-        resize(outerWidthGiven_ ? outer.width() : client.width(),
-               outerHeightGiven_ ? outer.height() : client.height());
+        resize(outerWidthGiven_ ? outer.width() : width(),
+               outerHeightGiven_ ? outer.height() : height());
     }
 }
 
@@ -411,11 +412,9 @@ int TForm1::MaterialIndex() const { return materialButtons_->checkedId(); }
 // ---- WindowFrame -------------------------------------------------------------------
 
 QRect TForm1::OuterRect() const {
-    // A minimized window is saved with the rectangle it has when restored.
-    if (isMinimized()) {
-        return normalGeometry().marginsAdded(margins_);
-    }
-    return frameGeometry();
+    // A minimized window is saved with the rectangle it has when restored, and the frame
+    // is the settled one: the platform's own figure may be caught in flight.
+    return (isMinimized() ? normalGeometry() : geometry()).marginsAdded(margins_);
 }
 
 std::int32_t TForm1::FrameLeft() const { return OuterRect().left(); }
