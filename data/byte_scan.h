@@ -3,29 +3,121 @@
 
 #include <emmintrin.h>  // SSE2, which every x86-64 processor has
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace ferrolin {
 
-// True when `text` holds byte a or byte b.
-inline bool ContainsEither(std::string_view text, char a, char b) {
-    const char* p = text.data();
-    std::size_t n = text.size();
+namespace byte_scan {
+
+inline __m128i Load(const char* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+
+inline std::uint32_t Matches(__m128i bytes, __m128i c) {
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, c)));
+}
+
+// The 16 bytes that end where `text` ends, for the last few bytes of a text of at least
+// 16: a load past the end could touch memory that is not there.
+inline __m128i LoadLast(std::string_view text) { return Load(text.data() + text.size() - 16); }
+
+// Up to 15 bytes, from a copy filled up with zeros.
+inline __m128i LoadShort(const char* p, std::size_t n) {
+    alignas(16) char copy[16] = {};
+    std::memcpy(copy, p, n);
+    return _mm_load_si128(reinterpret_cast<const __m128i*>(copy));
+}
+
+}  // namespace byte_scan
+
+// The number of bits set in `mask`, without the processor's own instruction, which not
+// every x86-64 processor has.
+inline std::uint32_t CountBits(std::uint64_t mask) {
+    mask -= (mask >> 1) & 0x5555555555555555u;
+    mask = (mask & 0x3333333333333333u) + ((mask >> 2) & 0x3333333333333333u);
+    mask = (mask + (mask >> 4)) & 0x0f0f0f0f0f0f0f0fu;
+    return static_cast<std::uint32_t>((mask * 0x0101010101010101u) >> 56);
+}
+
+// The position of the first byte of `text` that is a, b or c, or npos when there is none.
+inline std::size_t FindFirstOf(std::string_view text, char a, char b, char c) {
+    using namespace byte_scan;
     const __m128i va = _mm_set1_epi8(a);
     const __m128i vb = _mm_set1_epi8(b);
-    for (; n >= 16; p += 16, n -= 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        if (_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, va), _mm_cmpeq_epi8(v, vb))) != 0) {
-            return true;
+    const __m128i vc = _mm_set1_epi8(c);
+    const auto matches = [&](__m128i v) {
+        return Matches(v, va) | Matches(v, vb) | Matches(v, vc);
+    };
+    std::size_t i = 0;
+    for (; i + 16 <= text.size(); i += 16) {
+        if (const std::uint32_t found = matches(Load(text.data() + i)); found != 0) {
+            return i + static_cast<std::size_t>(__builtin_ctz(found));
         }
     }
-    for (; n > 0; ++p, --n) {
-        if (*p == a || *p == b) {
-            return true;
-        }
+    if (i == text.size()) {
+        return std::string_view::npos;
     }
-    return false;
+    const std::size_t left = text.size() - i;
+    // The bytes before i are the text's too where the text is long enough; the zeros that
+    // fill a copy are no bytes of the text.
+    const std::uint32_t found =
+        text.size() >= 16 ? matches(LoadLast(text)) >> (16 - left)
+                          : matches(LoadShort(text.data() + i, left)) & ((1u << left) - 1);
+    return found != 0 ? i + static_cast<std::size_t>(__builtin_ctz(found)) : std::string_view::npos;
+}
+
+// How many bytes of `text` are c.
+inline std::size_t CountByte(std::string_view text, char c) {
+    using namespace byte_scan;
+    const __m128i vc = _mm_set1_epi8(c);
+    std::size_t count = 0;
+    std::size_t i = 0;
+    while (i + 16 <= text.size()) {
+        // Each match subtracts -1 from its byte's counter, which holds 255 of them at most.
+        __m128i counters = _mm_setzero_si128();
+        for (int round = 0; round < 255 && i + 16 <= text.size(); ++round, i += 16) {
+            counters = _mm_sub_epi8(counters, _mm_cmpeq_epi8(Load(text.data() + i), vc));
+        }
+        const __m128i sums = _mm_sad_epu8(counters, _mm_setzero_si128());
+        count += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
+                 static_cast<std::size_t>(_mm_extract_epi16(sums, 4));
+    }
+    if (i < text.size()) {
+        const std::size_t left = text.size() - i;
+        // As in FindFirstOf: the last 16 bytes, or a copy filled with zeros.
+        const std::uint32_t found =
+            text.size() >= 16 ? Matches(LoadLast(text), vc) >> (16 - left)
+                              : Matches(LoadShort(text.data() + i, left), vc) & ((1u << left) - 1);
+        count += CountBits(found);
+    }
+    return count;
+}
+
+// The bytes equal to c among the 64 bytes of `text` from `from` on (or fewer, where the
+// text ends sooner), as the bits of a mask: bit i for byte from + i.
+inline std::uint64_t ByteMask64(std::string_view text, std::size_t from, char c) {
+    using namespace byte_scan;
+    const __m128i vc = _mm_set1_epi8(c);
+    const std::size_t end = std::min(text.size(), from + 64);
+    std::uint64_t mask = 0;
+    std::size_t i = from;
+    for (; i + 16 <= end; i += 16) {
+        mask |= std::uint64_t{Matches(Load(text.data() + i), vc)} << (i - from);
+    }
+    if (i < end) {
+        const std::size_t left = end - i;
+        std::uint32_t bits;
+        if (end >= 16) {
+            // The bytes before i are the text's too.
+            bits = Matches(LoadLast(text.substr(0, end)), vc) >> (16 - left);
+        } else {
+            // The zeros that fill the copy are no bytes of the text.
+            bits = Matches(LoadShort(text.data() + i, left), vc) & ((1u << left) - 1);
+        }
+        mask |= std::uint64_t{bits} << (i - from);
+    }
+    return mask;
 }
 
 // Calls visit(position) for every byte equal to c, in order, while visit returns true.

@@ -51,20 +51,19 @@ std::string_view LineReader::ReadLine() {
     // Most lines lie whole in the buffer with nothing to drop: they are used where they
     // stand. A CR right before the LF belongs to the line end.
     if (Fill()) {
-        const char* begin = buffer_.data() + position_;
-        const std::size_t available = length_ - position_;
-        const auto* lineFeed = static_cast<const char*>(std::memchr(begin, '\n', available));
-        if (lineFeed != nullptr) {
-            std::size_t segment = static_cast<std::size_t>(lineFeed - begin);
-            const std::size_t skipped = segment + 1;
-            if (segment > 0 && begin[segment - 1] == '\r') {
-                --segment;
+        const std::string_view rest(buffer_.data() + position_, length_ - position_);
+        const std::size_t stop = FindFirstOf(rest, '\n', '\r', kEndMark);
+        std::size_t lineEnd = std::string_view::npos;  // length of the line end at `stop`
+        if (stop != std::string_view::npos) {
+            if (rest[stop] == '\n') {
+                lineEnd = 1;
+            } else if (rest[stop] == '\r' && stop + 1 < rest.size() && rest[stop + 1] == '\n') {
+                lineEnd = 2;
             }
-            const std::size_t used = std::min(segment, kMaxLineLength);
-            if (!ContainsEither({begin, used}, '\r', kEndMark)) {
-                position_ += skipped;
-                return {begin, used};
-            }
+        }
+        if (lineEnd != std::string_view::npos) {
+            position_ += stop + lineEnd;
+            return rest.substr(0, std::min(stop, kMaxLineLength));
         }
     }
     return ReadLineCopying();

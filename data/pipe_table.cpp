@@ -2,12 +2,82 @@
 
 #include "byte_scan.h"
 
+#include <bit>
 #include <string>
 
 namespace ferrolin {
 namespace {
 
 constexpr char kCellEnd = '/';
+
+// The lowest `count` set bits of `mask`.
+std::uint64_t LowestSetBits(std::uint64_t mask, std::uint32_t count) {
+    std::uint64_t kept = 0;
+    for (; count > 0 && mask != 0; --count) {
+        kept |= mask & (~mask + 1);
+        mask &= mask - 1;
+    }
+    return kept;
+}
+
+// What a row loaded from a line keeps: its fields up to the last non-empty one among the
+// first `columnCount`, and the line's bytes up to that field's "/".
+struct UsedPart {
+    std::uint32_t cells = 0;
+    std::size_t bytes = 0;
+};
+
+// For a line with more fields than columns: looks at it 64 bytes at a time, the field ends of each
+// stretch being the bits of a mask: an end whose byte before it is also an end (or that starts the
+// line) ends an empty field.
+UsedPart UsedPartOfAnyLine(std::string_view line, std::uint32_t columnCount) {
+    std::uint32_t cells = 0;  // fields ended so far
+    std::uint64_t carry = 1;  // 1 when an end at the stretch's first byte ends an empty field
+    // The stretch holding the last end of a non-empty field: where it begins, the cells
+    // ended before it, and its ends up to that one.
+    std::size_t lastBase = 0;
+    std::uint32_t cellsBefore = 0;
+    std::uint64_t lastEnds = 0;
+    for (std::size_t base = 0; base < line.size() && cells < columnCount; base += 64) {
+        std::uint64_t ends = ByteMask64(line, base, kCellEnd);
+        auto count = CountBits(ends);
+        if (count > columnCount - cells) {
+            count = columnCount - cells;
+            ends = LowestSetBits(ends, count);
+        }
+        const std::uint64_t filled = ends & ~((ends << 1) | carry);
+        if (filled != 0) {
+            lastBase = base;
+            cellsBefore = cells;
+            lastEnds = ends & ((std::uint64_t{2} << (63 - std::countl_zero(filled))) - 1);
+        }
+        cells += count;
+        carry = ends >> 63;
+    }
+    if (lastEnds == 0) {
+        return {};
+    }
+    return {cellsBefore + CountBits(lastEnds),
+            lastBase + 64 - static_cast<std::size_t>(std::countl_zero(lastEnds))};
+}
+
+// Most lines have no more fields than the table has columns, and their last field is not
+// empty: counting the ends and finding the last one is all there is to do.
+UsedPart UsedPartOf(std::string_view line, std::uint32_t columnCount) {
+    auto cells = static_cast<std::uint32_t>(CountByte(line, kCellEnd));
+    if (cells > columnCount) {
+        return UsedPartOfAnyLine(line, columnCount);
+    }
+    // From the last field back to the first that is not empty.
+    std::size_t end = line.size();
+    for (; cells > 0; --cells) {
+        end = line.rfind(kCellEnd, end - 1);
+        if (end > 0 && line[end - 1] != kCellEnd) {
+            return {cells, end + 1};
+        }
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -116,27 +186,14 @@ void PipeTable::SetRowFields(std::int32_t row, std::string_view line, std::int32
     if (columnCount <= 0) {
         return;
     }
-    // The line's used part is copied as it stands: up to the "/" that ends its last
-    // non-empty field among the first columnCount.
-    std::int32_t cells = 0;
-    std::size_t fieldStart = 0;  // where the field being looked at begins
-    std::size_t keptEnd = 0;     // one past the "/" of the last non-empty field
-    std::uint32_t keptCells = 0;
-    ForEachByte(line, kCellEnd, [&](std::size_t slash) {
-        ++cells;
-        if (slash > fieldStart) {
-            keptEnd = slash + 1;
-            keptCells = static_cast<std::uint32_t>(cells);
-        }
-        fieldStart = slash + 1;
-        return cells < columnCount;
-    });
-    if (keptCells == 0) {
+    // The line's used part is copied as it stands.
+    const UsedPart used = UsedPartOf(line, static_cast<std::uint32_t>(columnCount));
+    if (used.cells == 0) {
         return;  // nothing but empty cells, which read as empty already
     }
-    rows_.resize(static_cast<std::size_t>(row) + 1);
-    rows_.back() = Row{static_cast<std::uint32_t>(bytes_.size()), keptCells, kLineRow};
-    bytes_.append(line.data(), keptEnd);
+    rows_.resize(static_cast<std::size_t>(row));  // rows left out read as empty
+    rows_.push_back(Row{static_cast<std::uint32_t>(bytes_.size()), used.cells, kLineRow});
+    bytes_.append(line.data(), used.bytes);
     lastRow_ = static_cast<std::size_t>(row);
 }
 

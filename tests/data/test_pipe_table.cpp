@@ -1,5 +1,7 @@
 #include "data/pipe_table.h"
 
+#include <QRandomGenerator>
+
 #include "table_rows.h"
 #include "test_support.h"
 
@@ -94,6 +96,53 @@ private slots:
         table.SetCell(5, 0, "f");
         table.SetCell(1, 1, "y");
         QCOMPARE(Rows(table, 2, 6), (QByteArrayList{"a|B/2||d||f", "x|y||||"}));
+    }
+
+    // A line stored at once reads as its fields written one by one, whatever its length,
+    // its empty fields and its count of fields against the columns: lines are looked at
+    // in stretches of 16 and 64 bytes, and these lines put field ends at every place in
+    // and around them.
+    void loadedLinesReadAsTheirFields() {
+        QRandomGenerator random(20261216);
+        for (const std::int32_t columns : {1, 3, 9, 21, 64, 200}) {
+            PipeTable loaded;
+            PipeTable written;
+            std::int32_t row = 0;
+            for (int length = 0; length <= 170; ++length) {
+                for (int pattern = 0; pattern < 12; ++pattern) {
+                    std::string line(static_cast<std::size_t>(length), 'x');
+                    for (int i = 0; i < length; ++i) {
+                        // Ends every few bytes, in runs, or at random; the last pattern
+                        // puts one end only, at each place in turn.
+                        const bool end = pattern < 9    ? i % (pattern + 1) == pattern
+                                         : pattern < 11 ? random.bounded(4) == 0
+                                                        : i == length - 1;
+                        if (end) {
+                            line[static_cast<std::size_t>(i)] = '/';
+                        }
+                    }
+                    loaded.SetRowFields(row, line, columns);
+                    std::string_view rest(line);
+                    for (std::int32_t column = 0; column < columns; ++column) {
+                        const std::size_t slash = rest.find('/');
+                        if (slash == std::string_view::npos) {
+                            break;
+                        }
+                        written.SetCell(column, row, rest.substr(0, slash));
+                        rest.remove_prefix(slash + 1);
+                    }
+                    for (std::int32_t column = 0; column <= columns; ++column) {
+                        if (loaded.Cell(column, row) != written.Cell(column, row)) {
+                            QFAIL(qPrintable(QString("columns %1, line '%2', cell %3")
+                                                 .arg(columns)
+                                                 .arg(QString::fromStdString(line))
+                                                 .arg(column)));
+                        }
+                    }
+                    ++row;
+                }
+            }
+        }
     }
 
     void bytesAreKept() {
