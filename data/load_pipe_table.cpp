@@ -10,10 +10,12 @@ void LoadPipeTable(const std::string& path, std::int32_t columnCount, PipeTable&
                    std::int16_t& rowCounter) {
     {
         LineReader reader(path);
-        // A table never holds more text than its rows' used line parts, however large the
-        // file: the reservation is bounded by that as well.
-        table.ReserveText(std::min<std::size_t>(
-            reader.FileSize(), std::size_t{kMaxTableRows} * LineReader::kMaxLineLength));
+        // A table never holds more text than its rows' used line parts, nor more rows than
+        // the file has line ends and one, however large the file.
+        const std::size_t size = reader.FileSize();
+        table.Reserve(
+            std::min<std::size_t>(size, std::size_t{kMaxTableRows} * LineReader::kMaxLineLength),
+            std::min<std::size_t>(size + 1, kMaxTableRows));
         while (rowCounter < kMaxTableRows && !reader.AtEnd()) {
             table.SetRowFields(rowCounter, reader.ReadLine(), columnCount);
             ++rowCounter;

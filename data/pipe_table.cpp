@@ -197,7 +197,10 @@ void PipeTable::SetRowFields(std::int32_t row, std::string_view line, std::int32
     lastRow_ = static_cast<std::size_t>(row);
 }
 
-void PipeTable::ReserveText(std::size_t bytes) { bytes_.reserve(bytes); }
+void PipeTable::Reserve(std::size_t bytes, std::size_t rows) {
+    bytes_.reserve(bytes);
+    rows_.reserve(rows);
+}
 
 void PipeTable::ShrinkToFit() {
     // Copying the text costs as much again for a moment: worth it only when a reservation

@@ -41,8 +41,9 @@ public:
     void SetColCount(std::int32_t count);
     void SetRowCount(std::int32_t count);
 
-    // Room for this many bytes of cell text, so a load grows no buffer on the way.
-    void ReserveText(std::size_t bytes);
+    // Room for this many bytes of cell text and this many rows, so a load grows no buffer
+    // on the way.
+    void Reserve(std::size_t bytes, std::size_t rows);
     // Gives back what a reservation left mostly unused.
     void ShrinkToFit();
 
