@@ -3,11 +3,15 @@
 #pragma once
 
 #include <QAbstractItemDelegate>
+#include <QHash>
+#include <QStaticText>
 
 namespace ferrolin {
 
 // Much lighter than the styled delegate, which lays out and elides every cell's text
-// through the style: a page of the table is some 700 cells.
+// through the style: a page of the table is some 700 cells. A pipe table repeats its texts
+// from row to row (the same wall thicknesses, "-" for a class a size lacks), so each text
+// is laid out once and drawn from its layout after that.
 class CellDelegate final : public QAbstractItemDelegate {
     Q_OBJECT
 
@@ -17,6 +21,12 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    const QStaticText& LaidOut(const QString& text, const QFont& font) const;
+
+    mutable QHash<QString, QStaticText> laidOut_;
+    mutable QFont laidOutFont_;  // the font of every layout in laidOut_
 };
 
 }  // namespace ferrolin
