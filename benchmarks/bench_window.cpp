@@ -1,6 +1,7 @@
 // Start-up of the real window to its first paint, beside a bare Qt window with an empty
-// table, on the shipped data and on the largest file the table holds; and a scroll from
-// the top of the table to its bottom on both files. Runs on the offscreen platform.
+// table, and a scroll from the top of the table to its bottom: on the shipped data, and on
+// a few pages and on the most rows a table holds of the widest cells. Runs on the
+// offscreen platform.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -42,16 +43,17 @@ private:
     bool painted_ = false;
 };
 
+// The shipped files, or the shipped settings with a data file of `lines` lines of 160
+// characters, 21 fields each: the widest cells a table can hold.
 struct ProgramFolder {
     QTemporaryDir dir;
 
-    explicit ProgramFolder(bool worstCase) {
+    explicit ProgramFolder(int lines) {
         QFile::copy(FERROLIN_SOURCE_DIR "/dist/FERROLIN.INI", dir.filePath("FERROLIN.INI"));
-        if (!worstCase) {
+        if (lines == 0) {
             QFile::copy(FERROLIN_SOURCE_DIR "/dist/FERROLIN.TXT", dir.filePath("FERROLIN.TXT"));
             return;
         }
-        // 32767 lines of 160 characters, 21 fields each.
         QFile file(dir.filePath("FERROLIN.TXT"));
         file.open(QIODevice::WriteOnly);
         QByteArray line;
@@ -59,12 +61,16 @@ struct ProgramFolder {
             line += QByteArray(6, char('0' + f % 10)) + '/';
         }
         line = line.leftJustified(159, 'x') + '\n';
-        for (int i = 0; i < 32767; ++i) {
+        for (int i = 0; i < lines; ++i) {
             file.write(line);
         }
     }
     QString Executable() const { return dir.filePath("ferrolin"); }
 };
+
+constexpr int kShipped = 0;
+constexpr int kWideRows = 200;    // a few pages of the widest cells
+constexpr int kMostRows = 32767;  // the most rows a table holds, each with the widest cells
 
 void BM_BareWindow(benchmark::State& state) {
     for (auto _ : state) {
@@ -81,8 +87,8 @@ void BM_BareWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_BareWindow)->Unit(benchmark::kMillisecond);
 
-void StartUp(benchmark::State& state, bool worstCase) {
-    const ProgramFolder folder(worstCase);
+void StartUp(benchmark::State& state, int lines) {
+    const ProgramFolder folder(lines);
     ferrolin::MessageBoxes boxes;
     ferrolin::QtReportPrinter printer;
     for (auto _ : state) {
@@ -93,14 +99,18 @@ void StartUp(benchmark::State& state, bool worstCase) {
     }
 }
 
-void BM_StartUpShipped(benchmark::State& state) { StartUp(state, false); }
-void BM_StartUpWorstCase(benchmark::State& state) { StartUp(state, true); }
+// The widest cells on a few pages and on the most rows: the difference is the load of the
+// larger file, as neither showing nor painting does work for each row.
+void BM_StartUpShipped(benchmark::State& state) { StartUp(state, kShipped); }
+void BM_StartUpWideRows(benchmark::State& state) { StartUp(state, kWideRows); }
+void BM_StartUpMostRows(benchmark::State& state) { StartUp(state, kMostRows); }
 BENCHMARK(BM_StartUpShipped)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StartUpWorstCase)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpWideRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpMostRows)->Unit(benchmark::kMillisecond);
 
 // Pages through the whole table, painting each page.
-void Scroll(benchmark::State& state, bool worstCase) {
-    const ProgramFolder folder(worstCase);
+void Scroll(benchmark::State& state, int lines) {
+    const ProgramFolder folder(lines);
     ferrolin::MessageBoxes boxes;
     ferrolin::QtReportPrinter printer;
     ferrolin::TForm1 form(folder.Executable(), boxes, printer);
@@ -116,10 +126,12 @@ void Scroll(benchmark::State& state, bool worstCase) {
     }
 }
 
-void BM_ScrollShipped(benchmark::State& state) { Scroll(state, false); }
-void BM_ScrollWorstCase(benchmark::State& state) { Scroll(state, true); }
+void BM_ScrollShipped(benchmark::State& state) { Scroll(state, kShipped); }
+void BM_ScrollWideRows(benchmark::State& state) { Scroll(state, kWideRows); }
+void BM_ScrollMostRows(benchmark::State& state) { Scroll(state, kMostRows); }
 BENCHMARK(BM_ScrollShipped)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ScrollWorstCase)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollWideRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollMostRows)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
