@@ -27,9 +27,9 @@ struct UsedPart {
     std::size_t bytes = 0;
 };
 
-// For a line with more fields than columns: looks at it 64 bytes at a time, the field ends of each
-// stretch being the bits of a mask: an end whose byte before it is also an end (or that starts the
-// line) ends an empty field.
+// For a line with more fields than columns: looks at it 64 bytes at a time, the field
+// ends of each stretch being the bits of a mask. An end whose byte before it is also an
+// end (or that starts the line) ends an empty field.
 UsedPart UsedPartOfAnyLine(std::string_view line, std::uint32_t columnCount) {
     std::uint32_t cells = 0;  // fields ended so far
     std::uint64_t carry = 1;  // 1 when an end at the stretch's first byte ends an empty field
