@@ -29,6 +29,16 @@ inline __m128i LoadShort(const char* p, std::size_t n) {
     return _mm_load_si128(reinterpret_cast<const __m128i*>(copy));
 }
 
+// What `matches` finds among the last bytes of `text`, fewer than 16, from `i` on, as the
+// low bits of a mask. They come from the 16 bytes that end where the text ends when it is
+// that long, else from a copy, whose filling zeros are no bytes of the text.
+template <typename Matches>
+std::uint32_t TailMatches(std::string_view text, std::size_t i, Matches matches) {
+    const std::size_t left = text.size() - i;
+    return text.size() >= 16 ? matches(LoadLast(text)) >> (16 - left)
+                             : matches(LoadShort(text.data() + i, left)) & ((1u << left) - 1);
+}
+
 }  // namespace byte_scan
 
 // The number of bits set in `mask`, without the processor's own instruction, which not
@@ -58,12 +68,7 @@ inline std::size_t FindFirstOf(std::string_view text, char a, char b, char c) {
     if (i == text.size()) {
         return std::string_view::npos;
     }
-    const std::size_t left = text.size() - i;
-    // The bytes before i are the text's too where the text is long enough; the zeros that
-    // fill a copy are no bytes of the text.
-    const std::uint32_t found =
-        text.size() >= 16 ? matches(LoadLast(text)) >> (16 - left)
-                          : matches(LoadShort(text.data() + i, left)) & ((1u << left) - 1);
+    const std::uint32_t found = TailMatches(text, i, matches);
     return found != 0 ? i + static_cast<std::size_t>(__builtin_ctz(found)) : std::string_view::npos;
 }
 
@@ -84,12 +89,7 @@ inline std::size_t CountByte(std::string_view text, char c) {
                  static_cast<std::size_t>(_mm_extract_epi16(sums, 4));
     }
     if (i < text.size()) {
-        const std::size_t left = text.size() - i;
-        // As in FindFirstOf: the last 16 bytes, or a copy filled with zeros.
-        const std::uint32_t found =
-            text.size() >= 16 ? Matches(LoadLast(text), vc) >> (16 - left)
-                              : Matches(LoadShort(text.data() + i, left), vc) & ((1u << left) - 1);
-        count += CountBits(found);
+        count += CountBits(TailMatches(text, i, [&](__m128i v) { return Matches(v, vc); }));
     }
     return count;
 }
@@ -106,15 +106,8 @@ inline std::uint64_t ByteMask64(std::string_view text, std::size_t from, char c)
         mask |= std::uint64_t{Matches(Load(text.data() + i), vc)} << (i - from);
     }
     if (i < end) {
-        const std::size_t left = end - i;
-        std::uint32_t bits;
-        if (end >= 16) {
-            // The bytes before i are the text's too.
-            bits = Matches(LoadLast(text.substr(0, end)), vc) >> (16 - left);
-        } else {
-            // The zeros that fill the copy are no bytes of the text.
-            bits = Matches(LoadShort(text.data() + i, left), vc) & ((1u << left) - 1);
-        }
+        const std::uint32_t bits =
+            TailMatches(text.substr(0, end), i, [&](__m128i v) { return Matches(v, vc); });
         mask |= std::uint64_t{bits} << (i - from);
     }
     return mask;
