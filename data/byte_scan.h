@@ -14,9 +14,11 @@ namespace byte_scan {
 
 inline __m128i Load(const char* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
 
-inline std::uint32_t Matches(__m128i bytes, __m128i c) {
-    return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, c)));
+inline std::uint32_t Mask(__m128i matches) {
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(matches));
 }
+
+inline std::uint32_t Matches(__m128i bytes, __m128i c) { return Mask(_mm_cmpeq_epi8(bytes, c)); }
 
 // The 16 bytes that end where `text` ends, for the last few bytes of a text of at least
 // 16: a load past the end could touch memory that is not there.
@@ -57,7 +59,8 @@ inline std::size_t FindFirstOf(std::string_view text, char a, char b, char c) {
     const __m128i vb = _mm_set1_epi8(b);
     const __m128i vc = _mm_set1_epi8(c);
     const auto matches = [&](__m128i v) {
-        return Matches(v, va) | Matches(v, vb) | Matches(v, vc);
+        return Mask(_mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, va), _mm_cmpeq_epi8(v, vb)),
+                                 _mm_cmpeq_epi8(v, vc)));
     };
     std::size_t i = 0;
     for (; i + 16 <= text.size(); i += 16) {
@@ -80,8 +83,9 @@ inline std::size_t CountByte(std::string_view text, char c) {
     std::size_t i = 0;
     while (i + 16 <= text.size()) {
         // Each match subtracts -1 from its byte's counter, which holds 255 of them at most.
+        const std::size_t blockEnd = std::min(text.size(), i + 255 * 16);
         __m128i counters = _mm_setzero_si128();
-        for (int round = 0; round < 255 && i + 16 <= text.size(); ++round, i += 16) {
+        for (; i + 16 <= blockEnd; i += 16) {
             counters = _mm_sub_epi8(counters, _mm_cmpeq_epi8(Load(text.data() + i), vc));
         }
         const __m128i sums = _mm_sad_epu8(counters, _mm_setzero_si128());
