@@ -7,6 +7,7 @@
 
 #include <malloc.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -118,6 +119,44 @@ void BM_LoadPipeTable(benchmark::State& state) {
         static_cast<std::int64_t>(static_cast<double>(state.iterations()) * size));
 }
 BENCHMARK(BM_LoadPipeTable)->Unit(benchmark::kMillisecond);
+
+// The plain read and the load in turn, each timed on its own: on a busy machine the ratio
+// of their sums is steadier than the ratio of two benchmarks run one after the other.
+void BM_LoadOverPlainRead(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const std::string& path = WorstCaseFile();
+    const auto size = std::filesystem::file_size(path);
+    Clock::duration plain{};
+    Clock::duration load{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        {
+            std::vector<char> bytes(size);
+            std::FILE* in = std::fopen(path.c_str(), "rb");
+            benchmark::DoNotOptimize(std::fread(bytes.data(), 1, bytes.size(), in));
+            std::fclose(in);
+            benchmark::ClobberMemory();
+        }
+        const auto middle = Clock::now();
+        {
+            ferrolin::PipeTable table;
+            std::int16_t counter = 0;
+            table.SetColCount(kFields);
+            ferrolin::LoadPipeTable(path, kFields, table, counter);
+            benchmark::DoNotOptimize(table.Cell(20, 32766));
+        }
+        plain += middle - start;
+        load += Clock::now() - middle;
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["plain_ms"] =
+        std::chrono::duration<double, std::milli>(plain).count() / iterations;
+    state.counters["load_ms"] =
+        std::chrono::duration<double, std::milli>(load).count() / iterations;
+    state.counters["load_over_plain"] =
+        std::chrono::duration<double>(load) / std::chrono::duration<double>(plain);
+}
+BENCHMARK(BM_LoadOverPlainRead)->Unit(benchmark::kMillisecond);
 
 void BM_CalculateProperties(benchmark::State& state) {
     const FakeTable table = FakeTable::WorkedExample();
