@@ -103,12 +103,14 @@ for row in "${cases[@]}"; do
     fi
     click_quit "$window"
     status=124
-    for _ in $(seq 50); do
+    for attempt in $(seq 50); do
         answer_boxes $pid
         if ! kill -0 $pid 2>/dev/null; then
             status=0; wait $pid || status=$?
             break
         fi
+        # A box that came up late, on a busy machine, took the first click.
+        if [ $((attempt % 10)) -eq 0 ]; then click_quit "$window" 2>/dev/null || true; fi
         sleep 0.2
     done
     [ $status -eq 124 ] && kill $pid

@@ -42,8 +42,15 @@ for _ in $(seq 100); do
     [ -n "$pdf" ] && break
     sleep 0.2
 done
-if [ "$(jobs_done)" -eq $((before + 1)) ]; then pass "one job on the queue"; else
-    fail "$(($(jobs_done) - before)) jobs on the queue"; fi
+# cups-pdf writes its file before the scheduler marks the job completed.
+done_jobs=$before
+for _ in $(seq 100); do
+    done_jobs=$(jobs_done)
+    [ "$done_jobs" -gt "$before" ] && break
+    sleep 0.2
+done
+if [ "$done_jobs" -eq $((before + 1)) ]; then pass "one job on the queue"; else
+    fail "$((done_jobs - before)) jobs on the queue"; fi
 if [ -n "$pdf" ]; then
     # cups-pdf names its output after the job: the title without its leading blank.
     case "$pdf" in
