@@ -87,26 +87,28 @@ void BM_BareWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_BareWindow)->Unit(benchmark::kMillisecond);
 
+// Shows the window and waits for its table's first paint.
+void ShowAndPaint(ferrolin::TForm1& form) {
+    PaintWatch watch(form.StringGrid1->viewport());
+    form.show();
+    watch.Wait();
+}
+
 void StartUp(benchmark::State& state, int lines) {
     const ProgramFolder folder(lines);
     ferrolin::MessageBoxes boxes;
     ferrolin::QtReportPrinter printer;
     for (auto _ : state) {
         ferrolin::TForm1 form(folder.Executable(), boxes, printer);
-        PaintWatch watch(form.StringGrid1->viewport());
-        form.show();
-        watch.Wait();
+        ShowAndPaint(form);
     }
 }
 
 // The widest cells on a few pages and on the most rows: the difference is the load of the
 // larger file, as neither showing nor painting does work for each row.
-void BM_StartUpShipped(benchmark::State& state) { StartUp(state, kShipped); }
-void BM_StartUpWideRows(benchmark::State& state) { StartUp(state, kWideRows); }
-void BM_StartUpMostRows(benchmark::State& state) { StartUp(state, kMostRows); }
-BENCHMARK(BM_StartUpShipped)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StartUpWideRows)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StartUpMostRows)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StartUp, Shipped, kShipped)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StartUp, WideRows, kWideRows)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StartUp, MostRows, kMostRows)->Unit(benchmark::kMillisecond);
 
 // Pages through the whole table, painting each page.
 void Scroll(benchmark::State& state, int lines) {
@@ -114,9 +116,7 @@ void Scroll(benchmark::State& state, int lines) {
     ferrolin::MessageBoxes boxes;
     ferrolin::QtReportPrinter printer;
     ferrolin::TForm1 form(folder.Executable(), boxes, printer);
-    PaintWatch watch(form.StringGrid1->viewport());
-    form.show();
-    watch.Wait();
+    ShowAndPaint(form);
     QScrollBar* bar = form.StringGrid1->verticalScrollBar();
     for (auto _ : state) {
         bar->setValue(bar->minimum());
@@ -126,12 +126,9 @@ void Scroll(benchmark::State& state, int lines) {
     }
 }
 
-void BM_ScrollShipped(benchmark::State& state) { Scroll(state, kShipped); }
-void BM_ScrollWideRows(benchmark::State& state) { Scroll(state, kWideRows); }
-void BM_ScrollMostRows(benchmark::State& state) { Scroll(state, kMostRows); }
-BENCHMARK(BM_ScrollShipped)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ScrollWideRows)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ScrollMostRows)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Scroll, Shipped, kShipped)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Scroll, WideRows, kWideRows)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Scroll, MostRows, kMostRows)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
