@@ -72,6 +72,13 @@ QLabel* PlainLabel(const QString& text, QWidget* parent, int left, int top) {
 
 std::string FileNameBytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
+// What the error box says for an error out of a handler: a core error's message whole,
+// NULs included, or the library's text for any other.
+std::string MessageOf(const std::exception& error) {
+    const auto* own = dynamic_cast<const Error*>(&error);
+    return own != nullptr ? own->Message() : error.what();
+}
+
 }  // namespace
 
 TForm1::TForm1(const QString& executablePath, ErrorBoxes& boxes, ReportPrinter& printer,
@@ -268,10 +275,8 @@ bool TForm1::StringGrid1SelectCell(std::int32_t ACol, std::int32_t ARow) {
     try {
         ferrolin::StringGrid1SelectCell(Selection(), ACol, ARow);
         return true;
-    } catch (const Error& error) {
-        failure = error.Message();
     } catch (const std::exception& error) {
-        failure = error.what();
+        failure = MessageOf(error);
     }
     // The box must not open inside the mouse press or key press that got here.
     QTimer::singleShot(0, this, [this, failure] { ShowStandardError(failure); });
@@ -309,10 +314,8 @@ void TForm1::PrintBtnClick() {
     try {
         printer_.PrintReport(this, sectionProperties_, MaterialList[calculatedMaterial_ == 1],
                              kWindowTitle, decimalSeparator_);
-    } catch (const Error& error) {
-        ShowStandardError(error.Message());
     } catch (const std::exception& error) {
-        ShowStandardError(error.what());
+        ShowStandardError(MessageOf(error));
     }
 }
 
