@@ -312,7 +312,7 @@ void TForm1::FormClose() {
 
 void TForm1::PrintBtnClick() {
     try {
-        printer_.PrintReport(this, sectionProperties_, MaterialList[calculatedMaterial_ == 1],
+        printer_.PrintReport(this, sectionProperties_, MaterialName(calculatedMaterial_),
                              kWindowTitle, decimalSeparator_);
     } catch (const std::exception& error) {
         ShowStandardError(MessageOf(error));

@@ -36,6 +36,12 @@ inline constexpr std::size_t kMaxStoredText = 255;
 // The material names, by their index in the material choice.
 inline constexpr std::array<std::string_view, 2> MaterialList = {"Carbon steel", "Stainless steel"};
 
+// The name of a material index, as the density rule reads it: any index but 1 is carbon
+// steel.
+inline std::string_view MaterialName(int index) {
+    return index == 1 ? MaterialList[1] : MaterialList[0];
+}
+
 // Half the inside diameter, never stored; exact in extended precision.
 inline Extended Radius(const SectionProperties& properties) {
     return static_cast<Extended>(properties.InsideDiameter) / 2;

@@ -8,8 +8,6 @@ namespace {
 constexpr std::int32_t kBoreColumn = 1;
 constexpr std::int32_t kOutsideDiameterColumn = 2;
 
-std::string_view MaterialName(int index) { return index == 1 ? MaterialList[1] : MaterialList[0]; }
-
 }  // namespace
 
 bool IsThicknessCell(std::string_view text, std::int32_t column) {

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 
+#include "app/text_codec.h"  // from ferrolin_qt_text
 #include "properties/error.h"
 #include "qt_text_surface.h"
 #include "report/report_lines.h"
@@ -60,8 +61,7 @@ void QtReportPrinter::PrintReport(QWidget* parent, const SectionProperties& prop
     }
     const WaitCursor cursor;
     printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setDocName(
-        QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())).mid(1));
+    printer.setDocName(DecodeBytes(title).mid(1));
     PrintLines(printer, ReportLines(properties, materialName, title, decimalSeparator));
 }
 
