@@ -2,23 +2,24 @@
 
 #include <QMessageBox>
 
-namespace ferrolin {
-namespace {
+#include "application_title.h"
+#include "error_message.h"
+#include "qt/text_codec.h"
 
-void ShowBox(QWidget* parent, const QString& title, const QString& message) {
+namespace ferrolin {
+
+void ErrorBoxes::ShowFatal(QWidget* parent, const std::string& message) {
+    Show(parent, DecodeBytes(ApplicationTitle()), DecodeBytes(message));
+}
+
+void ErrorBoxes::ShowError(QWidget* parent, const std::exception& error) {
+    Show(parent, DecodeBytes(ApplicationTitle()), DecodeBytes(WithFullStop(MessageOf(error))));
+}
+
+void MessageBoxes::Show(QWidget* parent, const QString& title, const QString& message) {
     QMessageBox box(QMessageBox::Critical, title, message, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
-}
-
-}  // namespace
-
-void MessageBoxes::ShowFatal(QWidget* parent, const QString& title, const QString& message) {
-    ShowBox(parent, title, message);
-}
-
-void MessageBoxes::ShowError(QWidget* parent, const QString& title, const QString& message) {
-    ShowBox(parent, title, message);
 }
 
 }  // namespace ferrolin

@@ -1,8 +1,10 @@
-// The two kinds of error box the program shows, behind an interface so that tests can
-// see what would have been shown without a modal loop.
+// The program's error box, behind an interface so that tests can see what would have been
+// shown without a modal loop.
 #pragma once
 
 #include <QString>
+#include <exception>
+#include <string>
 
 class QWidget;
 
@@ -11,18 +13,22 @@ namespace ferrolin {
 class ErrorBoxes {
 public:
     virtual ~ErrorBoxes() = default;
-    // A modal box with an error icon and one OK button; returns when it is dismissed.
-    virtual void ShowFatal(QWidget* parent, const QString& title, const QString& message) = 0;
-    // The box for an error that left a handler: the same look, the application title as
-    // its caption and the message with the full-stop rule already applied.
-    virtual void ShowError(QWidget* parent, const QString& title, const QString& message) = 0;
+
+    // A modal box with an error icon, the message and one OK button, captioned `title`;
+    // returns when it is dismissed.
+    virtual void Show(QWidget* parent, const QString& title, const QString& message) = 0;
+
+    // A fatal start-up error's box, captioned with the application title.
+    void ShowFatal(QWidget* parent, const std::string& message);
+    // The standard error box for an error that left a handler: the application title as
+    // its caption, the error's message with the full-stop rule.
+    void ShowError(QWidget* parent, const std::exception& error);
 };
 
 // Real message boxes. Their text is always plain: a message may quote file data.
 class MessageBoxes final : public ErrorBoxes {
 public:
-    void ShowFatal(QWidget* parent, const QString& title, const QString& message) override;
-    void ShowError(QWidget* parent, const QString& title, const QString& message) override;
+    void Show(QWidget* parent, const QString& title, const QString& message) override;
 };
 
 }  // namespace ferrolin

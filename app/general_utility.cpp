@@ -1,6 +1,10 @@
 #include "general_utility.h"
 
+#include <QWidget>
+
 #ifdef _WIN32
+#include <windows.h>
+
 #include <QOperatingSystemVersion>
 #endif
 
@@ -19,5 +23,14 @@ bool SupportsDropShadow() {
     return SupportsDropShadow(0, 0, 0);
 #endif
 }
+
+#ifdef _WIN32
+void AddDropShadow(QWidget& window) {
+    const auto handle = reinterpret_cast<HWND>(window.winId());
+    SetClassLongPtrW(handle, GCL_STYLE, GetClassLongPtrW(handle, GCL_STYLE) | CS_DROPSHADOW);
+}
+#else
+void AddDropShadow(QWidget&) {}
+#endif
 
 }  // namespace ferrolin

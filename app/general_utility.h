@@ -1,6 +1,8 @@
 // Operating-system helpers of the main window.
 #pragma once
 
+class QWidget;
+
 namespace ferrolin {
 
 // Whether the window asks for a drop shadow, from the platform identifier and version as
@@ -11,5 +13,9 @@ bool SupportsDropShadow(int platformId, int majorVersion, int minorVersion);
 // The same for the running system. Only Windows reports these numbers; elsewhere all three
 // read as 0 and the window manager draws any shadow.
 bool SupportsDropShadow();
+
+// Adds the drop-shadow style to the window's class. Only Windows has one; elsewhere this
+// does nothing.
+void AddDropShadow(QWidget& window);
 
 }  // namespace ferrolin

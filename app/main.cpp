@@ -1,23 +1,27 @@
-// The main block of Ferrolin: the application, its one window and the event loop.
+// The main block of Ferrolin: the application, the program's session, its one window and
+// the event loop.
 #include <QApplication>
+#include <QFile>
+#include <QLocale>
 
 #include "application_title.h"
 #include "error_boxes.h"
 #include "pipe.h"
+#include "qt/text_codec.h"
 #include "report/qt/qt_report_printer.h"
+#include "session.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     ferrolin::SetApplicationTitle("ferrolins");
 
+    ferrolin::Session session(
+        QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString(),
+        ferrolin::DecimalSeparatorOf(QLocale::system().decimalPoint()));
     ferrolin::MessageBoxes boxes;
     ferrolin::QtReportPrinter printer;
-    ferrolin::TForm1 Form1(QCoreApplication::applicationFilePath(), boxes, printer);
-    if (Form1.TerminationRequested()) {
-        return 1;
-    }
-    Form1.show();
-    if (Form1.TerminationRequested()) {
+    ferrolin::TForm1 Form1(session, boxes, printer);
+    if (!Form1.Start()) {
         return 1;
     }
     return QApplication::exec();

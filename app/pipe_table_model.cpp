@@ -1,6 +1,6 @@
 #include "pipe_table_model.h"
 
-#include "text_codec.h"
+#include "qt/text_codec.h"
 
 namespace ferrolin {
 

@@ -67,6 +67,11 @@ void PipeTableView::SetDefaultColumnWidth(int width) {
     verticalHeader()->setFixedWidth(width);
 }
 
+void PipeTableView::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    emit Resized();
+}
+
 QModelIndex PipeTableView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) {
     const QModelIndex current = currentIndex();
     const bool rowMove = cursorAction == MoveUp || cursorAction == MoveDown ||

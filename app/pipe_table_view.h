@@ -22,7 +22,13 @@ public:
     // Every column, the fixed size column included, gets this width.
     void SetDefaultColumnWidth(int width);
 
+signals:
+    // The table's size changed. It fills the window's width, and its own resize comes once
+    // the window's controls have been laid out for the new size.
+    void Resized();
+
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     // Up, Down, Page Up, Page Down, Ctrl+Home and Ctrl+End move to the new row's first
     // non-fixed column; Left, Right, Home and End only scroll the view.
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "data/load_pipe_table.h"
-#include "properties/calculate_properties.h"
-#include "properties/fake_table.h"
+#include "properties/section/calculate_properties.h"
+#include "support/fake_table.h"
 
 namespace {
 

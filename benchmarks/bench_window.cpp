@@ -11,11 +11,13 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <memory>
 
 #include "app/error_boxes.h"
 #include "app/pipe.h"
 #include "app/pipe_table_view.h"
+#include "app/session.h"
 #include "report/qt/qt_report_printer.h"
 
 namespace {
@@ -65,7 +67,9 @@ struct ProgramFolder {
             file.write(line);
         }
     }
-    QString Executable() const { return dir.filePath("ferrolin"); }
+    std::string Executable() const {
+        return QFile::encodeName(dir.filePath("ferrolin")).toStdString();
+    }
 };
 
 constexpr int kShipped = 0;
@@ -87,10 +91,12 @@ void BM_BareWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_BareWindow)->Unit(benchmark::kMillisecond);
 
-// Shows the window and waits for its table's first paint.
-void ShowAndPaint(ferrolin::TForm1& form) {
+// Starts the window and waits for its table's first paint.
+void StartAndPaint(ferrolin::TForm1& form) {
     PaintWatch watch(form.StringGrid1->viewport());
-    form.show();
+    if (!form.Start()) {
+        std::abort();  // the benchmark's own files are missing
+    }
     watch.Wait();
 }
 
@@ -99,8 +105,9 @@ void StartUp(benchmark::State& state, int lines) {
     ferrolin::MessageBoxes boxes;
     ferrolin::QtReportPrinter printer;
     for (auto _ : state) {
-        ferrolin::TForm1 form(folder.Executable(), boxes, printer);
-        ShowAndPaint(form);
+        ferrolin::Session session(folder.Executable(), '.');
+        ferrolin::TForm1 form(session, boxes, printer);
+        StartAndPaint(form);
     }
 }
 
@@ -115,8 +122,9 @@ void Scroll(benchmark::State& state, int lines) {
     const ProgramFolder folder(lines);
     ferrolin::MessageBoxes boxes;
     ferrolin::QtReportPrinter printer;
-    ferrolin::TForm1 form(folder.Executable(), boxes, printer);
-    ShowAndPaint(form);
+    ferrolin::Session session(folder.Executable(), '.');
+    ferrolin::TForm1 form(session, boxes, printer);
+    StartAndPaint(form);
     QScrollBar* bar = form.StringGrid1->verticalScrollBar();
     for (auto _ : state) {
         bar->setValue(bar->minimum());

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "properties/cell_source.h"
+#include "properties/section/cell_source.h"
 
 namespace ferrolin {
 

@@ -6,9 +6,9 @@
 #include <cstring>
 #include <string>
 
-#include "properties/error.h"
-#include "properties/number_formats.h"
-#include "properties/text_to_number.h"
+#include "properties/numbers/error.h"
+#include "properties/numbers/number_formats.h"
+#include "properties/numbers/text_to_number.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "report_lines.h"
 
-#include "properties/number_formats.h"
+#include "properties/numbers/number_formats.h"
 #include "report_text.h"
 
 namespace ferrolin {

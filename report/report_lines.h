@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "properties/section_properties.h"
+#include "properties/section/section_properties.h"
 
 namespace ferrolin {
 

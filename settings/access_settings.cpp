@@ -7,7 +7,7 @@
 #include "file_bytes.h"
 #include "integer_rule.h"
 #include "profile_text.h"
-#include "properties/text_to_number.h"
+#include "properties/numbers/text_to_number.h"
 
 namespace ferrolin {
 namespace {

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "properties/error.h"
+#include "properties/numbers/error.h"
 
 namespace ferrolin {
 namespace {

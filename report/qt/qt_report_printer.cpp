@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <QPrintDialog>
 
-#include "app/text_codec.h"  // from ferrolin_qt_text
-#include "properties/error.h"
+#include "properties/numbers/error.h"
+#include "qt/text_codec.h"
 #include "qt_text_surface.h"
 #include "report/report_lines.h"
 

@@ -3,7 +3,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 
-#include "app/text_codec.h"  // from ferrolin_qt_text
+#include "qt/text_codec.h"
 
 namespace ferrolin {
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "properties/section_properties.h"
+#include "properties/section/section_properties.h"
 
 class QWidget;
 

@@ -1,6 +1,6 @@
 #include "app/frame_margins.h"
 
-#include "test_support.h"
+#include "support/bytes.h"
 
 // The frame margins the window keeps, from what X11 reports while moves and resizes are
 // on their way.

@@ -1,6 +1,6 @@
 #include "app/general_utility.h"
 
-#include "test_support.h"
+#include "support/bytes.h"
 
 class TestGeneralUtility : public QObject {
     Q_OBJECT

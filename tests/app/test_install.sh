@@ -4,6 +4,13 @@
 #   test_install.sh <build folder>
 set -euo pipefail
 build=$1
+# Starting the installed program needs a virtual X server and a way to find its window.
+for tool in xvfb-run xdotool; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool is not installed"
+        exit 77
+    fi
+done
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 failures=0

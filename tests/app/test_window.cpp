@@ -9,7 +9,9 @@
 
 #include "app/application_title.h"
 #include "app/pipe_table_view.h"
-#include "test_support.h"
+#include "program_title.h"
+#include "support/bytes.h"
+#include "support/files.h"
 #include "window_fixture.h"
 
 using ferrolin::TForm1;
@@ -22,8 +24,8 @@ private slots:
         WindowFixture f;
         f.Start(kDefaultSettings, ShippedData());
         TForm1& form = *f.form;
-        QCOMPARE(form.windowTitle(), QString(" Ferrolin by Tadwick, version 1.1.23"));
-        QCOMPARE(ferrolin::ApplicationTitle(), std::string(" Ferrolin by Tadwick, version 1.1.23"));
+        QCOMPARE(form.windowTitle(), QString(ferrolin::kWindowTitle));
+        QCOMPARE(ferrolin::ApplicationTitle(), std::string(ferrolin::kWindowTitle));
         QCOMPARE(form.PipeSize->text(), QString("Not available."));
         QCOMPARE(form.Properties->text(), QString("Not available."));
         QVERIFY(!form.PrintBtn->isEnabled());
@@ -36,14 +38,14 @@ private slots:
         QCOMPARE(form.MaterialGroup->toolTip(),
                  QString("<p style='white-space:pre'>Carbon steel = 7.850E-06, "
                          "Stainless steel = 8.330E-06</p>"));
-        QCOMPARE(form.Table().RowCount(), 37);
-        QCOMPARE(form.Table().ColCount(), 21);
+        QCOMPARE(f.session->Table().RowCount(), 37);
+        QCOMPARE(f.session->Table().ColCount(), 21);
         QCOMPARE(form.StringGrid1->model()->rowCount(), 36);
         QCOMPARE(form.StringGrid1->model()->columnCount(), 20);
         QCOMPARE(form.StringGrid1->model()->headerData(8, Qt::Horizontal).toString(),
                  QString("Sch 40"));
         QCOMPARE(form.StringGrid1->model()->headerData(8, Qt::Vertical).toString(), QString("2\""));
-        QVERIFY(f.boxes.fatal.isEmpty() && f.boxes.errors.isEmpty());
+        QVERIFY(f.boxes.messages.isEmpty());
         QCOMPARE(ReadBytes(f.Path("FERROLIN.INI")), kDefaultSettings);  // read, not written
         QCOMPARE(form.frameGeometry().size(), QSize(1000, 750));
         QCOMPARE(form.windowIcon().pixmap(32, 32).size(), QSize(32, 32));
@@ -80,11 +82,10 @@ private slots:
     void missingSettingsFileEndsTheProgram() {
         WindowFixture f;
         f.Start(QByteArray(), ShippedData());
-        QVERIFY(f.form->TerminationRequested());
-        QCOMPARE(f.boxes.fatal,
+        QVERIFY(!f.started);
+        QCOMPARE(f.boxes.messages,
                  QStringList{
                      "Initialisation file <FERROLIN.INI> not found, application will terminate"});
-        f.form->show();  // as the main block would not, but even so
         QVERIFY(!f.form->isVisible());
         f.form.reset();
         QVERIFY(!QFile::exists(f.Path("FERROLIN.INI")));
@@ -93,9 +94,9 @@ private slots:
     void missingDataFileEndsTheProgram() {
         WindowFixture f;
         f.Start(kDefaultSettings, QByteArray());
-        QVERIFY(f.form->TerminationRequested());
+        QVERIFY(!f.started);
         QVERIFY(!f.form->isVisible());
-        QCOMPARE(f.boxes.fatal,
+        QCOMPARE(f.boxes.messages,
                  QStringList{"Pipe data file not found, application will terminate"});
         f.form.reset();
         QCOMPARE(ReadBytes(f.Path("FERROLIN.INI")), kDefaultSettings);
@@ -105,18 +106,18 @@ private slots:
         WindowFixture f;
         QVERIFY(QDir(f.dir.path()).mkdir("FERROLIN.TXT"));
         f.Start(kDefaultSettings, QByteArray());
-        QVERIFY(f.form->TerminationRequested());
+        QVERIFY(!f.started);
     }
 
     void densityErrorStillStartsWithOneColumn() {
         WindowFixture f;
         f.Start("[Options]\nCarbonSteel=abc\nColumns=21\n[Frame]\nFrameWidth=600\n", ShippedData());
-        QCOMPARE(f.boxes.errors, QStringList{"'abc' is not a valid floating point value."});
-        QCOMPARE(f.boxes.titles, QStringList{" Ferrolin by Tadwick, version 1.1.23"});
-        QVERIFY(!f.form->TerminationRequested());
+        QCOMPARE(f.boxes.messages, QStringList{"'abc' is not a valid floating point value."});
+        QCOMPARE(f.boxes.titles, QStringList{ferrolin::kWindowTitle});
+        QVERIFY(f.started);
         QVERIFY(f.form->isVisible());
-        QCOMPARE(f.form->Settings().ColumnCount, 0);
-        QCOMPARE(f.form->Table().ColCount(), 1);
+        QCOMPARE(f.session->Settings().ColumnCount, 0);
+        QCOMPARE(f.session->Table().ColCount(), 1);
         QCOMPARE(f.form->geometry().width(), 725);  // as designed: the client width
         QCOMPARE(f.form->geometry().height(), 570);
     }
@@ -164,7 +165,27 @@ private slots:
         QVERIFY(QDir(f.dir.path()).mkdir("FERROLIN.INI"));
         QVERIFY(f.form->close());
         QVERIFY(!f.form->isVisible());
-        QCOMPARE(f.boxes.errors, QStringList{"Unable to write to " + f.Path("FERROLIN.INI") + "."});
+        QCOMPARE(f.boxes.messages,
+                 QStringList{"Unable to write to " + f.Path("FERROLIN.INI") + "."});
+    }
+
+    // The material choice stays at the left; Quit's right edge stays 7 and Print's 92 pixels
+    // from the panel's right edge, both 8 from its top.
+    void bottomPanelKeepsItsAnchors_data() {
+        QTest::addColumn<int>("frameWidth");
+        QTest::newRow("designed") << 741;
+        QTest::newRow("wide") << 1200;
+        QTest::newRow("narrowest") << 400;
+    }
+
+    void bottomPanelKeepsItsAnchors() {
+        QFETCH(int, frameWidth);
+        WindowFixture f;
+        f.Start("[Frame]\nFrameWidth=" + QByteArray::number(frameWidth) + "\n", ShippedData());
+        const QWidget* panel = f.form->Panel2;
+        QCOMPARE(f.form->MaterialGroup->geometry(), QRect(8, 5, 208, 30));
+        QCOMPARE(f.form->QuitButton->geometry(), QRect(panel->width() - 7 - 75, 8, 75, 25));
+        QCOMPARE(f.form->PrintBtn->geometry(), QRect(panel->width() - 92 - 75, 8, 75, 25));
     }
 
     void hintsFallBackToTheirPanel() {

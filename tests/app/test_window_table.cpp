@@ -9,7 +9,8 @@
 #include <QScrollBar>
 
 #include "app/pipe_table_view.h"
-#include "test_support.h"
+#include "program_title.h"
+#include "support/bytes.h"
 #include "window_fixture.h"
 
 namespace {
@@ -51,7 +52,7 @@ private slots:
         QCOMPARE(Current(*f.form).row(), 8);
         QCOMPARE(Current(*f.form).column(), 8);
         QVERIFY(f.form->StringGrid1->selectionModel()->isRowSelected(8, {}));
-        QVERIFY(f.boxes.errors.isEmpty());
+        QVERIFY(f.boxes.messages.isEmpty());
     }
 
     void refusedCells_data() {
@@ -85,8 +86,9 @@ private slots:
         const QString size = f.form->PipeSize->text();
         const QString hint = f.form->StringGrid1->toolTip();
         ClickCell(*f.form, 3, 2);  // a thickness on a row whose OD is "eighty"
-        QTRY_COMPARE(f.boxes.errors, QStringList{"'eighty' is not a valid floating point value."});
-        QCOMPARE(f.boxes.titles.last(), QString(" Ferrolin by Tadwick, version 1.1.23"));
+        QTRY_COMPARE(f.boxes.messages,
+                     QStringList{"'eighty' is not a valid floating point value."});
+        QCOMPARE(f.boxes.titles.last(), QString(ferrolin::kWindowTitle));
         QCOMPARE(f.form->PipeSize->text(), size);
         QCOMPARE(f.form->StringGrid1->toolTip(), hint);
         QVERIFY(f.form->PrintBtn->isEnabled());
@@ -99,7 +101,7 @@ private slots:
         WindowFixture f;
         f.Start("[Options]\nColumns=6\n", SmallData());
         ClickCell(*f.form, 5, 2);  // "<b>x" is accepted and fails to convert
-        QTRY_COMPARE(f.boxes.errors, QStringList{"'<b>x' is not a valid floating point value."});
+        QTRY_COMPARE(f.boxes.messages, QStringList{"'<b>x' is not a valid floating point value."});
         QCOMPARE(f.form->PipeSize->textFormat(), Qt::PlainText);
         QCOMPARE(f.form->StringGrid1->model()->index(1, 4).data().toString(), QString("<b>x"));
     }
@@ -164,7 +166,7 @@ private slots:
         f.form->PrintBtn->click();
         QCOMPARE(f.printer.reports, 1);
         QCOMPARE(f.printer.material, std::string("Carbon steel"));  // what the values are for
-        QCOMPARE(f.printer.properties, f.form->LastProperties());
+        QCOMPARE(f.printer.properties, f.session->Properties());
 
         ClickCell(*f.form, 9, 9);
         QString stainless = kWorkedSize;

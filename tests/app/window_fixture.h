@@ -1,28 +1,26 @@
-// A real main window over files in a folder of its own, with error boxes and a printer
+// A real main window over files in a folder of its own, with an error box and a printer
 // that only record what they were asked to do.
 #pragma once
 
-#include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QtTest/QtTest>
 #include <memory>
-#include <vector>
+#include <optional>
 
 #include "app/error_boxes.h"
 #include "app/pipe.h"
+#include "app/session.h"
+#include "qt/text_codec.h"
 #include "report/qt/report_printer.h"
+#include "support/files.h"
 
 struct RecordedBoxes final : ferrolin::ErrorBoxes {
-    QStringList fatal;
-    QStringList errors;
+    QStringList messages;
     QStringList titles;
-    void ShowFatal(QWidget*, const QString& title, const QString& message) override {
+    void Show(QWidget*, const QString& title, const QString& message) override {
         titles << title;
-        fatal << message;
-    }
-    void ShowError(QWidget*, const QString& title, const QString& message) override {
-        titles << title;
-        errors << message;
+        messages << message;
     }
 };
 
@@ -42,39 +40,32 @@ inline const QByteArray kDefaultSettings =
     "[Options]\nCarbonSteel=0.00000785\nStainlessSteel=0.00000833\nColumns=21\n"
     "[Frame]\nFrameLeft=50\nFrameWidth=1000\nFrameTop=50\nFrameHeight=750\n";
 
-inline QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-inline void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
 struct WindowFixture {
     QTemporaryDir dir;
     RecordedBoxes boxes;
     RecordedPrinter printer;
+    // The session outlives the window, as in the main block.
+    std::optional<ferrolin::Session> session;
     std::unique_ptr<ferrolin::TForm1> form;
+    bool started = false;
 
     QString Path(const char* name) const { return dir.filePath(name); }
 
-    // Writes the two files (null for "leave it out") and builds the window.
-    void Start(const QByteArray& settings, const QByteArray& data, bool show = true) {
+    // Writes the two files (null for "leave it out"), then starts the program as the main
+    // block does; the window is shown unless start-up ended.
+    void Start(const QByteArray& settings, const QByteArray& data) {
         if (!settings.isNull()) {
             WriteBytes(Path("FERROLIN.INI"), settings);
         }
         if (!data.isNull()) {
             WriteBytes(Path("FERROLIN.TXT"), data);
         }
-        form = std::make_unique<ferrolin::TForm1>(Path("ferrolin"), boxes, printer);
-        if (show && !form->TerminationRequested()) {
-            form->show();
-            if (!form->TerminationRequested()) {
-                QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-            }
+        session.emplace(QFile::encodeName(Path("ferrolin")).toStdString(),
+                        ferrolin::DecimalSeparatorOf(QLocale::system().decimalPoint()));
+        form = std::make_unique<ferrolin::TForm1>(*session, boxes, printer);
+        started = form->Start();
+        if (started) {
+            QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         }
     }
 };

@@ -1,6 +1,14 @@
 # Shared by the tests that start the real program under a virtual X server without a
 # window manager. Source it first thing: it restarts the calling script under xvfb-run.
 #   source x_session.sh "$0" "$@"
+# Without the virtual X server or the tool that presses keys there is nothing to run: the
+# script exits 77, which ctest counts as skipped.
+for tool in xvfb-run xdotool; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool is not installed"
+        exit 77
+    fi
+done
 if [ -z "${FERROLIN_UNDER_XVFB:-}" ]; then
     export FERROLIN_UNDER_XVFB=1
     # -noreset: the server would otherwise reset whenever its last client leaves, and

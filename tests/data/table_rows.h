@@ -1,18 +1,15 @@
-// Writing a test file and reading a table back as rows of "|"-joined cells.
+// Writing a test data file and reading a table back as rows of "|"-joined cells.
 #pragma once
 
 #include <QByteArrayList>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include "data/pipe_table.h"
+#include "support/files.h"
 
 inline QString WriteFile(const QTemporaryDir& dir, const QByteArray& bytes) {
     const QString path = dir.filePath("FERROLIN.TXT");
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        qFatal("cannot write the test file");
-    }
+    WriteBytes(path, bytes);
     return path;
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "test_support.h"
+#include "support/bytes.h"
 
 // The loader's byte searches against plain loops, for every text length around the 16-byte
 // loads and the 64-byte masks and every place of the bytes looked for. Each text is cut

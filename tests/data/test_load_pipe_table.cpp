@@ -4,8 +4,8 @@
 
 #include <QRandomGenerator>
 
+#include "support/bytes.h"
 #include "table_rows.h"
-#include "test_support.h"
 
 using namespace ferrolin;
 

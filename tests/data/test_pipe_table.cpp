@@ -2,8 +2,8 @@
 
 #include <QRandomGenerator>
 
+#include "support/bytes.h"
 #include "table_rows.h"
-#include "test_support.h"
 
 using ferrolin::PipeTable;
 

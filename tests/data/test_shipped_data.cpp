@@ -1,7 +1,7 @@
 // The data file the program ships with: every wall it lists is a usable number.
 #include "data/load_pipe_table.h"
-#include "properties/text_to_number.h"
-#include "test_support.h"
+#include "properties/numbers/text_to_number.h"
+#include "support/bytes.h"
 
 using namespace ferrolin;
 

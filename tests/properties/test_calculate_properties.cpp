@@ -1,8 +1,8 @@
-#include "properties/calculate_properties.h"
+#include "properties/section/calculate_properties.h"
 
-#include "fake_table.h"
-#include "properties/number_formats.h"
-#include "test_support.h"
+#include "properties/numbers/number_formats.h"
+#include "support/bytes.h"
+#include "support/fake_table.h"
 
 using namespace ferrolin;
 

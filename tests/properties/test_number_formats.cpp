@@ -1,8 +1,8 @@
-#include "properties/number_formats.h"
+#include "properties/numbers/number_formats.h"
 
 #include <cfloat>
 
-#include "test_support.h"
+#include "support/bytes.h"
 
 using ferrolin::DensityFormat;
 using ferrolin::Extended;

@@ -1,37 +1,15 @@
-#include "properties/selection.h"
+#include "properties/selection/selection.h"
 
 #include <vector>
 
-#include "fake_table.h"
-#include "properties/summaries.h"
-#include "test_support.h"
+#include "properties/selection/summaries.h"
+#include "support/bytes.h"
+#include "support/fake_table.h"
+#include "support/fake_view.h"
 
 using namespace ferrolin;
 
 namespace {
-
-// Records what the selection display writes, as the window's controls would hold it.
-class FakeView final : public DisplayView {
-public:
-    std::string pipeSize = "designed size caption";
-    std::string properties = "designed properties caption";
-    std::string tableHint = "designed hint";
-    bool printEnabled = true;
-    std::vector<std::string> materials;
-    std::string materialHint;
-    int materialIndex = -1;
-
-    void SetPipeSizeCaption(const std::string& text) override { pipeSize = text; }
-    void SetPropertiesCaption(const std::string& text) override { properties = text; }
-    void SetTableHint(const std::string& text) override { tableHint = text; }
-    void SetPrintEnabled(bool enabled) override { printEnabled = enabled; }
-    void InsertMaterial(int position, std::string_view name) override {
-        materials.insert(materials.begin() + position, std::string(name));
-    }
-    void SetMaterialHint(const std::string& text) override { materialHint = text; }
-    void SetMaterialIndex(int index) override { materialIndex = index; }
-    int MaterialIndex() const override { return materialIndex; }
-};
 
 const MaterialDensities kDefaults{0.00000785f, 0.00000833f};
 

@@ -1,8 +1,8 @@
-#include "properties/text_to_number.h"
+#include "properties/numbers/text_to_number.h"
 
 #include <cfloat>
 
-#include "test_support.h"
+#include "support/bytes.h"
 
 using ferrolin::Error;
 using ferrolin::Extended;

@@ -10,15 +10,14 @@
 
 #include "app/error_boxes.h"
 #include "app/pipe.h"
+#include "app/session.h"
 #include "report/qt/qt_report_printer.h"
 
 namespace {
 
 struct PrintedErrors final : ferrolin::ErrorBoxes {
     int shown = 0;
-    void ShowFatal(QWidget*, const QString&, const QString& message) override { Show(message); }
-    void ShowError(QWidget*, const QString&, const QString& message) override { Show(message); }
-    void Show(const QString& message) {
+    void Show(QWidget*, const QString&, const QString& message) override {
         ++shown;
         std::fprintf(stderr, "error box: %s\n", qPrintable(message));
     }
@@ -49,8 +48,11 @@ int main(int argc, char* argv[]) {
         return !cancel;
     });
     PrintedErrors boxes;
-    ferrolin::TForm1 form(folder.filePath("ferrolin"), boxes, printer);
-    form.show();
+    ferrolin::Session session(QFile::encodeName(folder.filePath("ferrolin")).toStdString(), '.');
+    ferrolin::TForm1 form(session, boxes, printer);
+    if (!form.Start()) {
+        return 1;
+    }
     form.StringGrid1SelectCell(9, 9);  // 2", Sch 40
     form.PrintBtn->click();
     if (!asked || boxes.shown > 0 || QApplication::overrideCursor() != nullptr) {

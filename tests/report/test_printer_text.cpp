@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "test_support.h"
+#include "support/bytes.h"
 
 using namespace ferrolin;
 

@@ -8,19 +8,31 @@ dist=$2
 queue=FerrolinTestPDF
 output="$HOME/PDF"
 
+for tool in cupsd lpadmin lpstat pdfinfo; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool is not installed"
+        exit 77
+    fi
+done
+
 passes=0
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 pass() { echo "PASS: $*"; passes=$((passes + 1)); }
 
-started=""
+# A scheduler that is not running yet is started here, in the foreground of a child, and
+# only that one is ended again.
+scheduler=""
 if ! lpstat -r 2>/dev/null | grep -q "is running"; then
-    cupsd
-    started=yes
+    cupsd -f &
+    scheduler=$!
 fi
 cleanup() {
     lpadmin -x "$queue" 2>/dev/null || true
-    [ -n "$started" ] && pkill -x cupsd || true
+    if [ -n "$scheduler" ]; then
+        kill "$scheduler" 2>/dev/null || true
+        wait "$scheduler" 2>/dev/null || true
+    fi
 }
 trap cleanup EXIT
 for _ in $(seq 50); do

@@ -1,22 +1,14 @@
 #include "report/report_lines.h"
 
-#include "properties/calculate_properties.h"
-#include "properties/fake_table.h"
-#include "test_support.h"
+#include "program_title.h"
+#include "support/bytes.h"
+#include "support/worked_example.h"
 
 using namespace ferrolin;
 
 namespace {
 
-// The worked example as the calculation stores it.
-SectionProperties WorkedExample(int material) {
-    SectionProperties p;
-    CalculateProperties(FakeTable::WorkedExample(), 9, 7, material, {0.00000785f, 0.00000833f},
-                        '.', p);
-    return p;
-}
-
-const char* const kTitle = " Ferrolin by Tadwick, version 1.1.23";
+const char* const kTitle = kWindowTitle;
 
 }  // namespace
 
@@ -40,7 +32,7 @@ private slots:
         const std::vector<std::string> lines =
             ReportLines(WorkedExample(material), Bytes(name), kTitle, '.');
         const std::vector<std::string> expected = {
-            "    Ferrolin by Tadwick, version 1.1.23",
+            "    " + std::string(kTitle + 1),
             "",
             "    Output",
             "",
@@ -67,11 +59,35 @@ private slots:
         for (std::size_t i = 0; i < lines.size(); ++i) {
             QCOMPARE(lines[i], expected[i]);
         }
-        QCOMPARE(lines[10].size(), material == 0 ? std::size_t{40} : std::size_t{43});
-        // "=" in column 27 on every line from 5 to 20 that has text.
+    }
+
+    // Whatever the texts and values, the report keeps its 22 lines, and every line from 5
+    // to 20 that has text has its "=" in column 27.
+    void equalsColumnHolds_data() {
+        QTest::addColumn<QByteArray>("size");
+        QTest::addColumn<QByteArray>("bore");
+        QTest::addColumn<float>("area");
+        QTest::newRow("empty texts") << QByteArray() << QByteArray() << 692.67f;
+        QTest::newRow("255-character size") << QByteArray(255, 'S') << QByteArray("50") << 1.0f;
+        QTest::newRow("long bore") << QByteArray("2") << QByteArray(40, '9') << 1.0f;
+        QTest::newRow("exponent form") << QByteArray("2") << QByteArray("50") << 3.0e9f;
+        QTest::newRow("negative") << QByteArray("2") << QByteArray("50") << -12345.6f;
+    }
+
+    void equalsColumnHolds() {
+        QFETCH(QByteArray, size);
+        QFETCH(QByteArray, bore);
+        QFETCH(float, area);
+        SectionProperties p = WorkedExample(0);
+        p.SizeText = Bytes(size);
+        p.BoreText = Bytes(bore);
+        p.CrossSectionArea = p.OutsideArea = p.InsideArea = area;
+        p.SectionModulus = p.MomentOfInertia = area;
+        const std::vector<std::string> lines = ReportLines(p, "Stainless steel", kTitle, '.');
+        QCOMPARE(lines.size(), std::size_t{22});
         for (std::size_t i = 4; i < 20; ++i) {
             if (!lines[i].empty()) {
-                QCOMPARE(lines[i][26], '=');
+                QVERIFY2(lines[i].size() > 26 && lines[i][26] == '=', lines[i].c_str());
             }
         }
     }

@@ -3,24 +3,17 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "properties/calculate_properties.h"
-#include "properties/fake_table.h"
+#include "program_title.h"
 #include "report/qt/qt_report_printer.h"
 #include "report/report_lines.h"
-#include "test_support.h"
+#include "support/bytes.h"
+#include "support/worked_example.h"
 
 using namespace ferrolin;
 
 namespace {
 
-// The worked example as the calculation stores it.
-SectionProperties Example() {
-    SectionProperties p;
-    CalculateProperties(FakeTable::WorkedExample(), 9, 7, 0, {0.00000785f, 0.00000833f}, '.', p);
-    return p;
-}
-
-const char* const kTitle = " Ferrolin by Tadwick, version 1.1.23";
+const char* const kTitle = kWindowTitle;
 
 QString Run(const QString& program, const QStringList& arguments) {
     QProcess process;
@@ -53,20 +46,21 @@ class TestReportPdf : public QObject {
 private slots:
     void onePageOf22Lines() {
         QTemporaryDir dir;
-        const QString pdf = PrintToPdf(dir, Example());
+        const QString pdf = PrintToPdf(dir, WorkedExample());
         QVERIFY(QApplication::overrideCursor() == nullptr);  // restored after the job
 
         const QString info = Run("pdfinfo", {pdf});
         QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info));
         QVERIFY2(info.contains("595 x 842 pts (A4)"), qPrintable(info));  // portrait, not 842 x 595
-        QVERIFY2(
-            info.contains(QRegularExpression("Title:\\s+Ferrolin by Tadwick, version 1.1.23\\n")),
-            qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression("Title:\\s+" +
+                                                  QRegularExpression::escape(kTitle + 1) + "\\n")),
+                 qPrintable(info));
 
         // Every line of the report, in order (the text tool gives back runs of blanks only
         // roughly), with its columns where they belong.
         const QStringList printed = Run("pdftotext", {"-layout", pdf, "-"}).split('\n');
-        std::vector<std::string> expected = ReportLines(Example(), "Carbon steel", kTitle, '.');
+        std::vector<std::string> expected =
+            ReportLines(WorkedExample(), "Carbon steel", kTitle, '.');
         int at = 0;
         for (const std::string& line : expected) {
             if (line.empty()) {
@@ -102,7 +96,7 @@ private slots:
 
     void onlyTheFirstLineIsBold() {
         QTemporaryDir dir;
-        const QString fonts = Run("pdffonts", {PrintToPdf(dir, Example())});
+        const QString fonts = Run("pdffonts", {PrintToPdf(dir, WorkedExample())});
         const QStringList rows = fonts.split('\n', Qt::SkipEmptyParts).mid(2);  // past the heading
         QCOMPARE(rows.size(), 2);
         QVERIFY2(rows.filter("Bold").size() == 1, qPrintable(fonts));
@@ -115,16 +109,20 @@ private slots:
     void cancelledDialogPrintsNothing() {
         QTemporaryDir dir;
         bool asked = false;
-        QtReportPrinter printer([&asked](QPrinter&, QWidget*) {
+        const QString path = dir.filePath("report.pdf");
+        // The dialog points the printer at a file, as an accepted one would, then cancels.
+        QtReportPrinter printer([&asked, &path](QPrinter& chosen, QWidget*) {
             asked = true;
+            chosen.setOutputFormat(QPrinter::PdfFormat);
+            chosen.setOutputFileName(path);
             return false;
         });
         QApplication::setOverrideCursor(Qt::CrossCursor);
-        printer.PrintReport(nullptr, Example(), "Carbon steel", kTitle, '.');
+        printer.PrintReport(nullptr, WorkedExample(), "Carbon steel", kTitle, '.');
         QVERIFY(asked);
         QCOMPARE(QApplication::overrideCursor()->shape(), Qt::CrossCursor);
         QApplication::restoreOverrideCursor();
-        QVERIFY(QDir(dir.path()).isEmpty());
+        QVERIFY(!QFile::exists(path));
     }
 
     void unusablePrinterIsAnErrorAndRestoresTheCursor() {
@@ -134,7 +132,7 @@ private slots:
             return true;
         });
         try {
-            reportPrinter.PrintReport(nullptr, Example(), "Carbon steel", kTitle, '.');
+            reportPrinter.PrintReport(nullptr, WorkedExample(), "Carbon steel", kTitle, '.');
             QFAIL("printing into a missing folder succeeded");
         } catch (const Error& error) {
             QCOMPARE(error.Message(), std::string("Printer selected is not valid"));

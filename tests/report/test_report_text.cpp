@@ -1,6 +1,6 @@
 #include "report/report_text.h"
 
-#include "test_support.h"
+#include "support/bytes.h"
 
 using namespace ferrolin;
 

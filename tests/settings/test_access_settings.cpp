@@ -3,9 +3,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "fake_frame.h"
-#include "properties/error.h"
-#include "test_support.h"
+#include "properties/numbers/error.h"
+#include "support/bytes.h"
+#include "support/fake_frame.h"
+#include "support/files.h"
 
 using namespace ferrolin;
 
@@ -19,15 +20,8 @@ struct SettingsFile {
         : path(dir.filePath("FERROLIN.INI").toStdString()) {
         Write(bytes);
     }
-    void Write(const QByteArray& bytes) const {
-        QFile file(QString::fromStdString(path));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-    QByteArray Read() const {
-        QFile file(QString::fromStdString(path));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    void Write(const QByteArray& bytes) const { WriteBytes(QString::fromStdString(path), bytes); }
+    QByteArray Read() const { return ReadBytes(QString::fromStdString(path)); }
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "settings/integer_rule.h"
 
-#include "test_support.h"
+#include "support/bytes.h"
 
 class TestIntegerRule : public QObject {
     Q_OBJECT

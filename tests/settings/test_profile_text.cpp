@@ -1,6 +1,6 @@
 #include "settings/profile_text.h"
 
-#include "test_support.h"
+#include "support/bytes.h"
 
 using ferrolin::ReadProfileString;
 using ferrolin::WriteProfileString;

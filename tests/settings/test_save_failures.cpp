@@ -12,10 +12,11 @@
 #include <QTemporaryDir>
 #include <iostream>
 
-#include "fake_frame.h"
-#include "properties/error.h"
+#include "properties/numbers/error.h"
 #include "settings/access_settings.h"
-#include "test_support.h"
+#include "support/bytes.h"
+#include "support/fake_frame.h"
+#include "support/files.h"
 
 using namespace ferrolin;
 
@@ -64,11 +65,6 @@ QStringList WithoutDacCapabilities(const QStringList& command) {
            command;
 }
 
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QStringList FilesIn(const QString& dir) {
     return QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System);
 }
@@ -109,7 +105,7 @@ private slots:
         chmod(dir.path().toLocal8Bit().constData(), 0755);
         QCOMPARE(result.exitCode, 1);
         QCOMPARE(result.output, "Unable to write to " + path);
-        QCOMPARE(ReadAll(path), kOriginal);
+        QCOMPARE(ReadBytes(path), kOriginal);
         struct stat info {};
         QCOMPARE(stat(path.toLocal8Bit().constData(), &info), 0);
         QCOMPARE(info.st_mode & 07777, fileMode);
@@ -151,10 +147,10 @@ private slots:
             SettingsValues values;
             frame.width = 1000;
             AccessSettings(kWriteFrame, path.toStdString(), '.', values, frame);
-            first = ReadAll(path);
+            first = ReadBytes(path);
             frame.width = 123456789;
             AccessSettings(kWriteFrame, path.toStdString(), '.', values, frame);
-            second = ReadAll(path);
+            second = ReadBytes(path);
         }
         for (int round = 0; round < 20; ++round) {
             QProcess child;
@@ -163,7 +159,7 @@ private slots:
             QTest::qSleep(5 + round * 3);
             kill(static_cast<pid_t>(child.processId()), SIGKILL);
             child.waitForFinished();
-            const QByteArray now = ReadAll(path);
+            const QByteArray now = ReadBytes(path);
             QVERIFY2(now == first || now == second, now.constData());
         }
     }

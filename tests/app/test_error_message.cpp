@@ -1,35 +1,17 @@
-#include "app/text_codec.h"
+// What the standard error box says: the full-stop rule and the message of any error.
+#include "app/error_message.h"
 
-#include "test_support.h"
+#include <stdexcept>
+
+#include "properties/numbers/error.h"
+#include "support/bytes.h"
 
 using namespace ferrolin;
 
-class TestTextCodec : public QObject {
+class TestErrorMessage : public QObject {
     Q_OBJECT
 
 private slots:
-    void decoding() {
-        QCOMPARE(DecodeBytes("1\xC2\xBC\""), QString::fromUtf8("1¼\""));
-        QCOMPARE(DecodeBytes("1\xBC\""), QString::fromLatin1("1\xBC\""));  // an 8-bit file
-        QCOMPARE(DecodeBytes(""), QString());
-    }
-
-    void separator_data() {
-        QTest::addColumn<QString>("point");
-        QTest::addColumn<char>("separator");
-        QTest::newRow("full stop") << "." << '.';
-        QTest::newRow("comma") << "," << ',';
-        QTest::newRow("two characters") << ".," << '.';
-        QTest::newRow("beyond 8 bits") << QString(QChar(0x066B)) << '.';
-        QTest::newRow("empty") << QString() << '.';
-    }
-
-    void separator() {
-        QFETCH(QString, point);
-        QFETCH(char, separator);
-        QCOMPARE(DecimalSeparatorOf(point), separator);
-    }
-
     void fullStop_data() {
         QTest::addColumn<QByteArray>("message");
         QTest::addColumn<QByteArray>("shown");
@@ -49,7 +31,14 @@ private slots:
         QFETCH(QByteArray, shown);
         QCOMPARE(WithFullStop(Bytes(message)), Bytes(shown));
     }
+
+    void messageOf() {
+        using namespace std::string_literals;
+        QCOMPARE(MessageOf(Error("'a\0b' is not a valid floating point value"s)),
+                 "'a\0b' is not a valid floating point value"s);  // whole, past the NUL
+        QCOMPARE(MessageOf(std::runtime_error("out of memory")), "out of memory"s);
+    }
 };
 
-QTEST_APPLESS_MAIN(TestTextCodec)
-#include "test_text_codec.moc"
+QTEST_APPLESS_MAIN(TestErrorMessage)
+#include "test_error_message.moc"

@@ -15,8 +15,4 @@ QString DecodeBytes(std::string_view bytes);
 // The locale's decimal separator as one byte, "." where it is not a single 8-bit one.
 char DecimalSeparatorOf(const QString& localeDecimalPoint);
 
-// A message as the standard error box shows it: a full stop added when the last character
-// sorts after "." in the character code (so not after ".", a comma or a blank).
-std::string WithFullStop(std::string message);
-
 }  // namespace ferrolin

@@ -21,11 +21,4 @@ char DecimalSeparatorOf(const QString& localeDecimalPoint) {
     return static_cast<char>(localeDecimalPoint.at(0).unicode());
 }
 
-std::string WithFullStop(std::string message) {
-    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') {
-        message += '.';
-    }
-    return message;
-}
-
 }  // namespace ferrolin

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "calculate_properties.h"
-#include "cell_source.h"
-#include "section_properties.h"
+#include "properties/section/calculate_properties.h"
+#include "properties/section/cell_source.h"
+#include "properties/section/section_properties.h"
 
 namespace ferrolin {
 

@@ -1,6 +1,6 @@
 #include "summaries.h"
 
-#include "number_formats.h"
+#include "properties/numbers/number_formats.h"
 
 namespace ferrolin {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "section_properties.h"
+#include "properties/section/section_properties.h"
 
 namespace ferrolin {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "properties/cell_source.h"
+#include "properties/section/cell_source.h"
 
 class FakeTable final : public ferrolin::CellSource {
 public:

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "text_to_number.h"
+#include "properties/numbers/text_to_number.h"
 
 namespace ferrolin {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "extended.h"
+#include "properties/numbers/extended.h"
 
 namespace ferrolin {
 

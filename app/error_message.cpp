@@ -1,0 +1,19 @@
+#include "error_message.h"
+
+#include "properties/numbers/error.h"
+
+namespace ferrolin {
+
+std::string WithFullStop(std::string message) {
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') {
+        message += '.';
+    }
+    return message;
+}
+
+std::string MessageOf(const std::exception& error) {
+    const auto* own = dynamic_cast<const Error*>(&error);
+    return own != nullptr ? own->Message() : error.what();
+}
+
+}  // namespace ferrolin

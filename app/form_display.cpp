@@ -1,0 +1,68 @@
+#include "form_display.h"
+
+#include <QBoxLayout>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "qt/text_codec.h"
+
+namespace ferrolin {
+
+QString PlainToolTip(const std::string& text) {
+    if (text.empty()) {
+        return {};
+    }
+    return "<p style='white-space:pre'>" + DecodeBytes(text).toHtmlEscaped() + "</p>";
+}
+
+FormDisplay::FormDisplay(const Controls& controls)
+    : controls_(controls),
+      materialLayout_(qobject_cast<QBoxLayout*>(controls.materialGroup->layout())),
+      materialButtons_(new QButtonGroup(controls.materialGroup)) {
+    materialButtons_->setExclusive(true);
+}
+
+void FormDisplay::SetPipeSizeCaption(const std::string& text) {
+    controls_.pipeSize->setText(DecodeBytes(text));
+    controls_.pipeSize->adjustSize();  // its width follows its text
+}
+
+void FormDisplay::SetPropertiesCaption(const std::string& text) {
+    controls_.properties->setText(DecodeBytes(text));
+    controls_.properties->adjustSize();
+}
+
+void FormDisplay::SetTableHint(const std::string& text) {
+    controls_.table->setToolTip(PlainToolTip(text));
+}
+
+void FormDisplay::SetPrintEnabled(bool enabled) { controls_.print->setEnabled(enabled); }
+
+void FormDisplay::InsertMaterial(int position, std::string_view name) {
+    auto* button = new QRadioButton(DecodeBytes(name), controls_.materialGroup);
+    materialLayout_->insertWidget(position, button);
+    materialButtons_->addButton(button);
+    // Ids follow the items' positions, so that an id is an index into MaterialList.
+    for (int i = 0; i < materialLayout_->count(); ++i) {
+        if (auto* item = qobject_cast<QAbstractButton*>(materialLayout_->itemAt(i)->widget())) {
+            materialButtons_->setId(item, i);
+        }
+    }
+}
+
+void FormDisplay::SetMaterialHint(const std::string& text) {
+    controls_.materialGroup->setToolTip(PlainToolTip(text));
+}
+
+void FormDisplay::SetMaterialIndex(int index) {
+    if (QAbstractButton* button = materialButtons_->button(index)) {
+        button->setChecked(true);
+    }
+}
+
+int FormDisplay::MaterialIndex() const { return materialButtons_->checkedId(); }
+
+}  // namespace ferrolin

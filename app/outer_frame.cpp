@@ -1,0 +1,75 @@
+#include "outer_frame.h"
+
+#include <QEvent>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+
+#include "frame_margins.h"
+
+namespace ferrolin {
+
+OuterFrame::OuterFrame(QWidget& window, QSize minimum)
+    : QObject(&window), window_(window), minimum_(minimum) {
+    ApplyMinimum();
+    window_.installEventFilter(this);
+}
+
+// The frame's margins are known only once the window is shown, and on X11 may arrive later
+// still: they are settled again whenever the window is shown, moves or changes its size.
+bool OuterFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &window_ && (event->type() == QEvent::Show || event->type() == QEvent::Move ||
+                                event->type() == QEvent::Resize)) {
+        SyncMargins();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// An outer size that was set is kept when the margins change (a designed size is a client
+// size and stays one), and the minimum follows the margins.
+void OuterFrame::SyncMargins() {
+    const QWindow* handle = window_.windowHandle();
+    const QMargins margins =
+        SettledFrameMargins(margins_, handle ? handle->frameMargins() : QMargins());
+    if (margins == margins_) {
+        return;
+    }
+    const QSize outer = window_.size().grownBy(margins_).shrunkBy(margins);
+    margins_ = margins;
+    ApplyMinimum();
+    if (!window_.isMaximized() && !window_.isFullScreen()) {
+        window_.resize(widthGiven_ ? outer.width() : window_.width(),
+                       heightGiven_ ? outer.height() : window_.height());
+    }
+}
+
+void OuterFrame::ApplyMinimum() { window_.setMinimumSize(minimum_.shrunkBy(margins_)); }
+
+QRect OuterFrame::OuterRect() const {
+    // A minimized window is saved with the rectangle it has when restored, and the frame
+    // is the settled one: the platform's own figure may be caught in flight.
+    return (window_.isMinimized() ? window_.normalGeometry() : window_.geometry())
+        .marginsAdded(margins_);
+}
+
+std::int32_t OuterFrame::FrameLeft() const { return OuterRect().left(); }
+std::int32_t OuterFrame::FrameWidth() const { return OuterRect().width(); }
+std::int32_t OuterFrame::FrameTop() const { return OuterRect().top(); }
+std::int32_t OuterFrame::FrameHeight() const { return OuterRect().height(); }
+
+void OuterFrame::SetFrameLeft(std::int32_t value) { window_.move(value, window_.pos().y()); }
+void OuterFrame::SetFrameTop(std::int32_t value) { window_.move(window_.pos().x(), value); }
+
+void OuterFrame::SetFrameWidth(std::int32_t value) {
+    widthGiven_ = true;
+    window_.resize(std::max(value, minimum_.width()) - margins_.left() - margins_.right(),
+                   window_.height());
+}
+
+void OuterFrame::SetFrameHeight(std::int32_t value) {
+    heightGiven_ = true;
+    window_.resize(window_.width(),
+                   std::max(value, minimum_.height()) - margins_.top() - margins_.bottom());
+}
+
+}  // namespace ferrolin
