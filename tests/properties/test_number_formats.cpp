@@ -115,7 +115,9 @@ private slots:
         // it), only the separator passed in is written.
         const char* previous = std::setlocale(LC_NUMERIC, nullptr);
         const std::string saved = previous != nullptr ? previous : "C";
-        std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+        if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) {
+            QSKIP("the de_DE.UTF-8 locale is not installed");
+        }
         QCOMPARE(LengthFormat(Single(60.3f), ','), std::string("60,30"));
         QCOMPARE(ScientificFormat(Single(9180.4f), ','), std::string("9,18E+3"));
         QCOMPARE(DensityFormat(Single(0.00000785f), '.'), std::string("7.850E-06"));
