@@ -66,7 +66,7 @@ protected:
 
 private:
     void BuildTopPanel();
-    void BuildTable();
+    void BuildTable(QWidget* parent);
     void BuildBottomPanel();
     void CreateParams();
 

@@ -57,7 +57,7 @@ TForm1::TForm1(Session& session, ErrorBoxes& boxes, ReportPrinter& printer, QWid
     layout->setSpacing(0);
     BuildTopPanel();
     layout->addWidget(Panel1);
-    BuildTable();
+    BuildTable(central);
     layout->addWidget(StringGrid1, 1);
     BuildBottomPanel();
     layout->addWidget(Panel2);
@@ -93,8 +93,10 @@ void TForm1::BuildTopPanel() {
     Properties = PlainLabel(QString(), Panel1, 85, 25);
 }
 
-void TForm1::BuildTable() {
-    StringGrid1 = new PipeTableView;
+// Made inside its parent: a table made on its own would be sized as a window first, and
+// lay out its rows once more.
+void TForm1::BuildTable(QWidget* parent) {
+    StringGrid1 = new PipeTableView(parent);
     StringGrid1->setFont(DesignFont("Arial", 9));
     model_ = new PipeTableModel(session_.Table(), this);
     StringGrid1->SetPipeModel(model_);
@@ -116,15 +118,17 @@ void TForm1::BuildBottomPanel() {
     Panel2->setFixedHeight(40);
     const int border = Panel2->frameWidth();  // the layout starts inside it
 
-    MaterialGroup = new QGroupBox;
+    // Each control is made inside the panel, not moved there: a move would apply the
+    // window's fonts and style to it twice.
+    MaterialGroup = new QGroupBox(Panel2);
     MaterialGroup->setFont(DesignFont("Arial", 8));
     MaterialGroup->setFixedSize(208, 30);
     auto* materials = new QHBoxLayout(MaterialGroup);
     materials->setContentsMargins(6, 0, 6, 0);
 
     const QFont buttonFont = DesignFont("MS Sans Serif", 10);
-    PrintBtn = new QPushButton("Print");
-    QuitButton = new QPushButton("Quit");
+    PrintBtn = new QPushButton("Print", Panel2);
+    QuitButton = new QPushButton("Quit", Panel2);
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(0, 8 - 5, 0, 0);  // 8 from the panel's top, the group 5
     buttons->setSpacing(10);

@@ -67,9 +67,12 @@ void PipeTableView::SetDefaultColumnWidth(int width) {
     verticalHeader()->setFixedWidth(width);
 }
 
-void PipeTableView::resizeEvent(QResizeEvent* event) {
-    QTableView::resizeEvent(event);
-    emit Resized();
+bool PipeTableView::event(QEvent* event) {
+    const bool handled = QTableView::event(event);
+    if (event->type() == QEvent::Resize) {
+        emit Resized();
+    }
+    return handled;
 }
 
 QModelIndex PipeTableView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) {

@@ -28,7 +28,9 @@ signals:
     void Resized();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    // Raises Resized for the table's own resize only: a scroll area's resizeEvent also
+    // runs for its viewport's.
+    bool event(QEvent* event) override;
     // Up, Down, Page Up, Page Down, Ctrl+Home and Ctrl+End move to the new row's first
     // non-fixed column; Left, Right, Home and End only scroll the view.
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
