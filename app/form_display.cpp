@@ -11,11 +11,14 @@
 
 namespace ferrolin {
 
-QString PlainToolTip(const std::string& text) {
-    if (text.empty()) {
-        return {};
-    }
-    return "<p style='white-space:pre'>" + DecodeBytes(text).toHtmlEscaped() + "</p>";
+void SetHint(QWidget& widget, const std::string& text) {
+    const QString plain = DecodeBytes(text);
+    // A tooltip that looks like markup is shown as markup: the hint is escaped and kept on
+    // one line inside a paragraph of its own. A screen reader gets the hint itself.
+    widget.setToolTip(plain.isEmpty()
+                          ? QString()
+                          : "<p style='white-space:pre'>" + plain.toHtmlEscaped() + "</p>");
+    widget.setAccessibleDescription(plain);
 }
 
 FormDisplay::FormDisplay(const Controls& controls)
@@ -23,6 +26,12 @@ FormDisplay::FormDisplay(const Controls& controls)
       materialLayout_(qobject_cast<QBoxLayout*>(controls.materialGroup->layout())),
       materialButtons_(new QButtonGroup(controls.materialGroup)) {
     materialButtons_->setExclusive(true);
+    // Only the chosen material is a tab stop, as in a radio group; a click still focuses
+    // the others.
+    QObject::connect(materialButtons_, &QButtonGroup::buttonToggled,
+                     [](QAbstractButton* button, bool checked) {
+                         button->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+                     });
 }
 
 void FormDisplay::SetPipeSizeCaption(const std::string& text) {
@@ -35,14 +44,13 @@ void FormDisplay::SetPropertiesCaption(const std::string& text) {
     controls_.properties->adjustSize();
 }
 
-void FormDisplay::SetTableHint(const std::string& text) {
-    controls_.table->setToolTip(PlainToolTip(text));
-}
+void FormDisplay::SetTableHint(const std::string& text) { SetHint(*controls_.table, text); }
 
 void FormDisplay::SetPrintEnabled(bool enabled) { controls_.print->setEnabled(enabled); }
 
 void FormDisplay::InsertMaterial(int position, std::string_view name) {
     auto* button = new QRadioButton(DecodeBytes(name), controls_.materialGroup);
+    button->setFocusPolicy(Qt::ClickFocus);  // until it is chosen
     materialLayout_->insertWidget(position, button);
     materialButtons_->addButton(button);
     // Ids follow the items' positions, so that an id is an index into MaterialList.
@@ -54,7 +62,7 @@ void FormDisplay::InsertMaterial(int position, std::string_view name) {
 }
 
 void FormDisplay::SetMaterialHint(const std::string& text) {
-    controls_.materialGroup->setToolTip(PlainToolTip(text));
+    SetHint(*controls_.materialGroup, text);
 }
 
 void FormDisplay::SetMaterialIndex(int index) {

@@ -16,9 +16,9 @@ class QWidget;
 
 namespace ferrolin {
 
-// A tooltip built from data, never read as markup; the empty text for no tooltip, which
-// lets the container's hint show instead.
-QString PlainToolTip(const std::string& text);
+// Sets a control's hint: its tooltip, never read as markup, and its accessible description
+// as plain text. The empty text means no tooltip, which lets the container's hint show.
+void SetHint(QWidget& widget, const std::string& text);
 
 class FormDisplay final : public DisplayView {
 public:
@@ -40,6 +40,9 @@ public:
     void SetMaterialHint(const std::string& text) override;
     void SetMaterialIndex(int index) override;
     int MaterialIndex() const override;
+
+    // The material buttons, by their index in MaterialList.
+    QButtonGroup* MaterialButtons() const { return materialButtons_; }
 
 private:
     Controls controls_;

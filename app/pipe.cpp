@@ -1,6 +1,9 @@
 #include "pipe.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QCloseEvent>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -59,6 +62,10 @@ void TForm1::CreateParams() {
 }
 
 bool TForm1::FormShow() {
+    session_.SetColumnCount();
+    // The view takes the new columns while the table has few rows: a change of the column
+    // count costs it a pass over every row.
+    model_->Refresh();
     const auto fatal = session_.LoadTable(*display_);
     model_->Refresh();
     if (fatal) {
@@ -67,6 +74,7 @@ bool TForm1::FormShow() {
     }
     StringGrid1->UpdateFixedCells();
     FormResize();
+    ChainTabOrder();
 
     // The table is first in the tab order and has the focus; it starts with its first
     // non-fixed cell current, as a grid does.
@@ -80,6 +88,18 @@ bool TForm1::FormShow() {
 }
 
 // ---- The table ---------------------------------------------------------------------
+
+// Tab runs from the table to the material choice, then Quit, then Print. The material
+// buttons exist once the choice has been filled.
+void TForm1::ChainTabOrder() {
+    QWidget* previous = StringGrid1;
+    for (int id = 0; QAbstractButton* button = display_->MaterialButtons()->button(id); ++id) {
+        setTabOrder(previous, button);
+        previous = button;
+    }
+    setTabOrder(previous, QuitButton);
+    setTabOrder(QuitButton, PrintBtn);
+}
 
 bool TForm1::StringGrid1SelectCell(std::int32_t ACol, std::int32_t ARow) {
     try {
@@ -97,6 +117,14 @@ bool TForm1::StringGrid1SelectCell(std::int32_t ACol, std::int32_t ARow) {
 void TForm1::FormResize() {
     StringGrid1->SetDefaultColumnWidth(
         DefaultColumnWidth(StringGrid1->width(), session_.Settings().ColumnCount));
+}
+
+void TForm1::MaterialGroupClick() {
+    try {
+        session_.MaterialChanged(*display_);
+    } catch (const std::exception& error) {
+        boxes_.ShowError(this, error);
+    }
 }
 
 // ---- Shut-down ---------------------------------------------------------------------

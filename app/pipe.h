@@ -59,6 +59,8 @@ public:
     void QuitButtonClick();
     void FormClose();
     void PrintBtnClick();
+    // The other material was chosen: the last accepted cell is calculated again for it.
+    void MaterialGroupClick();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -69,6 +71,7 @@ private:
     void BuildTable(QWidget* parent);
     void BuildBottomPanel();
     void CreateParams();
+    void ChainTabOrder();
 
     Session& session_;
     ErrorBoxes& boxes_;

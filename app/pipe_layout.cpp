@@ -1,4 +1,5 @@
 // The form's controls, where the form places them.
+#include <QButtonGroup>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -69,12 +70,13 @@ TForm1::TForm1(Session& session, ErrorBoxes& boxes, ReportPrinter& printer, QWid
     StatusBar1->installEventFilter(this);  // its hints are off
     setStatusBar(StatusBar1);
 
-    setTabOrder(StringGrid1, MaterialGroup);
-    setTabOrder(MaterialGroup, QuitButton);
-    setTabOrder(QuitButton, PrintBtn);
-
     display_ = std::make_unique<FormDisplay>(
         FormDisplay::Controls{PipeSize, Properties, StringGrid1, PrintBtn, MaterialGroup});
+    connect(display_->MaterialButtons(), &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked) {
+            MaterialGroupClick();
+        }
+    });
     frame_ = new OuterFrame(*this, kMinimumOuterSize);
     // The designed frame, kept wherever the settings file does not replace it.
     move(342, 153);
@@ -86,17 +88,20 @@ void TForm1::BuildTopPanel() {
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setFixedHeight(46);
     Panel1->setFont(DesignFont("MS Sans Serif", 8, true));
-    Panel1->setToolTip(PlainToolTip(kPanelHint));
+    SetHint(*Panel1, kPanelHint);
     Label1 = PlainLabel("Size :", Panel1, 10, 5);
     PipeSize = PlainLabel(QString(), Panel1, 50, 5);
     Label2 = PlainLabel("Properties :", Panel1, 10, 25);
     Properties = PlainLabel(QString(), Panel1, 85, 25);
+    // A screen reader reads each summary line by its name, which is its text; the buttons
+    // too are named by their captions.
 }
 
 // Made inside its parent: a table made on its own would be sized as a window first, and
 // lay out its rows once more.
 void TForm1::BuildTable(QWidget* parent) {
     StringGrid1 = new PipeTableView(parent);
+    StringGrid1->setAccessibleName("Pipe sizes");
     StringGrid1->setFont(DesignFont("Arial", 9));
     model_ = new PipeTableModel(session_.Table(), this);
     StringGrid1->SetPipeModel(model_);
@@ -121,6 +126,7 @@ void TForm1::BuildBottomPanel() {
     // Each control is made inside the panel, not moved there: a move would apply the
     // window's fonts and style to it twice.
     MaterialGroup = new QGroupBox(Panel2);
+    MaterialGroup->setAccessibleName("Material");
     MaterialGroup->setFont(DesignFont("Arial", 8));
     MaterialGroup->setFixedSize(208, 30);
     auto* materials = new QHBoxLayout(MaterialGroup);
@@ -137,7 +143,7 @@ void TForm1::BuildBottomPanel() {
         button->setFixedSize(75, 25);
         buttons->addWidget(button, 0, Qt::AlignTop);
     }
-    QuitButton->setToolTip(PlainToolTip(kQuitHint));
+    SetHint(*QuitButton, kQuitHint);
     connect(QuitButton, &QPushButton::clicked, this, &TForm1::QuitButtonClick);
     connect(PrintBtn, &QPushButton::clicked, this, &TForm1::PrintBtnClick);
 

@@ -22,6 +22,9 @@ public:
     // Every column, the fixed size column included, gets this width.
     void SetDefaultColumnWidth(int width);
 
+    // The grid has no type-ahead: a printable key moves nothing and selects nothing.
+    void keyboardSearch(const QString&) override {}
+
 signals:
     // The table's size changed. It fills the window's width, and its own resize comes once
     // the window's controls have been laid out for the new size.

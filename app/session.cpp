@@ -38,8 +38,9 @@ std::optional<FatalError> Session::ReadSettings(WindowFrame& frame) {
     return std::nullopt;
 }
 
+void Session::SetColumnCount() { table_.SetColCount(settings_.ColumnCount); }
+
 std::optional<FatalError> Session::LoadTable(DisplayView& view) {
-    table_.SetColCount(settings_.ColumnCount);
     const std::string dataPath = programFolder_ + kDataFileName;
     if (!IsFile(dataPath)) {
         return FatalError{"Pipe data file not found, application will terminate"};
@@ -57,10 +58,20 @@ void Session::SelectCell(std::int32_t column, std::int32_t row, DisplayView& vie
     // step of its calculation fails: the report names that material.
     if (IsThicknessCell(table_.Cell(column, row), column)) {
         calculatedMaterial_ = view.MaterialIndex();
+        accepted_ = {column, row};
+    } else {
+        accepted_.reset();
     }
     StringGrid1SelectCell(
         SelectionContext{table_, Densities(), decimalSeparator_, sectionProperties_, view}, column,
         row);
+}
+
+void Session::MaterialChanged(DisplayView& view) {
+    if (accepted_) {
+        const auto [column, row] = *accepted_;
+        SelectCell(column, row, view);
+    }
 }
 
 void Session::SaveFrame(WindowFrame& frame) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "data/pipe_table.h"
 #include "properties/section/calculate_properties.h"
@@ -33,13 +34,19 @@ public:
     // with the settings after it left unread.
     [[nodiscard]] std::optional<FatalError> ReadSettings(WindowFrame& frame);
 
-    // The window's showing: the table takes the column count, the data file must exist,
-    // the view gets the material choice and an empty display, and the table is loaded.
+    // The window's showing, first step: the table takes the column count.
+    void SetColumnCount();
+    // The window's showing, the rest: the data file must exist, the view gets the material
+    // choice and an empty display, and the table is loaded.
     [[nodiscard]] std::optional<FatalError> LoadTable(DisplayView& view);
 
     // The table's selection rule for cell (column, row); a failed calculation throws Error
     // with the display left as it was.
     void SelectCell(std::int32_t column, std::int32_t row, DisplayView& view);
+
+    // The material choice changed: the cell the selection rule last accepted, if the last
+    // selection was one, is calculated again for the new material, as a click on it would.
+    void MaterialChanged(DisplayView& view);
 
     // The window's closing: its frame into the settings file; Error when it cannot be
     // written.
@@ -64,6 +71,8 @@ private:
     std::int16_t rowCounter_ = 0;
     SectionProperties sectionProperties_;
     int calculatedMaterial_ = 0;
+    // The last selection, when the selection rule accepted it: column and row.
+    std::optional<std::pair<std::int32_t, std::int32_t>> accepted_;
 };
 
 }  // namespace ferrolin

@@ -21,6 +21,27 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
+// The report is one page, and the dialog offers no page range. With CUPS the dialog shows
+// its range choices whatever its options say (the server could pick the pages), so they
+// are turned off each time the dialog has set up its controls for showing.
+class NoPageRange final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            for (const char* name :
+                 {"printRange", "from", "to", "pagesRadioButton", "pagesLineEdit"}) {
+                if (auto* control = watched->findChild<QWidget*>(name)) {
+                    control->setEnabled(false);
+                }
+            }
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
 QtReportPrinter::QtReportPrinter() : QtReportPrinter(&QtReportPrinter::RunPrintDialog) {}
@@ -35,6 +56,9 @@ bool QtReportPrinter::RunPrintDialog(QPrinter& printer, QWidget* parent) {
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, true);
     dialog.setOption(QAbstractPrintDialog::PrintShowPageSize, true);
+    dialog.setMinMax(1, 1);  // should a range be offered all the same, it is page 1
+    NoPageRange noPageRange;
+    dialog.installEventFilter(&noPageRange);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -74,6 +74,7 @@ private slots:
         FakeView view;
         std::optional<FatalError> failure = session.ReadSettings(frame);
         if (!failure) {
+            session.SetColumnCount();
             failure = session.LoadTable(view);
         }
         QCOMPARE(failure ? failure->message : std::string(), Bytes(fatal));
@@ -95,6 +96,7 @@ private slots:
         QCOMPARE(session.Settings().CarbonDensity, 0.00000785f);
         QCOMPARE(session.Settings().ColumnCount, 0);
         FakeView view;
+        session.SetColumnCount();
         QVERIFY(!session.LoadTable(view));
         QCOMPARE(view.materialHint,
                  std::string("Carbon steel = 7.850E-06, Stainless steel = 0.000E+00"));
@@ -108,7 +110,9 @@ private slots:
         Session session = folder.MakeSession();
         FakeFrame frame;
         FakeView view;
-        QVERIFY(!session.ReadSettings(frame) && !session.LoadTable(view));
+        QVERIFY(!session.ReadSettings(frame));
+        session.SetColumnCount();
+        QVERIFY(!session.LoadTable(view));
 
         view.materialIndex = 1;
         session.SelectCell(3, 1, view);

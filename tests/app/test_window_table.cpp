@@ -1,5 +1,6 @@
 // Selecting cells in the main window's table: the mouse, the keyboard, a drag, and what
 // each shows; the column-width rule; Print.
+#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -155,26 +156,122 @@ private slots:
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, from);
     }
 
-    void materialChoiceAffectsTheNextSelection() {
+    void otherMaterialRecomputesTheAcceptedCell() {
         WindowFixture f;
         f.Start(kDefaultSettings, ShippedData());
         ClickCell(*f.form, 9, 9);
         const auto buttons = f.form->MaterialGroup->findChildren<QRadioButton*>();
         buttons[1]->click();
-        QCOMPARE(f.form->PipeSize->text(), kWorkedSize);  // nothing reacts to the choice
-
-        f.form->PrintBtn->click();
-        QCOMPARE(f.printer.reports, 1);
-        QCOMPARE(f.printer.material, std::string("Carbon steel"));  // what the values are for
-        QCOMPARE(f.printer.properties, f.session->Properties());
-
-        ClickCell(*f.form, 9, 9);
         QString stainless = kWorkedSize;
         stainless.replace("Carbon steel", "Stainless steel");
         QCOMPARE(f.form->PipeSize->text(), stainless);
         QVERIFY(f.form->Properties->text().startsWith("Weight, 5.77 kg/m   CSA, 692.67 mm2"));
+        QCOMPARE(Current(*f.form), f.form->StringGrid1->model()->index(8, 8));
         f.form->PrintBtn->click();
+        QCOMPARE(f.printer.reports, 1);
         QCOMPARE(f.printer.material, std::string("Stainless steel"));
+        QCOMPARE(f.printer.properties, f.session->Properties());
+        QCOMPARE(f.printer.properties.Density, 0.00000833f);
+
+        buttons[0]->click();
+        QCOMPARE(f.form->PipeSize->text(), kWorkedSize);
+        QVERIFY(f.boxes.messages.isEmpty());
+    }
+
+    void otherMaterialAfterARefusedCellChangesNothing() {
+        WindowFixture f;
+        f.Start(kDefaultSettings, ShippedData());
+        ClickCell(*f.form, 9, 9);
+        ClickCell(*f.form, 1, 9);  // the nominal bore: refused
+        const ferrolin::SectionProperties kept = f.session->Properties();
+        f.form->MaterialGroup->findChildren<QRadioButton*>()[1]->click();
+        QCOMPARE(f.form->PipeSize->text(), QString("Not available."));
+        QVERIFY(!f.form->PrintBtn->isEnabled());
+        QCOMPARE(f.session->Properties(), kept);
+    }
+
+    void otherMaterialOnAFailingCellShowsItsError() {
+        WindowFixture f;
+        f.Start("[Options]\nColumns=6\n", SmallData());
+        ClickCell(*f.form, 3, 2);  // accepted, and its OD "eighty" fails
+        QTRY_COMPARE(f.boxes.messages.size(), 1);
+        f.form->MaterialGroup->findChildren<QRadioButton*>()[1]->click();
+        QCOMPARE(f.boxes.messages.size(), 2);
+        QCOMPARE(f.boxes.messages.last(), QString("'eighty' is not a valid floating point value."));
+    }
+
+    // What a screen reader gets: a name for every control, the summary lines as their
+    // names, and hints as plain text, never the tooltip's markup.
+    void accessibleNamesAndPlainDescriptions() {
+        WindowFixture f;
+        f.Start(kDefaultSettings, ShippedData());
+        ClickCell(*f.form, 9, 9);
+        const auto text = [](QWidget* widget, QAccessible::Text kind) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+            return accessible != nullptr ? accessible->text(kind) : QString("(none)");
+        };
+        const auto buttons = f.form->MaterialGroup->findChildren<QRadioButton*>();
+        const QList<QPair<QWidget*, QString>> names = {{f.form->StringGrid1, "Pipe sizes"},
+                                                       {f.form->PipeSize, kWorkedSize},
+                                                       {f.form->Properties, kWorkedProperties},
+                                                       {f.form->MaterialGroup, "Material"},
+                                                       {buttons[0], "Carbon steel"},
+                                                       {buttons[1], "Stainless steel"},
+                                                       {f.form->PrintBtn, "Print"},
+                                                       {f.form->QuitButton, "Quit"}};
+        for (const auto& [widget, name] : names) {
+            QCOMPARE(text(widget, QAccessible::Name), name);
+        }
+        QCOMPARE(text(f.form->Panel1, QAccessible::Description),
+                 QString("Z = Section Modulus,  I = Moment of Inertia,  r = Radius of Gyration"));
+        QCOMPARE(text(f.form->StringGrid1, QAccessible::Description), QString("2\" Sch 40"));
+        QCOMPARE(text(f.form->MaterialGroup, QAccessible::Description),
+                 QString("Carbon steel = 7.850E-06, Stainless steel = 8.330E-06"));
+        QCOMPARE(text(f.form->QuitButton, QAccessible::Description),
+                 QString("Terminate the application"));
+    }
+
+    // The grid has no type-ahead: keys that a search would match move nothing.
+    void printableKeysMoveNothing() {
+        WindowFixture f;
+        f.Start(kDefaultSettings, ShippedData());
+        ClickCell(*f.form, 9, 9);
+        const QModelIndex clicked = Current(*f.form);
+        for (const char* keys : {"1", "9", "2", "S"}) {
+            QTest::keyClicks(f.form->StringGrid1, keys);
+            QCOMPARE(Current(*f.form), clicked);
+            QCOMPARE(f.form->PipeSize->text(), kWorkedSize);
+        }
+    }
+
+    // Tab runs from the table to the chosen material, then Quit, then Print.
+    void tabOrder() {
+        WindowFixture f;
+        f.Start(kDefaultSettings, ShippedData());
+        ClickCell(*f.form, 9, 9);  // Print enabled
+        const auto buttons = f.form->MaterialGroup->findChildren<QRadioButton*>();
+        for (QRadioButton* chosen : {buttons[0], buttons[1]}) {
+            chosen->click();
+            f.form->StringGrid1->setFocus();
+            QList<QWidget*> order;
+            for (int i = 0; i < 4; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                order << QApplication::focusWidget();
+            }
+            QStringList names;
+            for (QWidget* w : order) {
+                names << (w->accessibleName().isEmpty() ? w->property("text").toString()
+                                                        : w->accessibleName());
+            }
+            QCOMPARE(names.join(" > "),
+                     QStringList({chosen->text(), "Quit", "Print", "Pipe sizes"}).join(" > "));
+        }
+        // Within the choice the arrow keys move to the other material and choose it.
+        QTest::keyClick(f.form->StringGrid1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), buttons[1]);
+        QTest::keyClick(buttons[1], Qt::Key_Left);
+        QCOMPARE(QApplication::focusWidget(), buttons[0]);
+        QVERIFY(buttons[0]->isChecked());
     }
 
     void columnWidthRule_data() {

@@ -1,7 +1,9 @@
 // The report on a real page: printed into Qt's PDF output and read back with the PDF tools.
 #include <QApplication>
+#include <QDialog>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "program_title.h"
 #include "report/qt/qt_report_printer.h"
@@ -123,6 +125,34 @@ private slots:
         QCOMPARE(QApplication::overrideCursor()->shape(), Qt::CrossCursor);
         QApplication::restoreOverrideCursor();
         QVERIFY(!QFile::exists(path));
+    }
+
+    // The report is one page: the dialog offers copies, but no page range.
+    void dialogOffersNoPageRange() {
+        QPrinter printer;
+        QStringList enabled;
+        bool seen = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (dialog == nullptr || !dialog->isVisible()) {
+                return;
+            }
+            seen = true;
+            for (const char* name :
+                 {"printRange", "from", "to", "pagesRadioButton", "pagesLineEdit"}) {
+                const auto* control = dialog->findChild<QWidget*>(name);
+                if (control != nullptr && control->isEnabled()) {
+                    enabled << name;
+                }
+            }
+            QVERIFY(dialog->findChild<QWidget*>("printRange") != nullptr);  // still named so
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        poll.start(50);
+        QVERIFY(!QtReportPrinter::RunPrintDialog(printer, nullptr));
+        QVERIFY(seen);
+        QCOMPARE(enabled, QStringList());
     }
 
     void unusablePrinterIsAnErrorAndRestoresTheCursor() {
