@@ -8,6 +8,7 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "design_fonts.h"
 #include "form_display.h"
 #include "outer_frame.h"
 #include "pipe.h"
@@ -27,14 +28,6 @@ constexpr const char* kPanelHint =
     "Z = Section Modulus,  I = Moment of Inertia,  r = Radius of Gyration";
 constexpr const char* kQuitHint = "Terminate the application";
 constexpr QSize kMinimumOuterSize(400, 300);
-
-QFont DesignFont(const char* family, int pointSize, bool bold = false) {
-    QFont font(family);
-    font.setPointSize(pointSize);
-    font.setBold(bold);
-    font.setStyleHint(QFont::SansSerif);
-    return font;
-}
 
 // The top panel's labels stand where the form places them; a label's width follows its
 // text.

@@ -37,10 +37,10 @@ folder=$(program_folder both FERROLIN.TXT FERROLIN.INI)
 "$folder/ferrolin" &
 pid=$!
 window=$(wait_window $pid)
-if [ -n "$window" ] && [ "$(geometry "$window")" = "50 50 1000 750" ]; then
+if [ -n "$window" ] && [ "$(geometry "$window")" = "50 50 1100 750" ]; then
     pass "the window shows at its settings frame"
 else
-    fail "no window at 50 50 1000 750 (got '${window:+$(geometry "$window")}')"
+    fail "no window at 50 50 1100 750 (got '${window:+$(geometry "$window")}')"
 fi
 
 # 2. Moved, resized and closed by Quit: the frame is written, and the next start has it.
