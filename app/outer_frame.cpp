@@ -25,9 +25,15 @@ bool OuterFrame::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-// An outer size that was set is kept when the margins change (a designed size is a client
-// size and stays one), and the minimum follows the margins.
+// The margins are those of the normal state: a maximized or minimized window has a frame of
+// its own, and while its state changes the figures are caught in flight. When the margins
+// are first known, an outer size that was set is kept (a designed size is a client size and
+// stays one); after that the window manager has the window's size, and nothing here
+// resizes it.
 void OuterFrame::SyncMargins() {
+    if (window_.windowState() != Qt::WindowNoState) {
+        return;
+    }
     const QWindow* handle = window_.windowHandle();
     const QMargins margins =
         SettledFrameMargins(margins_, handle ? handle->frameMargins() : QMargins());
@@ -37,7 +43,8 @@ void OuterFrame::SyncMargins() {
     const QSize outer = window_.size().grownBy(margins_).shrunkBy(margins);
     margins_ = margins;
     ApplyMinimum();
-    if (!window_.isMaximized() && !window_.isFullScreen()) {
+    if (!sized_) {
+        sized_ = true;
         window_.resize(widthGiven_ ? outer.width() : window_.width(),
                        heightGiven_ ? outer.height() : window_.height());
     }
@@ -45,9 +52,12 @@ void OuterFrame::SyncMargins() {
 
 void OuterFrame::ApplyMinimum() { window_.setMinimumSize(minimum_.shrunkBy(margins_)); }
 
+// A maximized window is saved with its maximized rectangle, in the frame of that state; a
+// minimized one with the rectangle it has when restored.
 QRect OuterFrame::OuterRect() const {
-    // A minimized window is saved with the rectangle it has when restored, and the frame
-    // is the settled one: the platform's own figure may be caught in flight.
+    if (window_.isMaximized() || window_.isFullScreen()) {
+        return window_.frameGeometry();
+    }
     return (window_.isMinimized() ? window_.normalGeometry() : window_.geometry())
         .marginsAdded(margins_);
 }

@@ -38,7 +38,8 @@ private:
 
     QWidget& window_;
     const QSize minimum_;
-    QMargins margins_;          // of the window's frame, as last settled
+    QMargins margins_;          // of the window's frame in the normal state, as last settled
+    bool sized_ = false;        // the outer size was kept when the margins were first known
     bool widthGiven_ = false;   // an outer width was set, and is kept when the margins change
     bool heightGiven_ = false;  // the same for the height
 };

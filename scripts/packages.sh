@@ -18,10 +18,11 @@ ensure_packages() {
 
 # What every build needs.
 BUILD_PACKAGES=(cmake g++ make qt6-base-dev libbenchmark-dev fonts-liberation)
-# What the tests need beyond that: a virtual X server to start the real program in, a way
-# to press its buttons, PDF tools to read printed pages back, and a printing system with
-# a PDF printer.
-TEST_PACKAGES=(xvfb xauth xdotool poppler-utils cups printer-driver-cups-pdf)
+# What the tests need beyond that: a virtual X server to start the real program in, a
+# window manager and the tools to drive it and read its windows, PDF tools to read printed
+# pages back, and a printing system with a PDF printer.
+TEST_PACKAGES=(xvfb xauth xdotool openbox wmctrl x11-utils poppler-utils cups
+               printer-driver-cups-pdf)
 # The fuzz targets are built with Clang and its libFuzzer runtime.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
