@@ -20,11 +20,24 @@ ensure_packages() {
 BUILD_PACKAGES=(cmake g++ make qt6-base-dev libbenchmark-dev fonts-liberation)
 # What the tests need beyond that: a virtual X server to start the real program in, a
 # window manager and the tools to drive it and read its windows, PDF tools to read printed
-# pages back, and a printing system with a PDF printer.
+# pages back, a printing system with a PDF printer, the accessibility buses and the Python
+# client that reads the window as a screen reader does, and the locales for a comma-decimal
+# run.
 TEST_PACKAGES=(xvfb xauth xdotool openbox wmctrl x11-utils poppler-utils cups
-               printer-driver-cups-pdf)
+               printer-driver-cups-pdf dbus-x11 at-spi2-core python3-pyatspi locales
+               desktop-file-utils)
 # The fuzz targets are built with Clang and its libFuzzer runtime.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+
+# Generates the named locale (as de_DE.UTF-8) where it is not there yet.
+ensure_locale() {
+    local wanted=${1%%.*}
+    locale -a 2>/dev/null | grep -qix "$wanted.utf-\?8" && return 0
+    echo "Generating the locale $1"
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" localedef -i "$wanted" -c -f UTF-8 "$1"
+}
 
 # Configures the default build and builds the named targets, or all of them.
 configure_and_build() {

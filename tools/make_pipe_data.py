@@ -1,13 +1,17 @@
 #!/usr/bin/env python3
 """Writes the shipped pipe data file from a tab-separated table of pipe dimensions.
 
-Usage: tools/make_pipe_data.py pipe-schedules.tsv > dist/FERROLIN.TXT
+Usage: tools/make_pipe_data.py [--decimal-comma] tools/pipe-schedules.tsv > dist/FERROLIN.TXT
+
+With --decimal-comma every number is written with a decimal comma (60,3), for a program
+that runs under a locale whose decimal separator is the comma.
 
 The table has one row per nominal pipe size: NPS as text ("1 1/4"), DN in mm, the
 outside diameter in mm, then one column per wall class with "-" where a size has none.
 Each line of the output is 21 fields, each ended by "/", so a size is written with
 vulgar fractions and an inch mark (1 1/4 -> 1¼") instead of a slash.
 """
+import argparse
 import csv
 import sys
 
@@ -37,11 +41,19 @@ def line(fields):
 
 
 def main():
-    with open(sys.argv[1], newline="", encoding="utf-8") as source:
+    parser = argparse.ArgumentParser(description="Writes the pipe data file.")
+    parser.add_argument("--decimal-comma", action="store_true",
+                        help="write the numbers with a decimal comma")
+    parser.add_argument("table", help="tab-separated table of pipe dimensions")
+    args = parser.parse_args()
+    with open(args.table, newline="", encoding="utf-8") as source:
         rows = list(csv.reader(source, delimiter="\t"))
     out = [line([heading(name) for name in rows[0]])]
     for row in rows[1:]:
-        out.append(line([size_text(row[0])] + row[1:]))
+        numbers = row[1:]
+        if args.decimal_comma:
+            numbers = [number.replace(".", ",") for number in numbers]
+        out.append(line([size_text(row[0])] + numbers))
     sys.stdout.write("\n".join(out) + "\n")
 
 

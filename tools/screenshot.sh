@@ -10,15 +10,15 @@ output=$(realpath -m "${1:-docs/screenshot.png}")
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 cp build/default/bin/ferrolin dist/FERROLIN.TXT dist/FERROLIN.INI "$folder/"
-xvfb-run -a -s "-screen 0 1100x850x24 -noreset" bash -c '
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash -c '
     "$1/ferrolin" & pid=$!
     sleep 2
     window=$(xdotool search --pid $pid --onlyvisible --name "Ferrolin by" | head -1)
-    # Column 9 (Sch 40) and row 9 (2") of the 1000 x 750 window: 45-pixel columns, 15-pixel
+    # Column 9 (Sch 40) and row 9 (2") of the 1100 x 750 window: 50-pixel columns, 15-pixel
     # rows below the 46-pixel top panel and the heading row; then the pointer rests on the
     # status bar, which shows no hint.
-    xdotool mousemove --window "$window" 427 190 click 1 mousemove --window "$window" 500 740
+    xdotool mousemove --window "$window" 475 190 click 1 mousemove --window "$window" 500 740
     sleep 1
-    xwd -root -silent | convert xwd:- -crop 1000x750+50+50 +repage "$2"
+    xwd -root -silent | convert xwd:- -crop 1100x750+50+50 +repage "$2"
     kill $pid' _ "$folder" "$output"
 echo "wrote $output"

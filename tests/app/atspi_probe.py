@@ -1,0 +1,66 @@
+#!/usr/bin/python3
+"""Reads the running program's window through AT-SPI, as a screen reader does.
+
+    atspi_probe.py cell ROW COLUMN   the screen centre "x y" of a cell of the table, counted
+                                     as the data file counts rows and columns
+    atspi_probe.py lines             the two summary lines, one a line
+
+Waits up to ten seconds for the program to show its window.
+"""
+import sys
+import time
+
+import pyatspi
+
+
+def application():
+    for _ in range(50):
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == "ferrolin":
+                return app
+        time.sleep(0.2)
+    sys.exit("ferrolin is not on the accessibility bus")
+
+
+def descendants(node):
+    for child in node:
+        if child is not None:
+            yield child
+            yield from descendants(child)
+
+
+def find(app, role, name=None):
+    for node in descendants(app):
+        if node.getRole() == role and (name is None or node.name == name):
+            return node
+    sys.exit(f"no {role} named {name!r}")
+
+
+def cell(app, row, column):
+    # The table's model leaves out the heading row and the size column.
+    table = find(app, pyatspi.ROLE_TABLE, "Pipe sizes").queryTable()
+    extents = table.getAccessibleAt(row - 1, column - 1).queryComponent().getExtents(
+        pyatspi.DESKTOP_COORDS)
+    print(extents.x + extents.width // 2, extents.y + extents.height // 2)
+
+
+def lines(app):
+    # Each summary line is the label after its caption.
+    labels = [node for node in descendants(app) if node.getRole() == pyatspi.ROLE_LABEL]
+    captions = [label.name for label in labels]
+    for caption in ("Size :", "Properties :"):
+        print(labels[captions.index(caption) + 1].name)
+
+
+def main():
+    app = application()
+    if sys.argv[1] == "cell":
+        cell(app, int(sys.argv[2]), int(sys.argv[3]))
+    elif sys.argv[1] == "lines":
+        lines(app)
+    else:
+        sys.exit(__doc__)
+
+
+if __name__ == "__main__":
+    main()
