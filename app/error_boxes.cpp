@@ -1,6 +1,7 @@
 #include "error_boxes.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "application_title.h"
 #include "error_message.h"
@@ -20,6 +21,17 @@ void MessageBoxes::Show(QWidget* parent, const QString& title, const QString& me
     QMessageBox box(QMessageBox::Critical, title, message, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+bool MessageBoxes::Ask(QWidget* parent, const QString& title, const QString& question,
+                       const QString& accept) {
+    QMessageBox box(QMessageBox::Question, title, question, QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* yes = box.addButton(accept, QMessageBox::AcceptRole);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(yes);
+    box.exec();
+    return box.clickedButton() == yes;
 }
 
 }  // namespace ferrolin

@@ -1,5 +1,5 @@
-// The program's error box, behind an interface so that tests can see what would have been
-// shown without a modal loop.
+// The program's error box and its one question, behind an interface so that tests can see what
+// would have been shown without a modal loop.
 #pragma once
 
 #include <QString>
@@ -18,6 +18,10 @@ public:
     // returns when it is dismissed.
     virtual void Show(QWidget* parent, const QString& title, const QString& message) = 0;
 
+    // A modal question with `accept` and Cancel, captioned `title`; true when accepted.
+    virtual bool Ask(QWidget* parent, const QString& title, const QString& question,
+                     const QString& accept) = 0;
+
     // A fatal start-up error's box, captioned with the application title.
     void ShowFatal(QWidget* parent, const std::string& message);
     // The standard error box for an error that left a handler: the application title as
@@ -29,6 +33,8 @@ public:
 class MessageBoxes final : public ErrorBoxes {
 public:
     void Show(QWidget* parent, const QString& title, const QString& message) override;
+    bool Ask(QWidget* parent, const QString& title, const QString& question,
+             const QString& accept) override;
 };
 
 }  // namespace ferrolin

@@ -1,8 +1,11 @@
 #include "pipe.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
@@ -18,11 +21,18 @@
 #include "pipe_table_view.h"
 #include "program_title.h"
 #include "properties/numbers/error.h"
+#include "qt/text_codec.h"
 #include "report/qt/report_printer.h"
 #include "select_cell_model.h"
 #include "session.h"
 
 namespace ferrolin {
+namespace {
+
+constexpr const char* kNoPrinterQuestion =
+    "There is no printer installed. Save the report as a PDF file instead?";
+
+}  // namespace
 
 TForm1::~TForm1() = default;
 
@@ -148,11 +158,43 @@ void TForm1::FormClose() {
 
 void TForm1::PrintBtnClick() {
     try {
+        if (!printer_.HasPrinter()) {
+            if (boxes_.Ask(this, DecodeBytes(ApplicationTitle()), kNoPrinterQuestion,
+                           SavePdfAction->text().remove('&'))) {
+                SavePdfClick();
+            }
+            return;
+        }
         printer_.PrintReport(this, session_.Properties(),
                              MaterialName(session_.CalculatedMaterial()), kWindowTitle,
                              session_.DecimalSeparator());
     } catch (const std::exception& error) {
         boxes_.ShowError(this, error);
+    }
+}
+
+void TForm1::SavePdfClick() {
+    if (!PrintBtn->isEnabled()) {
+        return;  // no calculation to report
+    }
+    try {
+        printer_.SaveReport(this, session_.Properties(),
+                            MaterialName(session_.CalculatedMaterial()), kWindowTitle,
+                            session_.DecimalSeparator());
+    } catch (const std::exception& error) {
+        boxes_.ShowError(this, error);
+    }
+}
+
+void TForm1::CopyClick() {
+    if (!PrintBtn->isEnabled()) {
+        return;  // the clipboard keeps what it had
+    }
+    const QString text = DecodeBytes(session_.ReportText(kWindowTitle));
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(text, QClipboard::Clipboard);
+    if (clipboard->supportsSelection()) {
+        clipboard->setText(text, QClipboard::Selection);
     }
 }
 

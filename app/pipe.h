@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+class QAction;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -48,6 +49,9 @@ public:
     QGroupBox* MaterialGroup = nullptr;
     QPushButton* QuitButton = nullptr;
     QPushButton* PrintBtn = nullptr;
+    // The report's other ways out of the window, window-wide and on Print's context menu.
+    QAction* CopyAction = nullptr;
+    QAction* SavePdfAction = nullptr;
 
     // The handlers. FormShow and FormCreate return false after a fatal start-up error.
     bool FormShow();
@@ -61,6 +65,10 @@ public:
     void PrintBtnClick();
     // The other material was chosen: the last accepted cell is calculated again for it.
     void MaterialGroupClick();
+    // While Print is enabled: the report that Print would print, on the clipboard as plain
+    // text, and saved as a PDF file.
+    void CopyClick();
+    void SavePdfClick();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -70,6 +78,7 @@ private:
     void BuildTopPanel();
     void BuildTable(QWidget* parent);
     void BuildBottomPanel();
+    void BuildActions();
     void CreateParams();
     void ChainTabOrder();
 

@@ -1,10 +1,14 @@
 // The form's controls, where the form places them.
+#include <QAction>
 #include <QButtonGroup>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -55,6 +59,7 @@ TForm1::TForm1(Session& session, ErrorBoxes& boxes, ReportPrinter& printer, QWid
     layout->addWidget(StringGrid1, 1);
     BuildBottomPanel();
     layout->addWidget(Panel2);
+    BuildActions();
     setCentralWidget(central);
 
     StatusBar1 = new QStatusBar(this);
@@ -86,6 +91,10 @@ void TForm1::BuildTopPanel() {
     PipeSize = PlainLabel(QString(), Panel1, 50, 5);
     Label2 = PlainLabel("Properties :", Panel1, 10, 25);
     Properties = PlainLabel(QString(), Panel1, 85, 25);
+    // The summary lines can be selected and copied, with the mouse and the keyboard.
+    for (QLabel* line : {PipeSize, Properties}) {
+        line->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    }
     // A screen reader reads each summary line by its name, which is its text; the buttons
     // too are named by their captions.
 }
@@ -146,6 +155,31 @@ void TForm1::BuildBottomPanel() {
     layout->addWidget(MaterialGroup, 0, Qt::AlignTop);
     layout->addStretch(1);
     layout->addLayout(buttons);
+}
+
+// Copy and Save as PDF work anywhere in the window by their shortcuts, and stand on Print's
+// context menu, which the menu key and Shift+F10 open from the keyboard.
+void TForm1::BuildActions() {
+    CopyAction = new QAction("&Copy", this);
+    CopyAction->setShortcut(QKeySequence::Copy);
+    connect(CopyAction, &QAction::triggered, this, &TForm1::CopyClick);
+    SavePdfAction = new QAction("Save as &PDF\u2026", this);
+    SavePdfAction->setShortcut(QKeySequence::Save);
+    connect(SavePdfAction, &QAction::triggered, this, &TForm1::SavePdfClick);
+    for (QAction* action : {CopyAction, SavePdfAction}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setShortcutVisibleInContextMenu(true);
+        addAction(action);
+        PrintBtn->addAction(action);
+    }
+    PrintBtn->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), PrintBtn);
+    menuKey->setContext(Qt::WidgetShortcut);
+    connect(menuKey, &QShortcut::activated, this, [this] {
+        const QPoint centre = PrintBtn->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, centre, PrintBtn->mapToGlobal(centre));
+        QCoreApplication::sendEvent(PrintBtn, &event);
+    });
 }
 
 }  // namespace ferrolin

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "data/load_pipe_table.h"
+#include "report/report_lines.h"
 
 namespace ferrolin {
 namespace {
@@ -72,6 +73,16 @@ void Session::MaterialChanged(DisplayView& view) {
         const auto [column, row] = *accepted_;
         SelectCell(column, row, view);
     }
+}
+
+std::string Session::ReportText(std::string_view title) const {
+    std::string text;
+    for (const std::string& line : ReportLines(
+             sectionProperties_, MaterialName(calculatedMaterial_), title, decimalSeparator_)) {
+        text += line;
+        text += '\n';
+    }
+    return text;
 }
 
 void Session::SaveFrame(WindowFrame& frame) {

@@ -52,6 +52,10 @@ public:
     // written.
     void SaveFrame(WindowFrame& frame);
 
+    // The report of the last calculation as plain text: the lines Print prints, each ended
+    // by a line feed.
+    std::string ReportText(std::string_view title) const;
+
     const std::string& ProgramFolder() const { return programFolder_; }
     char DecimalSeparator() const { return decimalSeparator_; }
     const SettingsValues& Settings() const { return settings_; }

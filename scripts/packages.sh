@@ -25,7 +25,7 @@ BUILD_PACKAGES=(cmake g++ make qt6-base-dev libbenchmark-dev fonts-liberation)
 # run.
 TEST_PACKAGES=(xvfb xauth xdotool openbox wmctrl x11-utils poppler-utils cups
                printer-driver-cups-pdf dbus-x11 at-spi2-core python3-pyatspi locales
-               desktop-file-utils)
+               desktop-file-utils xclip)
 # The fuzz targets are built with Clang and its libFuzzer runtime.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Takes the README's screenshot: the window after a click on 2", Sch 40, under a virtual
-# X server. Needs a build (scripts/run or scripts/test) and the packages below.
-#   tools/screenshot.sh [output.png]
+# Takes the README's screenshots under a virtual X server: the window after a click on 2",
+# Sch 40, and Print's context menu. Needs a build (scripts/run or scripts/test) and the
+# packages below.
+#   tools/screenshot.sh [output.png [menu.png]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 ensure_packages xvfb xauth xdotool x11-apps imagemagick
 output=$(realpath -m "${1:-docs/screenshot.png}")
+menu=$(realpath -m "${2:-docs/print-menu.png}")
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 cp build/default/bin/ferrolin dist/FERROLIN.TXT dist/FERROLIN.INI "$folder/"
@@ -20,5 +22,10 @@ xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash -c '
     xdotool mousemove --window "$window" 475 190 click 1 mousemove --window "$window" 500 740
     sleep 1
     xwd -root -silent | convert xwd:- -crop 1100x750+50+50 +repage "$2"
-    kill $pid' _ "$folder" "$output"
-echo "wrote $output"
+    # A right click on Print, 92 pixels in from the right edge and 8 from the top of the
+    # 40-pixel panel above the 19-pixel status bar.
+    xdotool mousemove --window "$window" 970 711 click 3
+    sleep 1
+    xwd -root -silent | convert xwd:- -crop 650x170+630+640 +repage "$3"
+    kill $pid' _ "$folder" "$output" "$menu"
+echo "wrote $output and $menu"

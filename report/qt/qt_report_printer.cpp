@@ -1,9 +1,13 @@
 #include "qt_report_printer.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrinterInfo>
 
+#include "pdf_report.h"
 #include "properties/numbers/error.h"
 #include "qt/text_codec.h"
 #include "qt_text_surface.h"
@@ -44,9 +48,32 @@ protected:
 
 }  // namespace
 
-QtReportPrinter::QtReportPrinter() : QtReportPrinter(&QtReportPrinter::RunPrintDialog) {}
+QtReportPrinter::QtReportPrinter(PrintDialog dialog, SaveDialog saveDialog)
+    : dialog_(std::move(dialog)), saveDialog_(std::move(saveDialog)) {}
 
-QtReportPrinter::QtReportPrinter(PrintDialog dialog) : dialog_(std::move(dialog)) {}
+QString QtReportPrinter::RunSaveDialog(QWidget* parent, const QString& name) {
+    QFileDialog dialog(parent, "Save as PDF", QDir::home().filePath(name), "PDF files (*.pdf)");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix("pdf");
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().first();
+}
+
+bool QtReportPrinter::HasPrinter() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
+
+void QtReportPrinter::SaveReport(QWidget* parent, const SectionProperties& properties,
+                                 std::string_view materialName, std::string_view title,
+                                 char decimalSeparator) {
+    const QString path = saveDialog_(parent, SuggestedPdfName(properties));
+    if (path.isEmpty()) {
+        return;
+    }
+    const WaitCursor cursor;
+    WritePdfReport(path, ReportLines(properties, materialName, title, decimalSeparator),
+                   DecodeBytes(title).mid(1), PdfPageSize(QLocale::system()));
+}
 
 bool QtReportPrinter::RunPrintDialog(QPrinter& printer, QWidget* parent) {
     QPrintDialog dialog(&printer, parent);
@@ -89,13 +116,13 @@ void QtReportPrinter::PrintReport(QWidget* parent, const SectionProperties& prop
     PrintLines(printer, ReportLines(properties, materialName, title, decimalSeparator));
 }
 
-void QtReportPrinter::PrintLines(QPrinter& printer, const std::vector<std::string>& lines) {
+void QtReportPrinter::PrintLines(QPagedPaintDevice& device, const std::vector<std::string>& lines) {
     QPainter painter;
-    if (!painter.begin(&printer)) {
+    if (!painter.begin(&device)) {
         throw Error("Printer selected is not valid");
     }
     try {
-        QtTextSurface surface(painter, printer, ReportFont());
+        QtTextSurface surface(painter, device, ReportFont());
         PrinterText text(surface);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             surface.SetBold(i == 0);
@@ -103,7 +130,9 @@ void QtReportPrinter::PrintLines(QPrinter& printer, const std::vector<std::strin
         }
         surface.SetBold(false);
     } catch (...) {
-        printer.abort();
+        if (auto* printer = dynamic_cast<QPrinter*>(&device)) {
+            printer->abort();
+        }
         painter.end();
         throw;
     }

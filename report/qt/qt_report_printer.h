@@ -15,17 +15,23 @@ class QtReportPrinter final : public ReportPrinter {
 public:
     // Shows the dialog for `printer`; true when accepted. Tests put their own in.
     using PrintDialog = std::function<bool(QPrinter& printer, QWidget* parent)>;
+    // Asks where to save a PDF file, suggesting `name`; the empty text when cancelled.
+    using SaveDialog = std::function<QString(QWidget* parent, const QString& name)>;
 
-    QtReportPrinter();
-    explicit QtReportPrinter(PrintDialog dialog);
+    explicit QtReportPrinter(PrintDialog dialog = RunPrintDialog,
+                             SaveDialog saveDialog = RunSaveDialog);
 
     void PrintReport(QWidget* parent, const SectionProperties& properties,
                      std::string_view materialName, std::string_view title,
                      char decimalSeparator) override;
+    bool HasPrinter() override;
+    void SaveReport(QWidget* parent, const SectionProperties& properties,
+                    std::string_view materialName, std::string_view title,
+                    char decimalSeparator) override;
 
-    // Prints `lines` on `printer` as one job, the first line bold; throws Error when the
+    // Prints `lines` on `device` as one job, the first line bold; throws Error when the
     // printer cannot be used, after ending what was begun.
-    static void PrintLines(QPrinter& printer, const std::vector<std::string>& lines);
+    static void PrintLines(QPagedPaintDevice& device, const std::vector<std::string>& lines);
 
     // The report font: "Courier New", 12 points, fixed pitch.
     static QFont ReportFont();
@@ -34,8 +40,12 @@ public:
     // no printing to a file.
     static bool RunPrintDialog(QPrinter& printer, QWidget* parent);
 
+    // The platform's file dialog for saving a PDF file, in the home folder.
+    static QString RunSaveDialog(QWidget* parent, const QString& name);
+
 private:
     PrintDialog dialog_;
+    SaveDialog saveDialog_;
     // Made at the first report, since finding the default printer takes a while, then
     // kept with the chosen printer and its settings between reports.
     std::unique_ptr<QPrinter> printer_;

@@ -18,6 +18,15 @@ public:
     virtual void PrintReport(QWidget* parent, const SectionProperties& properties,
                              std::string_view materialName, std::string_view title,
                              char decimalSeparator) = 0;
+
+    // Whether the printing system has a printer to print on.
+    virtual bool HasPrinter() = 0;
+
+    // Asks where to save the report as a PDF file and writes it there. A cancelled dialog
+    // writes nothing; a file that cannot be written throws Error and leaves nothing behind.
+    virtual void SaveReport(QWidget* parent, const SectionProperties& properties,
+                            std::string_view materialName, std::string_view title,
+                            char decimalSeparator) = 0;
 };
 
 }  // namespace ferrolin

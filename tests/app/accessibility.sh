@@ -23,5 +23,14 @@ click_cell() {
     sleep 0.5
 }
 
+# Clicks the button (or radio button) named $1.
+click_button() {
+    local position
+    position=$(/usr/bin/python3 "$probe" button "$1") || return 1
+    # shellcheck disable=SC2086 # "x y"
+    xdotool mousemove $position click 1
+    sleep 0.5
+}
+
 # The two summary lines as a screen reader reads them.
 summary_lines() { /usr/bin/python3 "$probe" lines; }

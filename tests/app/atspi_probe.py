@@ -4,6 +4,7 @@
     atspi_probe.py cell ROW COLUMN   the screen centre "x y" of a cell of the table, counted
                                      as the data file counts rows and columns
     atspi_probe.py lines             the two summary lines, one a line
+    atspi_probe.py button NAME       the screen centre "x y" of the button named NAME
 
 Waits up to ten seconds for the program to show its window.
 """
@@ -36,12 +37,23 @@ def find(app, role, name=None):
     sys.exit(f"no {role} named {name!r}")
 
 
+def centre(node):
+    extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    print(extents.x + extents.width // 2, extents.y + extents.height // 2)
+
+
+def button(app, name):
+    for node in descendants(app):
+        if node.getRole() in (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_RADIO_BUTTON) and \
+                node.name == name:
+            return centre(node)
+    sys.exit(f"no button named {name!r}")
+
+
 def cell(app, row, column):
     # The table's model leaves out the heading row and the size column.
     table = find(app, pyatspi.ROLE_TABLE, "Pipe sizes").queryTable()
-    extents = table.getAccessibleAt(row - 1, column - 1).queryComponent().getExtents(
-        pyatspi.DESKTOP_COORDS)
-    print(extents.x + extents.width // 2, extents.y + extents.height // 2)
+    centre(table.getAccessibleAt(row - 1, column - 1))
 
 
 def lines(app):
@@ -58,6 +70,8 @@ def main():
         cell(app, int(sys.argv[2]), int(sys.argv[3]))
     elif sys.argv[1] == "lines":
         lines(app)
+    elif sys.argv[1] == "button":
+        button(app, sys.argv[2])
     else:
         sys.exit(__doc__)
 

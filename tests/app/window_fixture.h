@@ -18,19 +18,35 @@
 struct RecordedBoxes final : ferrolin::ErrorBoxes {
     QStringList messages;
     QStringList titles;
+    QStringList questions;
+    bool answer = true;  // what the user answers a question
     void Show(QWidget*, const QString& title, const QString& message) override {
         titles << title;
         messages << message;
     }
+    bool Ask(QWidget*, const QString& title, const QString& question, const QString&) override {
+        titles << title;
+        questions << question;
+        return answer;
+    }
 };
 
 struct RecordedPrinter final : ferrolin::ReportPrinter {
+    bool hasPrinter = true;
+    int saved = 0;
     int reports = 0;
     ferrolin::SectionProperties properties;
     std::string material;
     void PrintReport(QWidget*, const ferrolin::SectionProperties& p, std::string_view name,
                      std::string_view, char) override {
         ++reports;
+        properties = p;
+        material = name;
+    }
+    bool HasPrinter() override { return hasPrinter; }
+    void SaveReport(QWidget*, const ferrolin::SectionProperties& p, std::string_view name,
+                    std::string_view, char) override {
+        ++saved;
         properties = p;
         material = name;
     }

@@ -17,6 +17,10 @@ namespace {
 
 struct PrintedErrors final : ferrolin::ErrorBoxes {
     int shown = 0;
+    bool Ask(QWidget*, const QString&, const QString& question, const QString&) override {
+        Show(nullptr, {}, question);
+        return false;
+    }
     void Show(QWidget*, const QString&, const QString& message) override {
         ++shown;
         std::fprintf(stderr, "error box: %s\n", qPrintable(message));
