@@ -18,6 +18,7 @@
 #include "data/load_pipe_table.h"
 #include "properties/section/calculate_properties.h"
 #include "support/fake_table.h"
+#include "worst_case_file.h"
 
 namespace {
 
@@ -52,34 +53,6 @@ void operator delete(void* pointer) noexcept {
 void operator delete(void* pointer, std::size_t) noexcept { operator delete(pointer); }
 
 namespace {
-
-constexpr int kLines = 32767;
-constexpr int kFields = 21;
-constexpr int kLineLength = 160;
-
-// 32767 lines of 160 characters, 21 fields each ended by "/", the last byte of each line
-// being its LF: the most text a table can hold.
-const std::string& WorstCaseFile() {
-    static const std::string path = [] {
-        const std::string file =
-            (std::filesystem::temp_directory_path() / "ferrolin-bench-worst.txt").string();
-        std::string line;
-        for (int f = 0; f < kFields; ++f) {
-            const int width = (kLineLength - 1) / kFields - 1 + (f < (kLineLength - 1) % kFields);
-            line += std::string(static_cast<std::size_t>(width), static_cast<char>('0' + f % 10));
-            line += '/';
-        }
-        line.resize(kLineLength - 1, 'x');
-        line += '\n';
-        std::FILE* out = std::fopen(file.c_str(), "wb");
-        for (int i = 0; i < kLines; ++i) {
-            std::fwrite(line.data(), 1, line.size(), out);
-        }
-        std::fclose(out);
-        return file;
-    }();
-    return path;
-}
 
 void BM_PlainRead(benchmark::State& state) {
     const std::string& path = WorstCaseFile();

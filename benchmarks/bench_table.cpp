@@ -1,0 +1,119 @@
+// ferrolin-table's work on the largest data file a table holds: the load, then the table
+// written to /dev/null, beside its baseline, the load and a cat of as many bytes (the table
+// itself, read back from a file in the page cache) to /dev/null. The two run in turn in one
+// benchmark, and table_over_cat is the ratio of their times.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "data/load_pipe_table.h"
+#include "table/property_table.h"
+#include "worst_case_file.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The same size as the worst case, every row with walls and a diameter of its own: no two
+// cells of the table compute the same numbers.
+const std::string& DistinctRowsFile() {
+    static const std::string path = [] {
+        const std::string file =
+            (std::filesystem::temp_directory_path() / "ferrolin-bench-distinct.txt").string();
+        std::string text;
+        for (int i = 0; i < kLines; ++i) {
+            std::string line = std::to_string(i) + "\"/" + std::to_string(i % 1000) + "/" +
+                               std::to_string(100 + i) + "." + std::to_string(i % 97) + "/";
+            for (int f = 3; f < kFields; ++f) {
+                line += std::to_string(f) + "." + std::to_string(i % 89) + "/";
+            }
+            line.resize(std::min<std::size_t>(line.size(), kLineLength - 1));
+            text += line + '\n';
+        }
+        std::FILE* out = std::fopen(file.c_str(), "wb");
+        std::fwrite(text.data(), 1, text.size(), out);
+        std::fclose(out);
+        return file;
+    }();
+    return path;
+}
+
+ferrolin::PipeTable Load(const std::string& path) {
+    ferrolin::PipeTable table;
+    std::int16_t counter = 0;
+    table.SetColCount(kFields);
+    ferrolin::LoadPipeTable(path, kFields, table, counter);
+    return table;
+}
+
+class NullSink final : public ferrolin::TextSink {
+public:
+    NullSink() : null_(open("/dev/null", O_WRONLY)) {}
+    ~NullSink() override { close(null_); }
+    void Write(std::string_view text) override {
+        benchmark::DoNotOptimize(write(null_, text.data(), text.size()));
+    }
+
+private:
+    int null_;
+};
+
+// What cat does: reads the file in 128 KiB pieces and writes each to /dev/null.
+void Cat(const std::string& path) {
+    const int in = open(path.c_str(), O_RDONLY);
+    const int null = open("/dev/null", O_WRONLY);
+    std::vector<char> buffer(128 * 1024);
+    ssize_t n = 0;
+    while ((n = read(in, buffer.data(), buffer.size())) > 0) {
+        benchmark::DoNotOptimize(write(null, buffer.data(), static_cast<std::size_t>(n)));
+    }
+    close(null);
+    close(in);
+}
+
+void TableOverCat(benchmark::State& state, const std::string& (*file)()) {
+    const std::string& data = file();
+    const ferrolin::MaterialDensities densities{0.00000785f, 0.00000833f};
+    const ferrolin::TableOptions options;
+    // The table's bytes, once, for the baseline to cat.
+    const std::string output = data + ".csv";
+    {
+        const std::string text = ferrolin::PropertyTable(Load(data), densities, options);
+        std::FILE* out = std::fopen(output.c_str(), "wb");
+        std::fwrite(text.data(), 1, text.size(), out);
+        std::fclose(out);
+        state.counters["output_mb"] = static_cast<double>(text.size()) / 1e6;
+    }
+    Clock::duration cat{};
+    Clock::duration table{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        benchmark::DoNotOptimize(Load(data).RowCount());
+        Cat(output);
+        const auto middle = Clock::now();
+        NullSink sink;
+        ferrolin::WritePropertyTable(Load(data), densities, options, sink);
+        table += Clock::now() - middle;
+        cat += middle - start;
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["cat_ms"] = std::chrono::duration<double, std::milli>(cat).count() / iterations;
+    state.counters["table_ms"] =
+        std::chrono::duration<double, std::milli>(table).count() / iterations;
+    state.counters["table_over_cat"] =
+        std::chrono::duration<double>(table) / std::chrono::duration<double>(cat);
+    std::filesystem::remove(output);
+}
+
+BENCHMARK_CAPTURE(TableOverCat, MostRows, &WorstCaseFile)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TableOverCat, DistinctRows, &DistinctRowsFile)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,210 @@
+// The table of every thickness cell: its records to the character, in both formats and
+// materials, failing and refused cells, field escaping, the comma separator, raw numbers
+// that read back to the stored singles, and the command line.
+#include "table/property_table.h"
+
+#include <cstdlib>
+
+#include "data/load_pipe_table.h"
+#include "support/bytes.h"
+#include "support/files.h"
+#include "table/command_line.h"
+
+using namespace ferrolin;
+
+namespace {
+
+const MaterialDensities kDensities{0.00000785f, 0.00000833f};
+const char* const kHeader =
+    "Size,Class,NB,Material,Wall (mm),OD (mm),ID (mm),Radius (mm),Mass (kg/m),CSA (mm2),"
+    "OD area (mm2),ID area (mm2),Z (mm3),I (mm4),r (mm),Error\r\n";
+
+PipeTable Load(const QByteArray& data, int columns) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("FERROLIN.TXT");
+    WriteBytes(path, data);
+    PipeTable table;
+    table.SetColCount(columns);
+    std::int16_t counter = 0;
+    LoadPipeTable(QFile::encodeName(path).toStdString(), columns, table, counter);
+    return table;
+}
+
+QByteArray TableOf(const QByteArray& data, int columns, TableOptions options) {
+    const std::string text = PropertyTable(Load(data, columns), kDensities, options);
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+class TestPropertyTable : public QObject {
+    Q_OBJECT
+
+private slots:
+    void workedExample_data() {
+        QTest::addColumn<int>("materials");
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QByteArray>("table");
+        const QByteArray carbon =
+            "\"2\"\"\",Sch 40,50,Carbon steel,3.91,60.30,52.48,26.24,5.44,692.67,2855.78,"
+            "2163.10,9.18E+3,2.77E+5,2.00E+1,\r\n";
+        const QByteArray stainless =
+            "\"2\"\"\",Sch 40,50,Stainless steel,3.91,60.30,52.48,26.24,5.77,692.67,2855.78,"
+            "2163.10,9.18E+3,2.77E+5,2.00E+1,\r\n";
+        QTest::newRow("carbon, csv")
+            << int(Materials::Carbon) << int(TableFormat::Csv) << kHeader + carbon;
+        QTest::newRow("stainless, csv")
+            << int(Materials::Stainless) << int(TableFormat::Csv) << kHeader + stainless;
+        QTest::newRow("both, csv")
+            << int(Materials::Both) << int(TableFormat::Csv) << kHeader + carbon + stainless;
+        QByteArray tsv = QByteArray(kHeader).replace(',', '\t').replace("\r\n", "\n") +
+                         "2\"\tSch 40\t50\tCarbon steel\t3.91\t60.30\t52.48\t26.24\t5.44\t"
+                         "692.67\t2855.78\t2163.10\t9.18E+3\t2.77E+5\t2.00E+1\t\n";
+        QTest::newRow("carbon, tsv") << int(Materials::Carbon) << int(TableFormat::Tsv) << tsv;
+    }
+
+    void workedExample() {
+        QFETCH(int, materials);
+        QFETCH(int, format);
+        QFETCH(QByteArray, table);
+        TableOptions options;
+        options.materials = Materials(materials);
+        options.format = TableFormat(format);
+        QCOMPARE(TableOf("Size/NB/OD/Sch 40/\n2\"/50/60.3/3.91/\n", 4, options), table);
+    }
+
+    // A cell that fails gives its message and no numbers, and the table goes on.
+    void failingCells_data() {
+        QTest::addColumn<QByteArray>("wall");
+        QTest::addColumn<QByteArray>("outside");
+        QTest::addColumn<QByteArray>("error");
+        QTest::newRow("not a number") << QByteArray("abc") << QByteArray("60.3")
+                                      << QByteArray("'abc' is not a valid floating point value.");
+        QTest::newRow("zero wall") << QByteArray("0") << QByteArray("60.3")
+                                   << QByteArray("Invalid floating point operation.");
+        QTest::newRow("zero OD") << QByteArray("3.91") << QByteArray("0")
+                                 << QByteArray("Floating point division by zero.");
+    }
+
+    void failingCells() {
+        QFETCH(QByteArray, wall);
+        QFETCH(QByteArray, outside);
+        QFETCH(QByteArray, error);
+        const QByteArray table =
+            TableOf("Size/NB/OD/A/\n2/50/" + outside + "/" + wall + "/\n3/80/88.9/5.49/\n", 4, {});
+        const QList<QByteArray> records = table.split('\n');
+        QCOMPARE(records.value(1), "2,A,50,Carbon steel,,,,,,,,,,,," + error + "\r");
+        QVERIFY(records.value(2).startsWith("3,A,80,Carbon steel,5.49,88.90,"));
+    }
+
+    // Neither "-", an empty cell, the bore or outside-diameter column, nor a fixed cell
+    // makes a record.
+    void refusedCells() {
+        const QByteArray table =
+            TableOf("Size/NB/OD/A/B/C/\n1/10/20.5/-//2.5/\n3/4/5/ - /x/\n", 6, {});
+        const QList<QByteArray> records = table.split('\n');
+        QCOMPARE(records.size(), 5);  // the header, three records, and the end
+        QVERIFY(records[1].startsWith("1,C,10,"));
+        QVERIFY(records[2].startsWith("3,A,4,"));  // " - " is not "-"
+        QVERIFY(records[3].startsWith("3,B,4,"));
+        QCOMPARE(records[4], QByteArray());
+    }
+
+    void fieldEscaping_data() {
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QByteArray>("csv");
+        QTest::addColumn<QByteArray>("tsv");
+        QTest::newRow("plain") << QByteArray("Sch 40") << QByteArray("Sch 40")
+                               << QByteArray("Sch 40");
+        QTest::newRow("comma") << QByteArray("1,5") << QByteArray("\"1,5\"") << QByteArray("1,5");
+        QTest::newRow("quote") << QByteArray("2\"") << QByteArray("\"2\"\"\"") << QByteArray("2\"");
+        QTest::newRow("line ends")
+            << QByteArray("a\r\nb") << QByteArray("\"a\r\nb\"") << QByteArray("a\\r\\nb");
+        QTest::newRow("tab and backslash")
+            << QByteArray("a\tb\\c") << QByteArray("a\tb\\c") << QByteArray("a\\tb\\\\c");
+        QTest::newRow("8-bit bytes")
+            << QByteArray("1\xBD") << QByteArray("1\xBD") << QByteArray("1\xBD");
+    }
+
+    void fieldEscaping() {
+        QFETCH(QByteArray, field);
+        QFETCH(QByteArray, csv);
+        QFETCH(QByteArray, tsv);
+        std::string out;
+        AppendField(out, Bytes(field), TableFormat::Csv);
+        QCOMPARE(out, Bytes(csv));
+        out.clear();
+        AppendField(out, Bytes(field), TableFormat::Tsv);
+        QCOMPARE(out, Bytes(tsv));
+    }
+
+    void commaSeparator() {
+        TableOptions options;
+        options.decimalSeparator = ',';
+        const QByteArray table = TableOf("Size/NB/OD/Sch 40/\n2\"/50/60,3/3,91/\n", 4, options);
+        QCOMPARE(table.split('\n').value(1),
+                 QByteArray("\"2\"\"\",Sch 40,50,Carbon steel,\"3,91\",\"60,30\",\"52,48\","
+                            "\"26,24\",\"5,44\",\"692,67\",\"2855,78\",\"2163,10\",\"9,18E+3\","
+                            "\"2,77E+5\",\"2,00E+1\",\r"));
+    }
+
+    // Raw numbers read back to the very singles the calculation stored.
+    void rawReadsBack() {
+        const QByteArray data = "Size/NB/OD/A/B/\n2/50/60.3/3.91/0.1/\n48/1200/1219/25.4/1e-3/\n";
+        const PipeTable table = Load(data, 5);
+        TableOptions options;
+        options.raw = true;
+        const QList<QByteArray> records = TableOf(data, 5, options).split('\n');
+        int checked = 0;
+        for (int row = 1; row <= 2; ++row) {
+            for (int column = 3; column <= 4; ++column) {
+                SectionProperties p;
+                CalculateProperties(table, column, row, 0, kDensities, '.', p);
+                const QList<QByteArray> fields =
+                    records.value(1 + (row - 1) * 2 + (column - 3)).split(',');
+                const float stored[] = {p.WallThickness,   p.OutsideDiameter,
+                                        p.InsideDiameter,  static_cast<float>(Radius(p)),
+                                        p.MassPerMetre,    p.CrossSectionArea,
+                                        p.OutsideArea,     p.InsideArea,
+                                        p.SectionModulus,  p.MomentOfInertia,
+                                        p.RadiusOfGyration};
+                for (int i = 0; i < 11; ++i) {
+                    QCOMPARE(std::strtof(fields.value(4 + i).constData(), nullptr), stored[i]);
+                    ++checked;
+                }
+            }
+        }
+        QCOMPARE(checked, 44);
+        QCOMPARE(ShortestSingle(3.91f), std::string("3.91"));
+        QCOMPARE(ShortestSingle(0.1f), std::string("0.1"));
+    }
+
+    void commandLine_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("none") << QStringList{} << true;
+        QTest::newRow("all") << QStringList{"--material", "both",     "--format", "tsv",
+                                            "--raw",      "--data",   "d",        "--ini",
+                                            "i",          "--output", "o"}
+                             << true;
+        QTest::newRow("unknown option") << QStringList{"--colour"} << false;
+        QTest::newRow("unknown material") << QStringList{"--material", "copper"} << false;
+        QTest::newRow("missing value") << QStringList{"--format"} << false;
+        QTest::newRow("twice") << QStringList{"--raw", "--raw"} << false;
+        QTest::newRow("empty file name") << QStringList{"--output", ""} << false;
+        QTest::newRow("not an option") << QStringList{"table.csv"} << false;
+    }
+
+    void commandLine() {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, valid);
+        std::vector<std::string> list;
+        for (const QString& argument : arguments) {
+            list.push_back(argument.toStdString());
+        }
+        QCOMPARE(ParseCommandLine(list).has_value(), valid);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestPropertyTable)
+#include "test_property_table.moc"

@@ -1,0 +1,221 @@
+// The real ferrolin-table: on the shipped data, each record's texts are the ones the
+// window's summary lines show for its cell; bad inputs end with a clear message and the
+// right status and write no file; a comma locale with comma files computes as the window.
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "data/load_pipe_table.h"
+#include "properties/section/calculate_properties.h"
+#include "properties/selection/summaries.h"
+#include "support/bytes.h"
+#include "support/files.h"
+
+using namespace ferrolin;
+
+namespace {
+
+struct Result {
+    int status = -1;
+    QByteArray output;
+    QByteArray errors;
+};
+
+Result Run(const QStringList& arguments, const QStringList& environment = {},
+           const QString& wrapper = {}) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& variable : environment) {
+        env.insert(variable.section('=', 0, 0), variable.section('=', 1));
+    }
+    process.setProcessEnvironment(env);
+    if (wrapper.isEmpty()) {
+        process.start(FERROLIN_TABLE_PROGRAM, arguments);
+    } else {
+        process.start(wrapper, QStringList{"--inh-caps=-dac_override,-dac_read_search",
+                                           "--bounding-set=-dac_override,-dac_read_search", "--",
+                                           FERROLIN_TABLE_PROGRAM} +
+                                   arguments);
+    }
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
+        return {};
+    }
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+// A CSV record's fields, quotes undone.
+QList<QByteArray> Fields(const QByteArray& record) {
+    QList<QByteArray> fields{QByteArray()};
+    bool quoted = false;
+    for (qsizetype i = 0; i < record.size(); ++i) {
+        const char c = record[i];
+        if (c == '"' && quoted && i + 1 < record.size() && record[i + 1] == '"') {
+            fields.last() += '"';
+            ++i;
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (c == ',' && !quoted) {
+            fields << QByteArray();
+        } else {
+            fields.last() += c;
+        }
+    }
+    return fields;
+}
+
+const QString kShippedData = FERROLIN_SOURCE_DIR "/dist/FERROLIN.TXT";
+const QString kShippedSettings = FERROLIN_SOURCE_DIR "/dist/FERROLIN.INI";
+
+}  // namespace
+
+class TestTableProgram : public QObject {
+    Q_OBJECT
+
+private slots:
+    void shippedDataMatchesTheWindow() {
+        const Result result = Run({"--data", kShippedData, "--ini", kShippedSettings});
+        QCOMPARE(result.status, 0);
+        QCOMPARE(result.errors, QByteArray());
+        QList<QByteArray> records = result.output.split('\n');
+        QCOMPARE(records.takeLast(), QByteArray());
+        records.removeFirst();  // the header
+
+        PipeTable table;
+        table.SetColCount(21);
+        std::int16_t counter = 0;
+        LoadPipeTable(QFile::encodeName(kShippedData).toStdString(), 21, table, counter);
+        int cells = 0;
+        for (int row = 1; row < table.RowCount(); ++row) {
+            for (int column = 3; column < 21; ++column) {
+                const std::string_view text = table.Cell(column, row);
+                if (text == "-" || text.empty()) {
+                    continue;
+                }
+                SectionProperties p;
+                CalculateProperties(table, column, row, 0, {0.00000785f, 0.00000833f}, '.', p);
+                const QList<QByteArray> f = Fields(records.value(cells).chopped(1));  // CR
+                ++cells;
+                QCOMPARE(f.size(), 16);
+                const std::string size = Bytes(f[0]) + " " + Bytes(f[1]) + "     Wall, " +
+                                         Bytes(f[4]) + "     Nom. Bore, " + Bytes(f[2]) +
+                                         " mm    OD, " + Bytes(f[5]) + " mm    ID, " + Bytes(f[6]) +
+                                         " mm    Rad, " + Bytes(f[7]) + " mm   < using, " +
+                                         Bytes(f[3]) + " >";
+                QCOMPARE(size, SizeSummary(p, "Carbon steel", '.'));
+                const std::string properties =
+                    "Weight, " + Bytes(f[8]) + " kg/m   CSA, " + Bytes(f[9]) + " mm2    OD.CSA, " +
+                    Bytes(f[10]) + " mm2    ID.CSA, " + Bytes(f[11]) + " mm2    Z " + Bytes(f[12]) +
+                    " mm3    I " + Bytes(f[13]) + " mm4    r " + Bytes(f[14]) + " mm";
+                QCOMPARE(properties, PropertySummary(p, '.'));
+                QCOMPARE(f[15], QByteArray());
+            }
+        }
+        QCOMPARE(records.size(), cells);
+        QCOMPARE(cells, 382);
+    }
+
+    void badInputs_data() {
+        QTest::addColumn<QByteArray>("settings");  // null: no file
+        QTest::addColumn<QByteArray>("data");      // null: no file
+        QTest::addColumn<QStringList>("extra");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("message");  // the start of standard error
+        const QByteArray ini = "[Options]\nColumns=21\n";
+        const QByteArray data = ReadBytes(kShippedData);
+        QTest::newRow("no data file") << ini << QByteArray() << QStringList{} << 1
+                                      << QByteArray(
+                                             "Pipe data file not found, application "
+                                             "will terminate\n");
+        QTest::newRow("no settings file")
+            << QByteArray() << data << QStringList{} << 1
+            << QByteArray(
+                   "Initialisation file <FERROLIN.INI> not found, application will "
+                   "terminate\n");
+        QTest::newRow("density that does not convert")
+            << QByteArray("[Options]\nCarbonSteel=abc\n") << data << QStringList{} << 1
+            << QByteArray("'abc' is not a valid floating point value.\n");
+        QTest::newRow("density that overflows a single")
+            << QByteArray("[Options]\nStainlessSteel=1e39\n") << data << QStringList{} << 1
+            << QByteArray("Floating point overflow.\n");
+        QTest::newRow("usage") << ini << data << QStringList{"--format", "xlsx"} << 2
+                               << QByteArray("usage: ferrolin-table");
+        QTest::newRow("random bytes") << ini << QByteArray(200000, '\x9d').replace(7, 1, "/")
+                                      << QStringList{} << 0 << QByteArray();
+        QTest::newRow("NUL bytes")
+            << ini << QByteArray(100000, '\0') << QStringList{} << 0 << QByteArray();
+        QTest::newRow("Columns=0")
+            << QByteArray("[Options]\nColumns=0\n") << data << QStringList{} << 0 << QByteArray();
+    }
+
+    void badInputs() {
+        QFETCH(QByteArray, settings);
+        QFETCH(QByteArray, data);
+        QFETCH(QStringList, extra);
+        QFETCH(int, status);
+        QFETCH(QByteArray, message);
+        QTemporaryDir dir;
+        if (!settings.isNull()) {
+            WriteBytes(dir.filePath("FERROLIN.INI"), settings);
+        }
+        if (!data.isNull()) {
+            WriteBytes(dir.filePath("FERROLIN.TXT"), data);
+        }
+        const QString output = dir.filePath("table.csv");
+        const Result result = Run(QStringList{"--data", dir.filePath("FERROLIN.TXT"), "--ini",
+                                              dir.filePath("FERROLIN.INI"), "--output", output} +
+                                  extra);
+        QCOMPARE(result.status, status);
+        QVERIFY2(result.errors.startsWith(message), result.errors.constData());
+        QCOMPARE(QFile::exists(output), status == 0);
+        if (status == 0) {
+            QVERIFY(ReadBytes(output).startsWith("Size,Class,NB,"));
+        }
+        const QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(files.filter(".table.csv").size(), 0);  // no temporary file left
+    }
+
+    void unwritableOutputLeavesNothing_data() {
+        QTest::addColumn<bool>("readOnlyFolder");
+        QTest::newRow("missing folder") << false;
+        QTest::newRow("read-only folder") << true;
+    }
+
+    void unwritableOutputLeavesNothing() {
+        QFETCH(bool, readOnlyFolder);
+        QTemporaryDir dir;
+        QString folder = dir.filePath("missing");
+        if (readOnlyFolder) {
+            folder = dir.filePath("read-only");
+            QVERIFY(QDir(dir.path()).mkdir("read-only"));
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        }
+        const QString output = folder + "/table.csv";
+        const Result result =
+            Run({"--data", kShippedData, "--ini", kShippedSettings, "--output", output}, {},
+                readOnlyFolder ? "setpriv" : QString());
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(result.status, 1);
+        QCOMPARE(result.errors, "Unable to write to " + QFile::encodeName(output) + "\n");
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    void commaLocale() {
+        if (Run({"--data", kShippedData, "--ini", kShippedSettings}, {"LC_ALL=de_DE.UTF-8"})
+                .status != 1) {
+            QSKIP("the de_DE.UTF-8 locale is not installed");  // "." files convert there
+        }
+        QTemporaryDir dir;
+        WriteBytes(dir.filePath("FERROLIN.INI"),
+                   "[Options]\nCarbonSteel=0,00000785\nStainlessSteel=0,00000833\nColumns=4\n");
+        WriteBytes(dir.filePath("FERROLIN.TXT"), "Size/NB/OD/Sch 40/\n2\"/50/60,3/3,91/\n");
+        const Result result = Run({"--data", dir.filePath("FERROLIN.TXT"), "--ini",
+                                   dir.filePath("FERROLIN.INI"), "--format", "tsv"},
+                                  {"LC_ALL=de_DE.UTF-8"});
+        QCOMPARE(result.status, 0);
+        QCOMPARE(result.output.split('\n').value(1),
+                 QByteArray("2\"\tSch 40\t50\tCarbon steel\t3,91\t60,30\t52,48\t26,24\t5,44\t"
+                            "692,67\t2855,78\t2163,10\t9,18E+3\t2,77E+5\t2,00E+1\t"));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestTableProgram)
+#include "test_table_program.moc"
