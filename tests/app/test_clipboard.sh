@@ -13,10 +13,7 @@ source "$(dirname "$0")/accessibility.sh"
 executable=$1
 dist=$2
 
-folder="$work/program"
-mkdir -p "$folder"
-cp "$executable" "$folder/ferrolin"
-cp "$dist/FERROLIN.TXT" "$dist/FERROLIN.INI" "$folder/"
+folder=$(program_folder program FERROLIN.TXT FERROLIN.INI)
 "$folder/ferrolin" 2>"$work/stderr" &
 pid=$!
 window=$(wait_window $pid)

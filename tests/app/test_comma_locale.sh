@@ -13,9 +13,7 @@ source "$(dirname "$0")/accessibility.sh"
 executable=$1
 source_dir=$2
 
-folder="$work/program"
-mkdir -p "$folder"
-cp "$executable" "$folder/ferrolin"
+folder=$(program_folder program)
 python3 "$source_dir/tools/make_pipe_data.py" --decimal-comma \
     "$source_dir/tools/pipe-schedules.tsv" >"$folder/FERROLIN.TXT"
 sed 's/0\.00000785/0,00000785/; s/0\.00000833/0,00000833/' "$source_dir/dist/FERROLIN.INI" \

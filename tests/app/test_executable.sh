@@ -7,16 +7,6 @@ source "$(dirname "$0")/x_session.sh" "$0" "$@"
 executable=$1
 dist=$2
 
-# A fresh program folder with the executable and the named shipped files.
-program_folder() {
-    local folder="$work/$1"
-    shift
-    mkdir -p "$folder"
-    cp "$executable" "$folder/ferrolin"
-    for file in "$@"; do cp "$dist/$file" "$folder/"; done
-    echo "$folder"
-}
-
 # Starts the program in $1 and expects an error box, then the end of the program with a
 # failure status, once the box is answered.
 expect_fatal_end() {

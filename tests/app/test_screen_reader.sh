@@ -8,10 +8,7 @@ source "$(dirname "$0")/accessibility.sh"
 executable=$1
 dist=$2
 
-folder="$work/program"
-mkdir -p "$folder"
-cp "$executable" "$folder/ferrolin"
-cp "$dist/FERROLIN.TXT" "$dist/FERROLIN.INI" "$folder/"
+folder=$(program_folder program FERROLIN.TXT FERROLIN.INI)
 "$folder/ferrolin" &
 pid=$!
 [ -n "$(wait_window $pid)" ] || fail "no window"

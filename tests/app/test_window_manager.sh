@@ -17,10 +17,7 @@ dist=$2
 openbox --sm-disable >/dev/null 2>&1 &
 for _ in $(seq 50); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.2; done
 
-folder="$work/program"
-mkdir -p "$folder"
-cp "$executable" "$folder/ferrolin"
-cp "$dist/FERROLIN.TXT" "$dist/FERROLIN.INI" "$folder/"
+folder=$(program_folder program FERROLIN.TXT FERROLIN.INI)
 
 frame_keys() { grep -E '^Frame(Left|Width|Top|Height)=' "$folder/FERROLIN.INI" | tr '\n' ' '; }
 state() { xprop -id "$1" _NET_WM_STATE; }

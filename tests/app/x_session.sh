@@ -34,6 +34,17 @@ finish() {
     [ "$failures" -eq 0 ]
 }
 
+# A fresh program folder $work/$1 with the program ($executable) and the named files of
+# the shipped ones ($dist); prints its path.
+program_folder() {
+    local folder="$work/$1"
+    shift
+    mkdir -p "$folder"
+    cp "$executable" "$folder/ferrolin"
+    for file in "$@"; do cp "$dist/$file" "$folder/"; done
+    echo "$folder"
+}
+
 # The program's visible windows, all of which carry its title.
 windows_of() { xdotool search --pid "$1" --onlyvisible --name "Ferrolin by Tadwick" 2>/dev/null || true; }
 width_of() { xdotool getwindowgeometry --shell "$1" | sed -n 's/^WIDTH=//p'; }
