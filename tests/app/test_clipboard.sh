@@ -10,6 +10,7 @@ if ! command -v xclip >/dev/null; then
 fi
 source "$(dirname "$0")/x_session.sh" "$0" "$@"
 source "$(dirname "$0")/accessibility.sh"
+start_window_manager
 executable=$1
 dist=$2
 

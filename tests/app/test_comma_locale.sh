@@ -10,6 +10,7 @@ if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8'; then
 fi
 source "$(dirname "$0")/x_session.sh" "$0" "$@"
 source "$(dirname "$0")/accessibility.sh"
+start_window_manager
 executable=$1
 source_dir=$2
 

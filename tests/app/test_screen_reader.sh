@@ -5,6 +5,7 @@
 set -euo pipefail
 source "$(dirname "$0")/x_session.sh" "$0" "$@"
 source "$(dirname "$0")/accessibility.sh"
+start_window_manager
 executable=$1
 dist=$2
 

@@ -4,18 +4,10 @@
 # saved at close in the normal and the maximized state.
 #   test_window_manager.sh <ferrolin executable> <folder with the shipped files>
 set -euo pipefail
-for tool in openbox wmctrl; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed"
-        exit 77
-    fi
-done
 source "$(dirname "$0")/x_session.sh" "$0" "$@"
+start_window_manager
 executable=$1
 dist=$2
-
-openbox --sm-disable >/dev/null 2>&1 &
-for _ in $(seq 50); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.2; done
 
 folder=$(program_folder program FERROLIN.TXT FERROLIN.INI)
 

@@ -1,5 +1,6 @@
-# Shared by the tests that start the real program under a virtual X server without a
-# window manager. Source it first thing: it restarts the calling script under xvfb-run.
+# Shared by the tests that start the real program under a virtual X server, with a window
+# manager where they start one (start_window_manager). Source it first thing: it restarts
+# the calling script under xvfb-run.
 #   source x_session.sh "$0" "$@"
 # Without the virtual X server or the tool that presses keys there is nothing to run: the
 # script exits 77, which ctest counts as skipped.
@@ -32,6 +33,22 @@ pass() { echo "PASS: $*"; passes=$((passes + 1)); }
 finish() {
     echo "$passes passed, $failures failed"
     [ "$failures" -eq 0 ]
+}
+
+# Starts openbox on the virtual display and waits for it, as a user's desktop would have
+# a window manager; exits 77 (skipped) when openbox or wmctrl is missing.
+start_window_manager() {
+    local tool
+    for tool in openbox wmctrl; do
+        if ! command -v "$tool" >/dev/null; then
+            echo "SKIP: $tool is not installed"
+            exit 77
+        fi
+    done
+    openbox --sm-disable >/dev/null 2>&1 &
+    for _ in $(seq 50); do wmctrl -m >/dev/null 2>&1 && return 0; sleep 0.2; done
+    echo "FAIL: the window manager did not start"
+    exit 1
 }
 
 # A fresh program folder $work/$1 with the program ($executable) and the named files of
