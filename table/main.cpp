@@ -84,7 +84,7 @@ int Run(const CommandLine& line) {
             WritePropertyTable(table, densities, options, out);
             out.Finish();
         } else {
-            AtomicFile out(line.output);
+            OutputFile out(line.output);
             WritePropertyTable(table, densities, options, out);
             out.Commit();
         }

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "settings/file_bytes.h"
+
 namespace ferrolin {
 
 class TextSink {
@@ -20,25 +22,15 @@ public:
     void Finish();
 };
 
-// Writes into a temporary file beside `path`; Commit syncs it and renames it into place.
-// Until then, and after any failure, `path` is untouched, and a file not committed is
-// removed again.
-class AtomicFile final : public TextSink {
+// A file that appears whole or not at all: the settings file's own way of saving.
+class OutputFile final : public TextSink {
 public:
-    explicit AtomicFile(std::string path);
-    ~AtomicFile() override;
-    AtomicFile(const AtomicFile&) = delete;
-    AtomicFile& operator=(const AtomicFile&) = delete;
-
-    void Write(std::string_view text) override;
-    void Commit();
+    explicit OutputFile(const std::string& path) : file_(path) {}
+    void Write(std::string_view text) override { file_.Write(text); }
+    void Commit() { file_.Commit(); }
 
 private:
-    [[noreturn]] void Fail();
-
-    std::string path_;
-    std::string temporary_;
-    int descriptor_ = -1;
+    FileReplacement file_;
 };
 
 }  // namespace ferrolin
