@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "exact_decimal.h"
+#include "leading_digits.h"
 
 namespace ferrolin {
 namespace {
@@ -46,7 +46,9 @@ std::string ExponentFormat(Extended value, int significant, int exponentDigits, 
     if (NonFinite(value, text)) {
         return text;
     }
-    const DecimalDigits rounded = RoundSignificant(ExactDecimal(value), significant);
+    // The digit after the last kept one decides the rounding; none past it matters.
+    const DecimalDigits rounded =
+        RoundSignificant(LeadingDigits(value, significant + 1), significant);
     if (!rounded.IsZero() && value < 0) {
         text += '-';
     }
@@ -69,9 +71,9 @@ std::string LengthFormat(Extended value, char decimalSeparator) {
     if (NonFinite(value, text)) {
         return text;
     }
-    const DecimalDigits exact = ExactDecimal(value);
-    const int significant = std::min(kLengthSignificant, exact.pointPosition + kLengthDecimals);
-    const DecimalDigits rounded = RoundSignificant(exact, significant);
+    const DecimalDigits leading = LeadingDigits(value, kLengthSignificant + 1);
+    const int significant = std::min(kLengthSignificant, leading.pointPosition + kLengthDecimals);
+    const DecimalDigits rounded = RoundSignificant(leading, significant);
     if (!rounded.IsZero() && value < 0) {
         text += '-';
     }

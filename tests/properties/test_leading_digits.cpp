@@ -1,0 +1,125 @@
+// The cut expansion by 128-bit arithmetic against the whole exact expansion, over the
+// values the program formats and far beyond them.
+#include <QtTest>
+#include <bit>
+#include <cfloat>
+#include <cstdint>
+#include <functional>
+#include <random>
+
+#include "properties/numbers/leading_digits.h"
+
+using ferrolin::DecimalDigits;
+using ferrolin::Extended;
+
+namespace {
+
+// What LeadingDigits promises: the whole expansion cut after `count` digits.
+DecimalDigits Cut(DecimalDigits exact, int count) {
+    if (exact.digits.size() > static_cast<std::size_t>(count)) {
+        exact.digits.resize(static_cast<std::size_t>(count));
+    }
+    while (!exact.digits.empty() && exact.digits.back() == '0') {
+        exact.digits.pop_back();
+    }
+    return exact;
+}
+
+using Source = std::function<Extended(std::mt19937_64&)>;
+
+// An extended value with a random 64-bit significand and a power of two in [low, high].
+Source Extendeds(int low, int high) {
+    return [low, high](std::mt19937_64& random) {
+        const std::uint64_t significand = random() | (std::uint64_t{1} << 63);
+        const int power = std::uniform_int_distribution<int>(low, high)(random);
+        return std::ldexp(static_cast<Extended>(significand), power - 63);
+    };
+}
+
+// A single of any finite, nonzero bit pattern, or one near a given magnitude.
+Source Singles(float low, float high) {
+    return [low, high](std::mt19937_64& random) {
+        const auto from = std::bit_cast<std::uint32_t>(low);
+        const auto to = std::bit_cast<std::uint32_t>(high);
+        const std::uint32_t bits = std::uniform_int_distribution<std::uint32_t>(from, to)(random);
+        return static_cast<Extended>(std::bit_cast<float>(bits));
+    };
+}
+
+// A power of ten, or a neighbour of it a few steps of the last bit away.
+Extended NearPowerOfTen(std::mt19937_64& random) {
+    Extended value = std::pow(10.0L, std::uniform_int_distribution<int>(-40, 40)(random));
+    for (int steps = std::uniform_int_distribution<int>(-3, 3)(random); steps != 0;
+         steps += steps < 0 ? 1 : -1) {
+        value = std::nextafter(value, steps < 0 ? 0.0L : 1e300L);
+    }
+    return value;
+}
+
+// A decimal of at most nine digits with at most two decimals, as a data file holds.
+Extended TwoDecimals(std::mt19937_64& random) {
+    return std::uniform_int_distribution<std::int64_t>(1, 999999999)(random) / 100.0L;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Source)
+
+class TestLeadingDigits : public QObject {
+    Q_OBJECT
+
+private slots:
+    void agreesWithTheWholeExpansion_data() {
+        QTest::addColumn<Source>("source");
+        QTest::addColumn<int>("samples");
+        QTest::newRow("any single") << Singles(FLT_TRUE_MIN, FLT_MAX) << 100000;
+        QTest::newRow("singles a table computes") << Singles(1e-3f, 1e12f) << 100000;
+        QTest::newRow("denormal singles") << Singles(FLT_TRUE_MIN, FLT_MIN) << 2000;
+        QTest::newRow("extendeds near 1") << Extendeds(-70, 70) << 100000;
+        QTest::newRow("extendeds where 128 bits run out") << Extendeds(-200, 200) << 20000;
+        QTest::newRow("extendeds far from 1") << Extendeds(-1200, 1200) << 3000;
+        QTest::newRow("extended denormals") << Extendeds(-16445, -16383) << 200;
+        QTest::newRow("powers of ten and neighbours") << Source(NearPowerOfTen) << 20000;
+        QTest::newRow("two-decimal texts") << Source(TwoDecimals) << 100000;
+        QTest::newRow("negative values")
+            << Source([](std::mt19937_64& random) { return -Extendeds(-70, 70)(random); }) << 10000;
+    }
+
+    void agreesWithTheWholeExpansion() {
+        QFETCH(Source, source);
+        QFETCH(int, samples);
+        std::mt19937_64 random(20261216);
+        for (int i = 0; i < samples; ++i) {
+            const Extended value = source(random);
+            const DecimalDigits exact = ferrolin::ExactDecimal(value);
+            // Every count for some values; for the rest one count of each, in turn.
+            const int first = i % 50 == 0 ? 1 : i % ferrolin::kMaxLeadingDigits + 1;
+            const int last = i % 50 == 0 ? ferrolin::kMaxLeadingDigits : first;
+            for (int count = first; count <= last; ++count) {
+                const DecimalDigits expected = Cut(exact, count);
+                const DecimalDigits leading = ferrolin::LeadingDigits(value, count);
+                if (leading.digits != expected.digits ||
+                    leading.pointPosition != expected.pointPosition) {
+                    QFAIL(qPrintable(QString("%1 to %2 digits: %3 E%4, expected %5 E%6")
+                                         .arg(double(value), 0, 'g', 21)
+                                         .arg(count)
+                                         .arg(QString::fromStdString(leading.digits))
+                                         .arg(leading.pointPosition)
+                                         .arg(QString::fromStdString(expected.digits))
+                                         .arg(expected.pointPosition)));
+                }
+            }
+        }
+    }
+
+    void zeroHasNoDigits() {
+        for (const Extended zero : {0.0L, -0.0L}) {
+            const DecimalDigits leading = ferrolin::LeadingDigits(zero, 8);
+            QVERIFY(leading.IsZero());
+            QCOMPARE(leading.pointPosition, 0);
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(TestLeadingDigits)
+#include "test_leading_digits.moc"
