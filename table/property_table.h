@@ -6,20 +6,9 @@
 #include "data/pipe_table.h"
 #include "output_file.h"
 #include "properties/section/calculate_properties.h"
-#include "table_fields.h"
+#include "table_options.h"
 
 namespace ferrolin {
-
-enum class Materials { Carbon, Stainless, Both };
-
-struct TableOptions {
-    Materials materials = Materials::Carbon;
-    TableFormat format = TableFormat::Csv;
-    // Each stored single as the shortest decimal that reads back to it, instead of the
-    // texts the window shows.
-    bool raw = false;
-    char decimalSeparator = '.';
-};
 
 // A header, then a record for each cell the window's selection rule accepts, rows top to
 // bottom and columns left to right; with both materials, carbon steel then stainless steel

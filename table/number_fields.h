@@ -1,0 +1,55 @@
+// The number and error fields of a thickness cell, from the separator before Wall to the
+// end of Error, and a memory of them for the walls of one outside diameter.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/pipe_table.h"
+#include "properties/section/calculate_properties.h"
+#include "table_options.h"
+
+namespace ferrolin {
+
+// Appends the fields of cell (column, row) in `material`: the window's texts for its
+// numbers, or, where its calculation fails, empty numbers and the message under Error.
+void AppendNumberFields(std::string& out, const PipeTable& table, std::int32_t column,
+                        std::int32_t row, int material, const MaterialDensities& densities,
+                        const TableOptions& options);
+
+// The fields depend on the wall's text, the outside diameter's text and the material
+// alone. A pipe table repeats its walls from class to class, and rows of equal diameter
+// follow one another (a file of equal rows is the extreme), so the fields are kept for the
+// walls seen since the diameter last changed, and each such wall is calculated once.
+class DiameterRun {
+public:
+    DiameterRun(const PipeTable& table, const MaterialDensities& densities,
+                const TableOptions& options)
+        : table_(table), densities_(densities), options_(options) {}
+
+    // Appends the fields of cell (column, row), whose row's outside diameter is `outside`.
+    void Append(std::string& out, std::int32_t column, std::int32_t row, std::string_view wall,
+                std::string_view outside, int material);
+
+private:
+    struct Known {
+        std::string_view wall;  // a cell's text: the table outlives the run
+        int material;
+        std::size_t offset;  // of its fields in fields_
+        std::size_t size;
+    };
+    // More walls than a row holds only come from equal diameters in many rows; past this
+    // many, new walls are calculated each time.
+    static constexpr std::size_t kMaxKnown = 64;
+
+    const PipeTable& table_;
+    const MaterialDensities& densities_;
+    const TableOptions& options_;
+    std::string_view outside_;
+    std::vector<Known> known_;
+    std::string fields_;
+};
+
+}  // namespace ferrolin
