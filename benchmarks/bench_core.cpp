@@ -7,6 +7,7 @@
 
 #include <malloc.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "data/load_pipe_table.h"
+#include "properties/numbers/number_formats.h"
 #include "properties/section/calculate_properties.h"
 #include "support/fake_table.h"
 #include "worst_case_file.h"
@@ -141,6 +143,27 @@ void BM_CalculateProperties(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CalculateProperties);
+
+// The eleven number texts of one cell, as a summary or a table record writes them.
+void BM_NumberTexts(benchmark::State& state) {
+    const FakeTable table = FakeTable::WorkedExample();
+    ferrolin::SectionProperties p;
+    ferrolin::CalculateProperties(table, 9, 7, 0, {0.00000785f, 0.00000833f}, '.', p);
+    const std::array<ferrolin::Extended, 8> lengths = {
+        p.WallThickness, p.OutsideDiameter,  p.InsideDiameter, ferrolin::Radius(p),
+        p.MassPerMetre,  p.CrossSectionArea, p.OutsideArea,    p.InsideArea};
+    const std::array<float, 3> scientific = {p.SectionModulus, p.MomentOfInertia,
+                                             p.RadiusOfGyration};
+    for (auto _ : state) {
+        for (const ferrolin::Extended value : lengths) {
+            benchmark::DoNotOptimize(ferrolin::LengthFormat(value, '.'));
+        }
+        for (const float value : scientific) {
+            benchmark::DoNotOptimize(ferrolin::ScientificFormat(value, '.'));
+        }
+    }
+}
+BENCHMARK(BM_NumberTexts);
 
 }  // namespace
 

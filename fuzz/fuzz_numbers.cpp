@@ -1,12 +1,14 @@
 // Number conversion and the three formats on any text: a refused text has the exact
 // message, and every format of an accepted value reads back to within half a unit of its
-// last digit.
+// last digit; the first digits the formats round from are those of the exact expansion.
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "properties/numbers/error.h"
+#include "properties/numbers/exact_decimal.h"
+#include "properties/numbers/leading_digits.h"
 #include "properties/numbers/number_formats.h"
 #include "properties/numbers/text_to_number.h"
 
@@ -39,10 +41,27 @@ void CheckReadsBack(const std::string& text, Extended value, Extended unit, char
 // The power of ten after the "E" of an exponent form.
 int Power(const std::string& text) { return std::atoi(text.c_str() + text.find('E') + 1); }
 
+// The formats' quick first digits are the whole exact expansion's, cut.
+void CheckLeadingDigits(Extended value) {
+    const ferrolin::DecimalDigits exact = ferrolin::ExactDecimal(value);
+    for (int count = 1; count <= ferrolin::kMaxLeadingDigits; ++count) {
+        const ferrolin::LeadingDigits leading = ferrolin::LeadingDigitsOf(value, count);
+        std::string expected = exact.digits.substr(0, static_cast<std::size_t>(count));
+        if (!exact.IsZero()) {
+            expected.resize(static_cast<std::size_t>(count), '0');
+        }
+        const std::string digits = leading.IsZero() ? "" : std::to_string(leading.digits);
+        if (digits != expected || leading.pointPosition != exact.pointPosition) {
+            std::abort();
+        }
+    }
+}
+
 void CheckFormats(Extended value, char separator) {
     if (!std::isfinite(value)) {
         return;
     }
+    CheckLeadingDigits(value);
     const std::string scientific = ferrolin::ScientificFormat(value, separator);
     CheckReadsBack(scientific, value, std::pow(10.0L, Power(scientific) - 2), separator);
     const std::string density = ferrolin::DensityFormat(value, separator);

@@ -56,33 +56,4 @@ DecimalDigits ExactDecimal(Extended value) {
     return result;
 }
 
-DecimalDigits RoundSignificant(const DecimalDigits& exact, int significant) {
-    if (exact.IsZero() || significant < 0) {
-        return {};  // a negative count lies below half a unit left of the first digit
-    }
-    const auto kept = static_cast<std::size_t>(significant);
-    if (kept >= exact.digits.size()) {
-        return exact;
-    }
-    DecimalDigits rounded{exact.digits.substr(0, kept), exact.pointPosition};
-    if (exact.digits[kept] >= '5') {
-        // Add one at the last kept digit, carrying through the nines.
-        std::size_t i = rounded.digits.size();
-        while (i > 0 && rounded.digits[i - 1] == '9') {
-            rounded.digits[--i] = '0';
-        }
-        if (i == 0) {
-            rounded.digits.insert(rounded.digits.begin(), '1');
-            ++rounded.pointPosition;
-        } else {
-            ++rounded.digits[i - 1];
-        }
-    }
-    StripTrailingZeros(rounded.digits);
-    if (rounded.IsZero()) {
-        rounded.pointPosition = 0;
-    }
-    return rounded;
-}
-
 }  // namespace ferrolin

@@ -1,4 +1,4 @@
-// The exact decimal expansion of an extended value, and its rounding.
+// The exact decimal expansion of an extended value.
 #pragma once
 
 #include <string>
@@ -19,10 +19,5 @@ struct DecimalDigits {
 // The exact decimal expansion of |value|, which must be finite. Every binary fraction ends
 // in decimal, so no rounding takes place.
 DecimalDigits ExactDecimal(Extended value);
-
-// Rounds to `significant` digits, halves up in magnitude; may carry into a new leading
-// digit. A count of 0 or less keeps nothing left of the first digit, so the result is zero
-// or, when it rounds up, one unit of the place just before the first digit.
-DecimalDigits RoundSignificant(const DecimalDigits& exact, int significant);
 
 }  // namespace ferrolin

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <optional>
 
+#include "exact_decimal.h"
+
 namespace ferrolin {
 namespace {
 
@@ -70,7 +72,7 @@ std::optional<Wide> ScaledFloor(std::uint64_t m, int e, int t) {
 }
 
 // The digits by 128-bit arithmetic, or nothing where the value lies too far from 1 for it.
-std::optional<DecimalDigits> FastLeadingDigits(Extended value, int count) {
+std::optional<LeadingDigits> FastLeadingDigits(Extended value, int count) {
     // The x87 format: a 64-bit significand with its leading bit, then sign and a 15-bit
     // biased exponent; a zero exponent marks a denormal, read as if it were 1.
     std::uint64_t significand = 0;
@@ -92,40 +94,36 @@ std::optional<DecimalDigits> FastLeadingDigits(Extended value, int count) {
     }
     const int point = (((top - 1) * 78913) >> 18) + 1;
     const std::optional<Wide> scaled = ScaledFloor(significand, exponent, count - point);
-    const auto countIndex = static_cast<std::size_t>(count);
-    if (!scaled || *scaled < kTenPowers[countIndex - 1] || *scaled >= kTenPowers[countIndex + 1]) {
+    if (!scaled || *scaled < PowerOfTen(count - 1) || *scaled >= PowerOfTen(count + 1)) {
         return std::nullopt;
     }
-    auto digits = static_cast<std::uint64_t>(*scaled);
-    DecimalDigits result;
-    result.pointPosition = point;
-    if (digits >= kTenPowers[countIndex]) {
-        digits /= 10;  // the floor of the floor: still the cut expansion
+    LeadingDigits result{static_cast<std::uint64_t>(*scaled), point};
+    if (result.digits >= PowerOfTen(count)) {
+        result.digits /= 10;  // the floor of the floor: still the cut expansion
         ++result.pointPosition;
     }
-    while (digits % 10 == 0) {
-        digits /= 10;
-    }
-    result.digits = std::to_string(digits);
     return result;
 }
 
 }  // namespace
 
-DecimalDigits LeadingDigits(Extended value, int count) {
-    if (value != 0 && count >= 1 && count <= kMaxLeadingDigits) {
-        if (std::optional<DecimalDigits> fast = FastLeadingDigits(value, count)) {
-            return *std::move(fast);
-        }
+std::uint64_t PowerOfTen(int k) { return kTenPowers[static_cast<std::size_t>(k)]; }
+
+LeadingDigits LeadingDigitsOf(Extended value, int count) {
+    if (value == 0) {
+        return {};
     }
-    DecimalDigits exact = ExactDecimal(value);
-    if (count >= 0 && exact.digits.size() > static_cast<std::size_t>(count)) {
-        exact.digits.resize(static_cast<std::size_t>(count));
-        while (!exact.digits.empty() && exact.digits.back() == '0') {
-            exact.digits.pop_back();
-        }
+    if (std::optional<LeadingDigits> fast = FastLeadingDigits(value, count)) {
+        return *fast;
     }
-    return exact;
+    const DecimalDigits exact = ExactDecimal(value);
+    LeadingDigits result{0, exact.pointPosition};
+    for (int i = 0; i < count; ++i) {
+        const auto index = static_cast<std::size_t>(i);
+        result.digits =
+            result.digits * 10 + (index < exact.digits.size() ? exact.digits[index] - '0' : 0);
+    }
+    return result;
 }
 
 }  // namespace ferrolin

@@ -1,7 +1,9 @@
 #include "number_formats.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <string_view>
 
 #include "leading_digits.h"
 
@@ -12,94 +14,146 @@ constexpr int kLengthDecimals = 2;
 constexpr int kLengthSignificant = 7;
 constexpr int kLengthFixedLimitDigits = 7;  // below 10 000 000: fixed notation
 
-// The digit at `index` of the rounded value (counted from its first significant digit),
-// or "0" past its last one.
-char DigitAt(const DecimalDigits& value, int index) {
-    return index >= 0 && static_cast<std::size_t>(index) < value.digits.size()
-               ? value.digits[static_cast<std::size_t>(index)]
-               : '0';
-}
-
-std::string ExponentDigits(int power, int minimumDigits) {
-    std::string digits = std::to_string(std::abs(power));
-    if (static_cast<int>(digits.size()) < minimumDigits) {
-        digits.insert(0, static_cast<std::size_t>(minimumDigits) - digits.size(), '0');
+// A value rounded to a count of significant digits, halves up in magnitude:
+// value = 0.d1 d2 ... x 10^PointPosition().
+class RoundedDigits {
+public:
+    // Rounds the `count` leading digits of a value to `significant` of them (fewer than
+    // `count`). A rounding may carry into a new leading digit. A count of 0 keeps nothing
+    // left of the first digit, so the result is zero or, when it rounds up, one unit of the
+    // place just before the first digit; fewer than 0 keep nothing at all.
+    RoundedDigits(const LeadingDigits& leading, int count, int significant) {
+        if (leading.IsZero() || significant < 0) {
+            return;
+        }
+        const std::uint64_t unit = PowerOfTen(count - significant);
+        std::uint64_t kept = (leading.digits + unit / 2) / unit;
+        pointPosition_ = leading.pointPosition;
+        if (kept == PowerOfTen(significant)) {
+            ++pointPosition_;  // carried: 0.1 x 10^(point + 1)
+        }
+        for (; kept != 0 && kept % 10 == 0; kept /= 10) {
+        }
+        for (; kept != 0; kept /= 10) {
+            digits_[size_++] = static_cast<char>('0' + kept % 10);
+        }
+        std::reverse(digits_.begin(), digits_.begin() + size_);
+        if (size_ == 0) {
+            pointPosition_ = 0;
+        }
     }
-    return digits;
-}
+
+    bool IsZero() const { return size_ == 0; }
+    int PointPosition() const { return pointPosition_; }
+    // The digits without trailing zeros.
+    std::string_view Digits() const { return {digits_.data(), static_cast<std::size_t>(size_)}; }
+    // The digit at `index` counted from the first significant one, or "0" past the last.
+    char At(int index) const { return index >= 0 && index < size_ ? digits_[index] : '0'; }
+
+private:
+    std::array<char, kMaxLeadingDigits + 1> digits_{};
+    int size_ = 0;
+    int pointPosition_ = 0;
+};
+
+// The value's text, a character at a time, in a buffer long enough for any of the formats.
+class Text {
+public:
+    void Add(char c) { text_[size_++] = c; }
+    void Add(std::string_view text) {
+        for (const char c : text) {
+            Add(c);
+        }
+    }
+    // |power|'s digits, with leading zeros up to `minimumDigits`.
+    void AddExponent(int power, int minimumDigits) {
+        std::array<char, 8> digits{};
+        int size = 0;
+        for (int magnitude = std::abs(power); magnitude != 0 || size < minimumDigits;
+             magnitude /= 10) {
+            digits[static_cast<std::size_t>(size++)] = static_cast<char>('0' + magnitude % 10);
+        }
+        while (size > 0) {
+            Add(digits[static_cast<std::size_t>(--size)]);
+        }
+    }
+    std::string String() const { return {text_.data(), size_}; }
+
+private:
+    std::array<char, 48> text_{};
+    std::size_t size_ = 0;
+};
 
 // Infinities and NaN never reach a format from a calculation; they are written the way
 // the platform's own conversion writes them rather than as digits.
-bool NonFinite(Extended value, std::string& text) {
+std::string NonFiniteText(Extended value) {
     if (std::isnan(value)) {
-        text = "NAN";
-    } else if (std::isinf(value)) {
-        text = value < 0 ? "-INF" : "INF";
-    } else {
-        return false;
+        return "NAN";
     }
-    return true;
+    return value < 0 ? "-INF" : "INF";
 }
 
 std::string ExponentFormat(Extended value, int significant, int exponentDigits, char separator) {
-    std::string text;
-    if (NonFinite(value, text)) {
-        return text;
+    if (!std::isfinite(value)) {
+        return NonFiniteText(value);
     }
     // The digit after the last kept one decides the rounding; none past it matters.
-    const DecimalDigits rounded =
-        RoundSignificant(LeadingDigits(value, significant + 1), significant);
+    const RoundedDigits rounded(LeadingDigitsOf(value, significant + 1), significant + 1,
+                                significant);
+    Text text;
     if (!rounded.IsZero() && value < 0) {
-        text += '-';
+        text.Add('-');
     }
-    text += DigitAt(rounded, 0);
-    text += separator;
+    text.Add(rounded.At(0));
+    text.Add(separator);
     for (int i = 1; i < significant; ++i) {
-        text += DigitAt(rounded, i);
+        text.Add(rounded.At(i));
     }
-    const int power = rounded.IsZero() ? 0 : rounded.pointPosition - 1;
-    text += 'E';
-    text += power < 0 ? '-' : '+';
-    text += ExponentDigits(power, exponentDigits);
-    return text;
+    const int power = rounded.IsZero() ? 0 : rounded.PointPosition() - 1;
+    text.Add('E');
+    text.Add(power < 0 ? '-' : '+');
+    text.AddExponent(power, exponentDigits);
+    return text.String();
 }
 
 }  // namespace
 
 std::string LengthFormat(Extended value, char decimalSeparator) {
-    std::string text;
-    if (NonFinite(value, text)) {
-        return text;
+    if (!std::isfinite(value)) {
+        return NonFiniteText(value);
     }
-    const DecimalDigits leading = LeadingDigits(value, kLengthSignificant + 1);
+    constexpr int kCount = kLengthSignificant + 1;
+    const LeadingDigits leading = LeadingDigitsOf(value, kCount);
     const int significant = std::min(kLengthSignificant, leading.pointPosition + kLengthDecimals);
-    const DecimalDigits rounded = RoundSignificant(leading, significant);
+    const RoundedDigits rounded(leading, kCount, significant);
+    Text text;
     if (!rounded.IsZero() && value < 0) {
-        text += '-';
+        text.Add('-');
     }
+    const int point = rounded.PointPosition();
 
-    if (rounded.pointPosition > kLengthFixedLimitDigits) {
-        text += DigitAt(rounded, 0);
-        if (rounded.digits.size() > 1) {
-            text += decimalSeparator;
-            text += rounded.digits.substr(1);
+    if (point > kLengthFixedLimitDigits) {
+        text.Add(rounded.At(0));
+        if (rounded.Digits().size() > 1) {
+            text.Add(decimalSeparator);
+            text.Add(rounded.Digits().substr(1));
         }
-        text += 'E';
-        text += ExponentDigits(rounded.pointPosition - 1, 2);
-        return text;
+        text.Add('E');
+        text.AddExponent(point - 1, 2);
+        return text.String();
     }
 
-    if (rounded.pointPosition <= 0) {
-        text += '0';  // below 1, zero included
+    if (point <= 0) {
+        text.Add('0');  // below 1, zero included
     }
-    for (int i = 0; i < rounded.pointPosition; ++i) {
-        text += DigitAt(rounded, i);
+    for (int i = 0; i < point; ++i) {
+        text.Add(rounded.At(i));
     }
-    text += decimalSeparator;
+    text.Add(decimalSeparator);
     for (int i = 0; i < kLengthDecimals; ++i) {
-        text += DigitAt(rounded, rounded.pointPosition + i);
+        text.Add(rounded.At(point + i));
     }
-    return text;
+    return text.String();
 }
 
 std::string ScientificFormat(Extended value, char decimalSeparator) {

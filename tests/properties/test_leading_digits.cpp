@@ -7,22 +7,26 @@
 #include <functional>
 #include <random>
 
+#include "properties/numbers/exact_decimal.h"
 #include "properties/numbers/leading_digits.h"
 
 using ferrolin::DecimalDigits;
 using ferrolin::Extended;
+using ferrolin::LeadingDigits;
 
 namespace {
 
-// What LeadingDigits promises: the whole expansion cut after `count` digits.
-DecimalDigits Cut(DecimalDigits exact, int count) {
-    if (exact.digits.size() > static_cast<std::size_t>(count)) {
-        exact.digits.resize(static_cast<std::size_t>(count));
+// What LeadingDigitsOf promises: the whole expansion's first `count` digits, as text.
+std::string Cut(const DecimalDigits& exact, int count) {
+    std::string digits = exact.digits.substr(0, static_cast<std::size_t>(count));
+    if (!exact.IsZero()) {
+        digits.resize(static_cast<std::size_t>(count), '0');
     }
-    while (!exact.digits.empty() && exact.digits.back() == '0') {
-        exact.digits.pop_back();
-    }
-    return exact;
+    return digits;
+}
+
+std::string DigitsOf(const LeadingDigits& leading) {
+    return leading.IsZero() ? std::string() : std::to_string(leading.digits);
 }
 
 using Source = std::function<Extended(std::mt19937_64&)>;
@@ -96,17 +100,16 @@ private slots:
             const int first = i % 50 == 0 ? 1 : i % ferrolin::kMaxLeadingDigits + 1;
             const int last = i % 50 == 0 ? ferrolin::kMaxLeadingDigits : first;
             for (int count = first; count <= last; ++count) {
-                const DecimalDigits expected = Cut(exact, count);
-                const DecimalDigits leading = ferrolin::LeadingDigits(value, count);
-                if (leading.digits != expected.digits ||
-                    leading.pointPosition != expected.pointPosition) {
+                const std::string expected = Cut(exact, count);
+                const LeadingDigits leading = ferrolin::LeadingDigitsOf(value, count);
+                if (DigitsOf(leading) != expected || leading.pointPosition != exact.pointPosition) {
                     QFAIL(qPrintable(QString("%1 to %2 digits: %3 E%4, expected %5 E%6")
                                          .arg(double(value), 0, 'g', 21)
                                          .arg(count)
-                                         .arg(QString::fromStdString(leading.digits))
+                                         .arg(QString::fromStdString(DigitsOf(leading)))
                                          .arg(leading.pointPosition)
-                                         .arg(QString::fromStdString(expected.digits))
-                                         .arg(expected.pointPosition)));
+                                         .arg(QString::fromStdString(expected))
+                                         .arg(exact.pointPosition)));
                 }
             }
         }
@@ -114,7 +117,7 @@ private slots:
 
     void zeroHasNoDigits() {
         for (const Extended zero : {0.0L, -0.0L}) {
-            const DecimalDigits leading = ferrolin::LeadingDigits(zero, 8);
+            const LeadingDigits leading = ferrolin::LeadingDigitsOf(zero, 8);
             QVERIFY(leading.IsZero());
             QCOMPARE(leading.pointPosition, 0);
         }
