@@ -1,6 +1,9 @@
 #include "properties/numbers/text_to_number.h"
 
 #include <cfloat>
+#include <cstdlib>
+#include <cstring>
+#include <random>
 
 #include "support/bytes.h"
 
@@ -75,6 +78,38 @@ private slots:
         QCOMPARE(TextToNumber("3.91", '.'), 3.91L);
         QCOMPARE(TextToNumber("0.00000785", '.'), 0.00000785L);
         QCOMPARE(TextToNumber("1e4000", '.'), 1e4000L);
+    }
+
+    void agreesWithTheLibraryOnEveryDecimal() {
+        // Short decimals take a quicker path than the C library's conversion; both give the
+        // same extended value, bit for bit, sign of zero included.
+        std::mt19937_64 random(20261216);
+        const auto pick = [&random](int low, int high) {
+            return std::uniform_int_distribution<int>(low, high)(random);
+        };
+        for (int i = 0; i < 300000; ++i) {
+            std::string text = pick(0, 3) == 0 ? "-" : "";
+            const int digits = pick(1, 24);
+            const int point = pick(0, digits);
+            for (int d = 0; d < digits; ++d) {
+                if (d == point) {
+                    text += '.';
+                }
+                // Zeros more often than the other digits: leading and trailing ones matter.
+                text += static_cast<char>('0' + (pick(0, 2) == 0 ? 0 : pick(0, 9)));
+            }
+            if (pick(0, 1) == 0) {
+                text += 'E' + std::to_string(pick(-45, 45));
+            }
+            const Extended expected = strtold(text.c_str(), nullptr);
+            const Extended actual = TextToNumber(text, '.');
+            if (std::memcmp(&expected, &actual, 10) != 0) {
+                QFAIL(qPrintable(QString("%1: %2, the library gives %3")
+                                     .arg(QString::fromStdString(text))
+                                     .arg(double(actual), 0, 'g', 21)
+                                     .arg(double(expected), 0, 'g', 21)));
+            }
+        }
     }
 
     void refused_data() {
