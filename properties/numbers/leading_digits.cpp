@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <optional>
 
 #include "exact_decimal.h"
@@ -24,40 +25,38 @@ constexpr std::array<Wide, kMaxFivePower + 1> kFivePowers = [] {
     return powers;
 }();
 
-constexpr std::array<std::uint64_t, kMaxLeadingDigits + 2> kTenPowers = [] {
-    std::array<std::uint64_t, kMaxLeadingDigits + 2> powers{};
-    powers[0] = 1;
-    for (std::size_t k = 1; k < powers.size(); ++k) {
-        powers[k] = powers[k - 1] * 10;
-    }
-    return powers;
-}();
+int BitLength(std::uint64_t x) { return 64 - std::countl_zero(x); }
 
 int BitLength(Wide x) {
     const auto high = static_cast<std::uint64_t>(x >> 64);
-    return high != 0 ? 128 - std::countl_zero(high)
-                     : 64 - std::countl_zero(static_cast<std::uint64_t>(x));
+    return high != 0 ? 64 + BitLength(high) : BitLength(static_cast<std::uint64_t>(x));
 }
 
-// floor(m * 2^e * 10^t), where every step of it fits 128 bits. 10^t = 5^t * 2^t, so the
+// floor(m * 2^e * 10^t), where every step of it fits an Unsigned. 10^t = 5^t * 2^t, so the
 // power of two left over is 2^(e + t); a floor of a floor by a positive whole divisor is
 // the floor of the whole quotient, which lets the divisions come one after the other.
-std::optional<Wide> ScaledFloor(std::uint64_t m, int e, int t) {
+template <typename Unsigned>
+std::optional<Unsigned> ScaledFloor(std::uint64_t m, int e, int t) {
+    constexpr int kBits = sizeof(Unsigned) * 8;
     const int twos = e + t;
     const int fives = t >= 0 ? t : -t;
-    if (fives > kMaxFivePower || twos <= -128) {
+    if (fives > kMaxFivePower || twos <= -kBits) {
         return std::nullopt;
     }
-    const Wide five = kFivePowers[static_cast<std::size_t>(fives)];
-    Wide scaled = m;
+    const Wide fivePower = kFivePowers[static_cast<std::size_t>(fives)];
+    if (BitLength(fivePower) > kBits) {
+        return std::nullopt;
+    }
+    const auto five = static_cast<Unsigned>(fivePower);
+    Unsigned scaled = m;
     if (t >= 0) {
-        if (BitLength(scaled) + BitLength(five) > 128) {
+        if (BitLength(scaled) + BitLength(five) > kBits) {
             return std::nullopt;
         }
         scaled *= five;
     }
     if (twos >= 0) {
-        if (BitLength(scaled) + twos > 128) {
+        if (BitLength(scaled) + twos > kBits) {
             return std::nullopt;
         }
         scaled <<= twos;
@@ -71,8 +70,21 @@ std::optional<Wide> ScaledFloor(std::uint64_t m, int e, int t) {
     return scaled;
 }
 
-// The digits by 128-bit arithmetic, or nothing where the value lies too far from 1 for it.
-std::optional<LeadingDigits> FastLeadingDigits(Extended value, int count) {
+// In 64 bits where that is enough, as for every single of a table; else in 128.
+std::optional<Wide> ScaledFloor(std::uint64_t m, int e, int t) {
+    if (const std::optional<std::uint64_t> narrow = ScaledFloor<std::uint64_t>(m, e, t)) {
+        return *narrow;
+    }
+    return ScaledFloor<Wide>(m, e, t);
+}
+
+// A finite, nonzero value as significand * 2^exponent, the significand odd.
+struct Binary {
+    std::uint64_t significand;
+    int exponent;
+};
+
+Binary BinaryOf(Extended value) {
     // The x87 format: a 64-bit significand with its leading bit, then sign and a 15-bit
     // biased exponent; a zero exponent marks a denormal, read as if it were 1.
     std::uint64_t significand = 0;
@@ -81,14 +93,16 @@ std::optional<LeadingDigits> FastLeadingDigits(Extended value, int count) {
     std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&value) + 8,
                 sizeof signAndExponent);
     const int biased = signAndExponent & 0x7FFF;
-    int exponent = (biased == 0 ? 1 : biased) - 16383 - 63;
     const int zeros = std::countr_zero(significand);
-    significand >>= zeros;
-    exponent += zeros;
+    return {significand >> zeros, (biased == 0 ? 1 : biased) - 16383 - 63 + zeros};
+}
 
+// The digits by integer arithmetic, or nothing where the value lies too far from 1 for it.
+std::optional<LeadingDigits> FastLeadingDigits(Extended value, int count) {
+    const auto [significand, exponent] = BinaryOf(value);
     // |value| lies in [2^(top - 1), 2^top), so its point position is the one of 2^(top - 1),
     // or one more. 78913 / 2^18 is log10 2 closely enough for these exponents.
-    const int top = exponent + (64 - std::countl_zero(significand));
+    const int top = exponent + BitLength(significand);
     if (top < -1000 || top > 1000) {
         return std::nullopt;
     }
@@ -107,7 +121,17 @@ std::optional<LeadingDigits> FastLeadingDigits(Extended value, int count) {
 
 }  // namespace
 
-std::uint64_t PowerOfTen(int k) { return kTenPowers[static_cast<std::size_t>(k)]; }
+std::optional<std::uint64_t> ScaledFloorOf(Extended value, int power) {
+    if (value == 0) {
+        return 0;
+    }
+    const auto [significand, exponent] = BinaryOf(value);
+    const std::optional<Wide> scaled = ScaledFloor(significand, exponent, power);
+    if (!scaled || *scaled > std::numeric_limits<std::uint64_t>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint64_t>(*scaled);
+}
 
 LeadingDigits LeadingDigitsOf(Extended value, int count) {
     if (value == 0) {

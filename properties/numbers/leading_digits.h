@@ -2,7 +2,9 @@
 // whole expansion out.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 
 #include "extended.h"
 
@@ -25,7 +27,20 @@ struct LeadingDigits {
 // after the last kept decides a rounding.
 LeadingDigits LeadingDigitsOf(Extended value, int count);
 
+// floor(|value| x 10^power) for a finite value, where 128-bit integers find it and it fits
+// 64 bits; nothing otherwise.
+std::optional<std::uint64_t> ScaledFloorOf(Extended value, int power);
+
+inline constexpr std::array<std::uint64_t, kMaxLeadingDigits + 2> kPowersOfTen = [] {
+    std::array<std::uint64_t, kMaxLeadingDigits + 2> powers{};
+    powers[0] = 1;
+    for (std::size_t k = 1; k < powers.size(); ++k) {
+        powers[k] = powers[k - 1] * 10;
+    }
+    return powers;
+}();
+
 // 10^k for k = 0 to kMaxLeadingDigits + 1.
-std::uint64_t PowerOfTen(int k);
+inline std::uint64_t PowerOfTen(int k) { return kPowersOfTen[static_cast<std::size_t>(k)]; }
 
 }  // namespace ferrolin

@@ -15,153 +15,212 @@ constexpr int kLengthSignificant = 7;
 constexpr int kLengthFixedLimitDigits = 7;  // below 10 000 000: fixed notation
 
 // A value rounded to a count of significant digits, halves up in magnitude:
-// value = 0.d1 d2 ... x 10^PointPosition().
-class RoundedDigits {
-public:
-    // Rounds the `count` leading digits of a value to `significant` of them (fewer than
-    // `count`). A rounding may carry into a new leading digit. A count of 0 keeps nothing
-    // left of the first digit, so the result is zero or, when it rounds up, one unit of the
-    // place just before the first digit; fewer than 0 keep nothing at all.
-    RoundedDigits(const LeadingDigits& leading, int count, int significant) {
-        if (leading.IsZero() || significant < 0) {
-            return;
-        }
-        const std::uint64_t unit = PowerOfTen(count - significant);
-        std::uint64_t kept = (leading.digits + unit / 2) / unit;
-        pointPosition_ = leading.pointPosition;
-        if (kept == PowerOfTen(significant)) {
-            ++pointPosition_;  // carried: 0.1 x 10^(point + 1)
-        }
-        for (; kept != 0 && kept % 10 == 0; kept /= 10) {
-        }
-        for (; kept != 0; kept /= 10) {
-            digits_[size_++] = static_cast<char>('0' + kept % 10);
-        }
-        std::reverse(digits_.begin(), digits_.begin() + size_);
-        if (size_ == 0) {
-            pointPosition_ = 0;
-        }
-    }
-
-    bool IsZero() const { return size_ == 0; }
-    int PointPosition() const { return pointPosition_; }
-    // The digits without trailing zeros.
-    std::string_view Digits() const { return {digits_.data(), static_cast<std::size_t>(size_)}; }
-    // The digit at `index` counted from the first significant one, or "0" past the last.
-    char At(int index) const { return index >= 0 && index < size_ ? digits_[index] : '0'; }
-
-private:
-    std::array<char, kMaxLeadingDigits + 1> digits_{};
-    int size_ = 0;
-    int pointPosition_ = 0;
+// |value| ~ digits x 10^scale, digits below 10^significant.
+struct Rounded {
+    std::uint64_t digits = 0;
+    int scale = 0;
 };
 
-// The value's text, a character at a time, in a buffer long enough for any of the formats.
+// Rounds the `count` leading digits of a value to `significant` of them (fewer than
+// `count`). A count of 0 keeps nothing left of the first digit, so the result is zero or,
+// when it rounds up, one unit of the place just before the first digit; fewer than 0 keep
+// nothing at all.
+Rounded RoundLeading(const LeadingDigits& leading, int count, int significant) {
+    if (leading.IsZero() || significant < 0) {
+        return {};
+    }
+    const std::uint64_t unit = PowerOfTen(count - significant);
+    Rounded rounded{(leading.digits + unit / 2) / unit, leading.pointPosition - significant};
+    if (significant > 0 && rounded.digits == PowerOfTen(significant)) {
+        rounded.digits /= 10;  // 9.99 carried into 10.0: one place up
+        ++rounded.scale;
+    }
+    return rounded;
+}
+
+int DigitCount(std::uint64_t value) {
+    int count = 1;
+    while (count <= kMaxLeadingDigits && value >= PowerOfTen(count)) {
+        ++count;
+    }
+    return count;
+}
+
+// Writes the decimal digits of `value`, at least `minimumDigits` of them (leading zeros
+// filling in), so that they end just before `end`, and returns where they start. Two digits
+// at a time, as the divisions are what this costs.
+char* DigitsBefore(char* end, std::uint64_t value, int minimumDigits) {
+    static constexpr std::string_view kPairs =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    char* first = end;
+    for (; value >= 100; value /= 100) {
+        const auto pair = static_cast<std::size_t>(value % 100) * 2;
+        *--first = kPairs[pair + 1];
+        *--first = kPairs[pair];
+    }
+    if (value >= 10) {
+        const auto pair = static_cast<std::size_t>(value) * 2;
+        *--first = kPairs[pair + 1];
+        *--first = kPairs[pair];
+    } else {
+        *--first = static_cast<char>('0' + value);
+    }
+    while (end - first < minimumDigits) {
+        *--first = '0';
+    }
+    return first;
+}
+
+// The value's text, in a buffer long enough for any of the formats.
 class Text {
 public:
     void Add(char c) { text_[size_++] = c; }
     void Add(std::string_view text) {
-        for (const char c : text) {
-            Add(c);
-        }
+        std::copy(text.begin(), text.end(), text_.begin() + static_cast<std::ptrdiff_t>(size_));
+        size_ += text.size();
     }
-    // |power|'s digits, with leading zeros up to `minimumDigits`.
-    void AddExponent(int power, int minimumDigits) {
-        std::array<char, 8> digits{};
-        int size = 0;
-        for (int magnitude = std::abs(power); magnitude != 0 || size < minimumDigits;
-             magnitude /= 10) {
-            digits[static_cast<std::size_t>(size++)] = static_cast<char>('0' + magnitude % 10);
-        }
-        while (size > 0) {
-            Add(digits[static_cast<std::size_t>(--size)]);
-        }
+    // The decimal digits of `value`, at least one, with leading zeros up to `minimumDigits`.
+    void AddDigits(std::uint64_t value, int minimumDigits) {
+        std::array<char, 24> digits;
+        char* const end = digits.data() + digits.size();
+        const char* const first = DigitsBefore(end, value, minimumDigits);
+        Add(std::string_view(first, static_cast<std::size_t>(end - first)));
     }
     std::string String() const { return {text_.data(), size_}; }
+    void AppendTo(std::string& out) const { out.append(text_.data(), size_); }
 
 private:
-    std::array<char, 48> text_{};
+    // Only the characters added are ever read, so it starts uninitialised.
+    std::array<char, 48> text_;
     std::size_t size_ = 0;
 };
 
 // Infinities and NaN never reach a format from a calculation; they are written the way
 // the platform's own conversion writes them rather than as digits.
-std::string NonFiniteText(Extended value) {
+std::string_view NonFiniteText(Extended value) {
     if (std::isnan(value)) {
         return "NAN";
     }
     return value < 0 ? "-INF" : "INF";
 }
 
-std::string ExponentFormat(Extended value, int significant, int exponentDigits, char separator) {
+void WriteExponentForm(Text& text, Extended value, int significant, int exponentDigits,
+                       char separator) {
     if (!std::isfinite(value)) {
-        return NonFiniteText(value);
+        text.Add(NonFiniteText(value));
+        return;
     }
     // The digit after the last kept one decides the rounding; none past it matters.
-    const RoundedDigits rounded(LeadingDigitsOf(value, significant + 1), significant + 1,
-                                significant);
-    Text text;
-    if (!rounded.IsZero() && value < 0) {
+    const Rounded rounded =
+        RoundLeading(LeadingDigitsOf(value, significant + 1), significant + 1, significant);
+    if (rounded.digits != 0 && value < 0) {
         text.Add('-');
     }
-    text.Add(rounded.At(0));
+    const std::uint64_t unit = PowerOfTen(significant - 1);
+    text.AddDigits(rounded.digits / unit, 1);
     text.Add(separator);
-    for (int i = 1; i < significant; ++i) {
-        text.Add(rounded.At(i));
-    }
-    const int power = rounded.IsZero() ? 0 : rounded.PointPosition() - 1;
+    text.AddDigits(rounded.digits % unit, significant - 1);
+    const int power = rounded.digits == 0 ? 0 : rounded.scale + significant - 1;
     text.Add('E');
     text.Add(power < 0 ? '-' : '+');
-    text.AddExponent(power, exponentDigits);
-    return text.String();
+    text.AddDigits(static_cast<std::uint64_t>(std::abs(power)), exponentDigits);
 }
+
+// Fixed notation with two decimals from the value's count of hundredths.
+// The most frequent text of all, so it is written from its end in one piece.
+void WriteHundredths(Text& text, std::uint64_t hundredths, bool negative, char separator) {
+    constexpr std::uint64_t kPerUnit = 100;
+    std::array<char, 32> digits;
+    char* const end = digits.data() + digits.size();
+    char* first = DigitsBefore(end, hundredths % kPerUnit, kLengthDecimals);
+    *--first = separator;
+    first = DigitsBefore(first, hundredths / kPerUnit, 1);
+    if (hundredths != 0 && negative) {
+        *--first = '-';
+    }
+    text.Add(std::string_view(first, static_cast<std::size_t>(end - first)));
+}
+
+void WriteLength(Text& text, Extended value, char decimalSeparator) {
+    if (!std::isfinite(value)) {
+        text.Add(NonFiniteText(value));
+        return;
+    }
+    // Below 100 000 the seven significant digits reach past the second decimal, so the
+    // text is the value rounded to hundredths: by the third decimal, halves up.
+    constexpr std::uint64_t kThousandthsLimit = 100'000'000;
+    if (const std::optional<std::uint64_t> thousandths = ScaledFloorOf(value, 3);
+        thousandths && *thousandths < kThousandthsLimit) {
+        WriteHundredths(text, (*thousandths + 5) / 10, value < 0, decimalSeparator);
+        return;
+    }
+
+    constexpr int kCount = kLengthSignificant + 1;
+    const LeadingDigits leading = LeadingDigitsOf(value, kCount);
+    const int significant = std::min(kLengthSignificant, leading.pointPosition + kLengthDecimals);
+    Rounded rounded = RoundLeading(leading, kCount, significant);
+    const int point = rounded.digits == 0 ? 0 : DigitCount(rounded.digits) + rounded.scale;
+
+    if (point > kLengthFixedLimitDigits) {
+        if (value < 0) {
+            text.Add('-');
+        }
+        for (; rounded.digits % 10 == 0; rounded.digits /= 10) {
+            ++rounded.scale;
+        }
+        const std::uint64_t unit = PowerOfTen(DigitCount(rounded.digits) - 1);
+        text.AddDigits(rounded.digits / unit, 1);
+        if (unit > 1) {
+            text.Add(decimalSeparator);
+            text.AddDigits(rounded.digits % unit, DigitCount(unit) - 1);
+        }
+        text.Add('E');
+        text.AddDigits(static_cast<std::uint64_t>(point - 1), 2);
+        return;
+    }
+
+    // At most two decimals are kept, so the value is a whole number of hundredths.
+    WriteHundredths(text, rounded.digits * PowerOfTen(rounded.scale + kLengthDecimals), value < 0,
+                    decimalSeparator);
+}
+
+constexpr int kScientificDigits = 3;
+constexpr int kScientificExponentDigits = 1;
+constexpr int kDensityDigits = 4;
+constexpr int kDensityExponentDigits = 2;
 
 }  // namespace
 
 std::string LengthFormat(Extended value, char decimalSeparator) {
-    if (!std::isfinite(value)) {
-        return NonFiniteText(value);
-    }
-    constexpr int kCount = kLengthSignificant + 1;
-    const LeadingDigits leading = LeadingDigitsOf(value, kCount);
-    const int significant = std::min(kLengthSignificant, leading.pointPosition + kLengthDecimals);
-    const RoundedDigits rounded(leading, kCount, significant);
     Text text;
-    if (!rounded.IsZero() && value < 0) {
-        text.Add('-');
-    }
-    const int point = rounded.PointPosition();
-
-    if (point > kLengthFixedLimitDigits) {
-        text.Add(rounded.At(0));
-        if (rounded.Digits().size() > 1) {
-            text.Add(decimalSeparator);
-            text.Add(rounded.Digits().substr(1));
-        }
-        text.Add('E');
-        text.AddExponent(point - 1, 2);
-        return text.String();
-    }
-
-    if (point <= 0) {
-        text.Add('0');  // below 1, zero included
-    }
-    for (int i = 0; i < point; ++i) {
-        text.Add(rounded.At(i));
-    }
-    text.Add(decimalSeparator);
-    for (int i = 0; i < kLengthDecimals; ++i) {
-        text.Add(rounded.At(point + i));
-    }
+    WriteLength(text, value, decimalSeparator);
     return text.String();
 }
 
 std::string ScientificFormat(Extended value, char decimalSeparator) {
-    return ExponentFormat(value, 3, 1, decimalSeparator);
+    Text text;
+    WriteExponentForm(text, value, kScientificDigits, kScientificExponentDigits, decimalSeparator);
+    return text.String();
 }
 
 std::string DensityFormat(Extended value, char decimalSeparator) {
-    return ExponentFormat(value, 4, 2, decimalSeparator);
+    Text text;
+    WriteExponentForm(text, value, kDensityDigits, kDensityExponentDigits, decimalSeparator);
+    return text.String();
+}
+
+void AppendLengthFormat(std::string& out, Extended value, char decimalSeparator) {
+    Text text;
+    WriteLength(text, value, decimalSeparator);
+    text.AppendTo(out);
+}
+
+void AppendScientificFormat(std::string& out, Extended value, char decimalSeparator) {
+    Text text;
+    WriteExponentForm(text, value, kScientificDigits, kScientificExponentDigits, decimalSeparator);
+    text.AppendTo(out);
 }
 
 }  // namespace ferrolin

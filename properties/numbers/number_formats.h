@@ -21,4 +21,8 @@ std::string ScientificFormat(Extended value, char decimalSeparator);
 // Four significant digits and an exponent of at least two digits: "7.850E-06".
 std::string DensityFormat(Extended value, char decimalSeparator);
 
+// The same texts appended to `out`, for tables of many numbers.
+void AppendLengthFormat(std::string& out, Extended value, char decimalSeparator);
+void AppendScientificFormat(std::string& out, Extended value, char decimalSeparator);
+
 }  // namespace ferrolin
