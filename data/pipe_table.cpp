@@ -2,6 +2,7 @@
 
 #include "byte_scan.h"
 
+#include <algorithm>
 #include <bit>
 #include <string>
 
@@ -112,6 +113,32 @@ std::string_view PipeTable::Cell(std::int32_t column, std::int32_t row) const {
         return {};
     }
     return CellOf(rows_[static_cast<std::size_t>(row)], static_cast<std::size_t>(column));
+}
+
+void PipeTable::CellsOfRow(std::int32_t row, std::span<std::string_view> cells) const {
+    std::fill(cells.begin(), cells.end(), std::string_view());
+    if (row < 0 || static_cast<std::size_t>(row) >= rows_.size()) {
+        return;
+    }
+    const Row& stored = rows_[static_cast<std::size_t>(row)];
+    const std::size_t count = std::min<std::size_t>(cells.size(), stored.cellCount);
+    if (stored.firstEnd != kLineRow) {
+        for (std::size_t column = 0; column < count; ++column) {
+            cells[column] = CellOf(stored, column);
+        }
+        return;
+    }
+    // As in CellOf: every field up to cellCount is ended by "/".
+    const std::string_view rest = std::string_view(bytes_).substr(stored.bytesBegin);
+    std::size_t field = 0;
+    std::size_t start = 0;
+    if (count > 0) {
+        ForEachByte(rest, kCellEnd, [&](std::size_t slash) {
+            cells[field++] = rest.substr(start, slash - start);
+            start = slash + 1;
+            return field < count;
+        });
+    }
 }
 
 // Appends a cell to `row`, which must be the row stored last.

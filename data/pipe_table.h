@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,9 @@ namespace ferrolin {
 class PipeTable final : public CellSource {
 public:
     std::string_view Cell(std::int32_t column, std::int32_t row) const override;
+    // The texts of cells 0 to cells.size() - 1 of `row`, as Cell gives them, found in one
+    // scan of the row rather than one for each cell.
+    void CellsOfRow(std::int32_t row, std::span<std::string_view> cells) const;
     void SetCell(std::int32_t column, std::int32_t row, std::string_view text);
 
     // Stores the first `columnCount` fields of `line`, each ended by "/", as the cells of

@@ -1,6 +1,7 @@
 #include "data/pipe_table.h"
 
 #include <QRandomGenerator>
+#include <vector>
 
 #include "support/bytes.h"
 #include "table_rows.h"
@@ -55,6 +56,15 @@ private slots:
         QCOMPARE(table.Cell(-1, 3), std::string_view());
         QCOMPARE(table.Cell(2, -1), std::string_view());
         QCOMPARE(table.Cell(INT32_MAX, INT32_MAX), std::string_view());
+        // A whole row at once, past its last cell and past the last row.
+        std::vector<std::string_view> cells(5, "stale");
+        table.CellsOfRow(3, cells);
+        QCOMPARE(cells, (std::vector<std::string_view>{{}, {}, "x", {}, {}}));
+        for (const std::int32_t row : {-1, 4, INT32_MAX}) {
+            cells.assign(5, "stale");
+            table.CellsOfRow(row, cells);
+            QCOMPARE(cells, std::vector<std::string_view>(5));
+        }
     }
 
     void writesBeyondTheCountsAreHeld() {
@@ -131,8 +141,13 @@ private slots:
                         written.SetCell(column, row, rest.substr(0, slash));
                         rest.remove_prefix(slash + 1);
                     }
+                    // One cell at a time, and the whole row in one scan.
+                    std::vector<std::string_view> cells(static_cast<std::size_t>(columns) + 1);
+                    loaded.CellsOfRow(row, cells);
                     for (std::int32_t column = 0; column <= columns; ++column) {
-                        if (loaded.Cell(column, row) != written.Cell(column, row)) {
+                        const std::string_view expected = written.Cell(column, row);
+                        if (loaded.Cell(column, row) != expected ||
+                            cells[static_cast<std::size_t>(column)] != expected) {
                             QFAIL(qPrintable(QString("columns %1, line '%2', cell %3")
                                                  .arg(columns)
                                                  .arg(QString::fromStdString(line))
