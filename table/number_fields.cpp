@@ -14,7 +14,9 @@ constexpr std::size_t kNumberColumns = 11;
 void AppendNumbers(std::string& out, const SectionProperties& p, const TableOptions& options) {
     const char field = FieldSeparator(options.format);
     const char point = options.decimalSeparator;
-    // A decimal comma needs a CSV field quoted.
+    // Of the characters of a number, only its decimal separator may need a field escaped:
+    // a decimal comma in CSV.
+    const bool plain = !options.raw && IsPlainField(std::string_view(&point, 1), options.format);
     const auto append = [&](const std::string& number) {
         out += field;
         AppendField(out, number, options.format);
@@ -23,17 +25,27 @@ void AppendNumbers(std::string& out, const SectionProperties& p, const TableOpti
          {Extended{p.WallThickness}, Extended{p.OutsideDiameter}, Extended{p.InsideDiameter},
           Radius(p), Extended{p.MassPerMetre}, Extended{p.CrossSectionArea},
           Extended{p.OutsideArea}, Extended{p.InsideArea}}) {
-        append(options.raw ? ShortestSingle(static_cast<float>(value))
-                           : LengthFormat(value, point));
+        if (plain) {
+            out += field;
+            AppendLengthFormat(out, value, point);
+        } else {
+            append(options.raw ? ShortestSingle(static_cast<float>(value))
+                               : LengthFormat(value, point));
+        }
     }
     for (const float value : {p.SectionModulus, p.MomentOfInertia, p.RadiusOfGyration}) {
-        append(options.raw ? ShortestSingle(value) : ScientificFormat(value, point));
+        if (plain) {
+            out += field;
+            AppendScientificFormat(out, value, point);
+        } else {
+            append(options.raw ? ShortestSingle(value) : ScientificFormat(value, point));
+        }
     }
 }
 
 }  // namespace
 
-void AppendNumberFields(std::string& out, const PipeTable& table, std::int32_t column,
+void AppendNumberFields(std::string& out, const CellSource& table, std::int32_t column,
                         std::int32_t row, int material, const MaterialDensities& densities,
                         const TableOptions& options) {
     SectionProperties properties;
@@ -59,22 +71,32 @@ void DiameterRun::Append(std::string& out, std::int32_t column, std::int32_t row
         outside_ = outside;
         known_.clear();
         fields_.clear();
+        std::fill(lastOfSlot_.begin(), lastOfSlot_.end(), kNone);
     }
-    const auto found = std::find_if(known_.begin(), known_.end(), [&](const Known& known) {
+    // The wall of this column and material in the row before, then any wall seen so far.
+    const auto slot = static_cast<std::size_t>(column) * 2 + static_cast<std::size_t>(material);
+    if (slot >= lastOfSlot_.size()) {
+        lastOfSlot_.resize(slot + 1, kNone);
+    }
+    const auto matches = [&](const Known& known) {
         return known.material == material && known.wall == wall;
-    });
-    if (found != known_.end()) {
-        out.append(fields_, found->offset, found->size);
-        return;
+    };
+    std::size_t index = lastOfSlot_[slot];
+    if (index == kNone || !matches(known_[index])) {
+        index = static_cast<std::size_t>(std::find_if(known_.begin(), known_.end(), matches) -
+                                         known_.begin());
     }
-    if (known_.size() == kMaxKnown) {
-        AppendNumberFields(out, table_, column, row, material, densities_, options_);
-        return;
+    if (index == known_.size()) {
+        if (known_.size() == kMaxKnown) {
+            AppendNumberFields(out, table_, column, row, material, densities_, options_);
+            return;
+        }
+        const std::size_t offset = fields_.size();
+        AppendNumberFields(fields_, table_, column, row, material, densities_, options_);
+        known_.push_back({wall, material, offset, fields_.size() - offset});
     }
-    const std::size_t offset = fields_.size();
-    AppendNumberFields(fields_, table_, column, row, material, densities_, options_);
-    known_.push_back({wall, material, offset, fields_.size() - offset});
-    out.append(fields_, offset, fields_.size() - offset);
+    lastOfSlot_[slot] = index;
+    out.append(fields_, known_[index].offset, known_[index].size);
 }
 
 }  // namespace ferrolin

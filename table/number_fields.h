@@ -2,20 +2,21 @@
 // end of Error, and a memory of them for the walls of one outside diameter.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "data/pipe_table.h"
 #include "properties/section/calculate_properties.h"
+#include "properties/section/cell_source.h"
 #include "table_options.h"
 
 namespace ferrolin {
 
 // Appends the fields of cell (column, row) in `material`: the window's texts for its
 // numbers, or, where its calculation fails, empty numbers and the message under Error.
-void AppendNumberFields(std::string& out, const PipeTable& table, std::int32_t column,
+void AppendNumberFields(std::string& out, const CellSource& table, std::int32_t column,
                         std::int32_t row, int material, const MaterialDensities& densities,
                         const TableOptions& options);
 
@@ -25,7 +26,8 @@ void AppendNumberFields(std::string& out, const PipeTable& table, std::int32_t c
 // walls seen since the diameter last changed, and each such wall is calculated once.
 class DiameterRun {
 public:
-    DiameterRun(const PipeTable& table, const MaterialDensities& densities,
+    // `table` holds the cells the fields are calculated from.
+    DiameterRun(const CellSource& table, const MaterialDensities& densities,
                 const TableOptions& options)
         : table_(table), densities_(densities), options_(options) {}
 
@@ -44,12 +46,15 @@ private:
     // many, new walls are calculated each time.
     static constexpr std::size_t kMaxKnown = 64;
 
-    const PipeTable& table_;
+    const CellSource& table_;
     const MaterialDensities& densities_;
     const TableOptions& options_;
     std::string_view outside_;
+    static constexpr std::size_t kNone = SIZE_MAX;
+
     std::vector<Known> known_;
     std::string fields_;
+    std::vector<std::size_t> lastOfSlot_;  // in known_, by column and material
 };
 
 }  // namespace ferrolin

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "number_fields.h"
+#include "ordered_blocks.h"
 #include "properties/selection/selection.h"
+#include "row_cells.h"
 
 namespace ferrolin {
 namespace {
@@ -15,8 +18,9 @@ constexpr std::array<std::string_view, 16> kHeadings = {
     "Size",    "Class",       "NB",          "Material",  "Wall (mm)",     "OD (mm)",
     "ID (mm)", "Radius (mm)", "Mass (kg/m)", "CSA (mm2)", "OD area (mm2)", "ID area (mm2)",
     "Z (mm3)", "I (mm4)",     "r (mm)",      "Error"};
-constexpr std::size_t kRecordEstimate = 1024;  // more than a record of the longest texts
-constexpr std::size_t kBufferSize = 1 << 20;
+// A block of the largest file's rows is about half a megabyte of text.
+constexpr std::int32_t kRowsPerBlock = 128;
+constexpr unsigned kMaxThreads = 8;
 
 std::string FieldOf(std::string_view text, TableFormat format) {
     std::string field;
@@ -36,64 +40,104 @@ std::vector<int> MaterialsOf(Materials materials) {
     return {};
 }
 
+// Appends the records of whole rows; one at a time on each thread that makes rows.
+class RecordWriter {
+public:
+    RecordWriter(const PipeTable& table, const MaterialDensities& densities,
+                 const TableOptions& options)
+        : table_(table),
+          densities_(densities),
+          options_(options),
+          separator_(FieldSeparator(options.format)),
+          recordEnd_(RecordEnd(options.format)) {
+        // The fields that records share are escaped once: the class of each column, the
+        // material, and (in AppendRows) each row's size and bore.
+        const auto columns = static_cast<std::size_t>(std::max(table.ColCount(), 3));
+        for (std::size_t column = 0; column < columns; ++column) {
+            classes_.push_back(
+                FieldOf(table.Cell(static_cast<std::int32_t>(column), 0), options.format));
+        }
+        for (const int material : MaterialsOf(options.materials)) {
+            materials_.emplace_back(material, FieldOf(MaterialName(material), options.format));
+        }
+    }
+
+    void AppendHeader(std::string& out) const {
+        for (std::size_t i = 0; i < kHeadings.size(); ++i) {
+            if (i > 0) {
+                out += separator_;
+            }
+            AppendField(out, kHeadings[i], options_.format);
+        }
+        out += recordEnd_;
+    }
+
+    void AppendRows(std::int32_t first, std::int32_t end, std::string& out) const {
+        RowCells cells(table_);
+        DiameterRun numbers(cells, densities_, options_);
+        for (std::int32_t row = first; row < end; ++row) {
+            cells.Fetch(row);
+            const std::string size = FieldOf(cells.Cell(0, row), options_.format);
+            const std::string bore = FieldOf(cells.Cell(1, row), options_.format);
+            const std::string_view outside = cells.Cell(2, row);
+            for (std::int32_t column = table_.FixedCols(); column < table_.ColCount(); ++column) {
+                const std::string_view wall = cells.Cell(column, row);
+                if (!IsThicknessCell(wall, column)) {
+                    continue;
+                }
+                for (const auto& [material, name] : materials_) {
+                    out += size;
+                    out += separator_;
+                    out += classes_[static_cast<std::size_t>(column)];
+                    out += separator_;
+                    out += bore;
+                    out += separator_;
+                    out += name;
+                    numbers.Append(out, column, row, wall, outside, material);
+                    out += recordEnd_;
+                }
+            }
+        }
+    }
+
+private:
+    const PipeTable& table_;
+    const MaterialDensities& densities_;
+    const TableOptions& options_;
+    const char separator_;
+    const std::string_view recordEnd_;
+    std::vector<std::string> classes_;
+    std::vector<std::pair<int, std::string>> materials_;
+};
+
+int ThreadsFor(const TableOptions& options) {
+    if (options.threads > 0) {
+        return options.threads;
+    }
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads));
+}
+
 }  // namespace
 
 void WritePropertyTable(const PipeTable& table, const MaterialDensities& densities,
                         const TableOptions& options, TextSink& sink) {
-    const char separator = FieldSeparator(options.format);
-    const std::string_view recordEnd = RecordEnd(options.format);
-    // The text goes out a buffer at a time: the whole table is many times the file's size.
-    std::string out;
-    out.reserve(kBufferSize + kRecordEstimate);
-    for (std::size_t i = 0; i < kHeadings.size(); ++i) {
-        if (i > 0) {
-            out += separator;
-        }
-        AppendField(out, kHeadings[i], options.format);
-    }
-    out += recordEnd;
-
-    // The fields that records share are escaped once: the class of each column, the
-    // material, and each row's size and bore.
-    const auto columns = static_cast<std::size_t>(std::max(table.ColCount(), 3));
-    std::vector<std::string> classes(columns);
-    for (std::size_t column = 0; column < columns; ++column) {
-        classes[column] = FieldOf(table.Cell(static_cast<std::int32_t>(column), 0), options.format);
-    }
-    std::vector<std::pair<int, std::string>> materials;
-    for (const int material : MaterialsOf(options.materials)) {
-        materials.emplace_back(material, FieldOf(MaterialName(material), options.format));
-    }
-    DiameterRun numbers(table, densities, options);
-    std::string size;
-    std::string bore;
-    for (std::int32_t row = table.FixedRows(); row < table.RowCount(); ++row) {
-        size = FieldOf(table.Cell(0, row), options.format);
-        bore = FieldOf(table.Cell(1, row), options.format);
-        const std::string_view outside = table.Cell(2, row);
-        for (std::int32_t column = table.FixedCols(); column < table.ColCount(); ++column) {
-            const std::string_view wall = table.Cell(column, row);
-            if (!IsThicknessCell(wall, column)) {
-                continue;
-            }
-            for (const auto& [material, name] : materials) {
-                out += size;
-                out += separator;
-                out += classes[static_cast<std::size_t>(column)];
-                out += separator;
-                out += bore;
-                out += separator;
-                out += name;
-                numbers.Append(out, column, row, wall, outside, material);
-                out += recordEnd;
-            }
-            if (out.size() >= kBufferSize) {
-                sink.Write(out);
-                out.clear();
-            }
-        }
-    }
-    sink.Write(out);
+    const RecordWriter records(table, densities, options);
+    std::string header;
+    records.AppendHeader(header);
+    sink.Write(header);
+    // The rows go a block at a time, each made on a thread of its own and written in
+    // order: the whole table is many times the file's size, and its numbers take most of
+    // its time.
+    const std::int32_t first = table.FixedRows();
+    const std::int32_t rows = std::max(table.RowCount() - first, 0);
+    const int blocks = (rows + kRowsPerBlock - 1) / kRowsPerBlock;
+    MakeInOrder(
+        blocks, ThreadsFor(options),
+        [&](int block, std::string& text) {
+            const std::int32_t start = first + block * kRowsPerBlock;
+            records.AppendRows(start, std::min(start + kRowsPerBlock, table.RowCount()), text);
+        },
+        [&](std::string& text) { sink.Write(text); });
 }
 
 namespace {

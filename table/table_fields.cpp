@@ -1,16 +1,25 @@
 #include "table_fields.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
 namespace ferrolin {
 
+bool IsPlainField(std::string_view field, TableFormat format) {
+    // A loop of its own: find_first_of searches its set once for each character.
+    return std::none_of(field.begin(), field.end(), [format](char c) {
+        return c == '\r' || c == '\n' ||
+               (format == TableFormat::Csv ? c == ',' || c == '"' : c == '\t' || c == '\\');
+    });
+}
+
 void AppendField(std::string& out, std::string_view field, TableFormat format) {
+    if (IsPlainField(field, format)) {
+        out += field;
+        return;
+    }
     if (format == TableFormat::Csv) {
-        if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
-            out += field;
-            return;
-        }
         out += '"';
         for (const char c : field) {
             if (c == '"') {

@@ -13,6 +13,9 @@ enum class TableFormat { Csv, Tsv };
 // \n and \r. The bytes are written as they are, whatever their encoding.
 void AppendField(std::string& out, std::string_view field, TableFormat format);
 
+// True when AppendField writes `field` as it is.
+bool IsPlainField(std::string_view field, TableFormat format);
+
 // What separates fields, and what ends a record: CR LF for CSV, LF for TSV.
 char FieldSeparator(TableFormat format);
 std::string_view RecordEnd(TableFormat format);

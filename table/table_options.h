@@ -14,6 +14,8 @@ struct TableOptions {
     // texts the window shows.
     bool raw = false;
     char decimalSeparator = '.';
+    // Threads that make the records; 0 for one on each core, up to a few.
+    int threads = 0;
 };
 
 }  // namespace ferrolin

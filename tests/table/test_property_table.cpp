@@ -179,6 +179,35 @@ private slots:
         QCOMPARE(ShortestSingle(0.1f), std::string("0.1"));
     }
 
+    // Rows go out in blocks made on several threads: the table is the same, record for
+    // record, whatever the count of threads, across blocks and across runs of one diameter.
+    void threadsWriteOneTable() {
+        QByteArray data = "Size/NB/OD/A/B/C/D/\n";
+        int cells = 0;
+        for (int row = 1; row <= 1000; ++row) {
+            const QByteArray outside = QByteArray::number(row / 300 == 1 ? 60.3 : 20 + row);
+            const QByteArray walls[] = {QByteArray::number(1 + row % 9), "-",
+                                        row % 13 == 0 ? "abc" : "3.91",
+                                        row % 2 == 0 ? "" : QByteArray::number(0.5 + row % 4)};
+            data += QByteArray::number(row) + "\"/" + QByteArray::number(row % 17) + "/" + outside +
+                    "/";
+            for (const QByteArray& wall : walls) {
+                data += wall + "/";
+                cells += wall != "-" && !wall.isEmpty();
+            }
+            data += "\n";
+        }
+        TableOptions options;
+        options.materials = Materials::Both;
+        options.threads = 1;
+        const QByteArray one = TableOf(data, 7, options);
+        QCOMPARE(one.count("\r\n"), 1 + 2 * cells);
+        for (const int threads : {2, 3, 8}) {
+            options.threads = threads;
+            QCOMPARE(TableOf(data, 7, options), one);
+        }
+    }
+
     void commandLine_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<bool>("valid");
