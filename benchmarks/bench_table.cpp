@@ -1,7 +1,8 @@
 // ferrolin-table's work on the largest data file a table holds: the load, then the table
-// written to /dev/null, beside its baseline, the load and a cat of as many bytes (the table
-// itself, read back from a file in the page cache) to /dev/null. The two run in turn in one
-// benchmark, and table_over_cat is the ratio of their times.
+// written out, beside its baseline, the load and a cat of as many bytes (the table itself,
+// read back from a file in the page cache) to the same place. The two run in turn in one
+// benchmark, and table_over_cat is the ratio of their times. The text goes to /dev/null,
+// where writing costs nothing, and to a file, as `--output` and a shell's ">" write it.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -52,33 +53,49 @@ ferrolin::PipeTable Load(const std::string& path) {
     return table;
 }
 
-class NullSink final : public ferrolin::TextSink {
+// Where the text goes: /dev/null, or a file in the temporary folder, emptied each time as
+// a shell's ">" does.
+const std::string& NullDestination() {
+    static const std::string path = "/dev/null";
+    return path;
+}
+
+const std::string& FileDestination() {
+    static const std::string path =
+        (std::filesystem::temp_directory_path() / "ferrolin-bench-out.csv").string();
+    return path;
+}
+
+class DestinationSink final : public ferrolin::TextSink {
 public:
-    NullSink() : null_(open("/dev/null", O_WRONLY)) {}
-    ~NullSink() override { close(null_); }
+    explicit DestinationSink(const std::string& path)
+        : out_(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644)) {}
+    ~DestinationSink() override { close(out_); }
     void Write(std::string_view text) override {
-        benchmark::DoNotOptimize(write(null_, text.data(), text.size()));
+        benchmark::DoNotOptimize(write(out_, text.data(), text.size()));
     }
 
 private:
-    int null_;
+    int out_;
 };
 
-// What cat does: reads the file in 128 KiB pieces and writes each to /dev/null.
-void Cat(const std::string& path) {
+// What cat does: reads the file in 128 KiB pieces and writes each to the destination.
+void Cat(const std::string& path, const std::string& destination) {
     const int in = open(path.c_str(), O_RDONLY);
-    const int null = open("/dev/null", O_WRONLY);
+    const int out = open(destination.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     std::vector<char> buffer(128 * 1024);
     ssize_t n = 0;
     while ((n = read(in, buffer.data(), buffer.size())) > 0) {
-        benchmark::DoNotOptimize(write(null, buffer.data(), static_cast<std::size_t>(n)));
+        benchmark::DoNotOptimize(write(out, buffer.data(), static_cast<std::size_t>(n)));
     }
-    close(null);
+    close(out);
     close(in);
 }
 
-void TableOverCat(benchmark::State& state, const std::string& (*file)()) {
+void TableOverCat(benchmark::State& state, const std::string& (*file)(),
+                  const std::string& (*destination)()) {
     const std::string& data = file();
+    const std::string& to = destination();
     const ferrolin::MaterialDensities densities{0.00000785f, 0.00000833f};
     const ferrolin::TableOptions options;
     // The table's bytes, once, for the baseline to cat.
@@ -95,9 +112,9 @@ void TableOverCat(benchmark::State& state, const std::string& (*file)()) {
     for (auto _ : state) {
         const auto start = Clock::now();
         benchmark::DoNotOptimize(Load(data).RowCount());
-        Cat(output);
+        Cat(output, to);
         const auto middle = Clock::now();
-        NullSink sink;
+        DestinationSink sink(to);
         ferrolin::WritePropertyTable(Load(data), densities, options, sink);
         table += Clock::now() - middle;
         cat += middle - start;
@@ -109,10 +126,19 @@ void TableOverCat(benchmark::State& state, const std::string& (*file)()) {
     state.counters["table_over_cat"] =
         std::chrono::duration<double>(table) / std::chrono::duration<double>(cat);
     std::filesystem::remove(output);
+    if (to != NullDestination()) {
+        std::filesystem::remove(to);
+    }
 }
 
-BENCHMARK_CAPTURE(TableOverCat, MostRows, &WorstCaseFile)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(TableOverCat, DistinctRows, &DistinctRowsFile)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TableOverCat, MostRows_ToNull, &WorstCaseFile, &NullDestination)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TableOverCat, MostRows_ToFile, &WorstCaseFile, &FileDestination)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TableOverCat, DistinctRows_ToNull, &DistinctRowsFile, &NullDestination)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TableOverCat, DistinctRows_ToFile, &DistinctRowsFile, &FileDestination)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
