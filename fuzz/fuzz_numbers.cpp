@@ -41,8 +41,12 @@ void CheckReadsBack(const std::string& text, Extended value, Extended unit, char
 // The power of ten after the "E" of an exponent form.
 int Power(const std::string& text) { return std::atoi(text.c_str() + text.find('E') + 1); }
 
-// The formats' quick first digits are the whole exact expansion's, cut.
+// The formats' quick first digits are the whole exact expansion's, cut. Far from 1 they
+// are that expansion by construction, and it is long: those values are left out.
 void CheckLeadingDigits(Extended value) {
+    if (std::fabs(value) > 1e320L || (value != 0 && std::fabs(value) < 1e-320L)) {
+        return;
+    }
     const ferrolin::DecimalDigits exact = ferrolin::ExactDecimal(value);
     for (int count = 1; count <= ferrolin::kMaxLeadingDigits; ++count) {
         const ferrolin::LeadingDigits leading = ferrolin::LeadingDigitsOf(value, count);

@@ -40,7 +40,7 @@ std::optional<Unsigned> ScaledFloor(std::uint64_t m, int e, int t) {
     constexpr int kBits = sizeof(Unsigned) * 8;
     const int twos = e + t;
     const int fives = t >= 0 ? t : -t;
-    if (fives > kMaxFivePower || twos <= -kBits) {
+    if (fives > kMaxFivePower) {
         return std::nullopt;
     }
     const Wide fivePower = kFivePowers[static_cast<std::size_t>(fives)];
@@ -65,7 +65,7 @@ std::optional<Unsigned> ScaledFloor(std::uint64_t m, int e, int t) {
         scaled /= five;
     }
     if (twos < 0) {
-        scaled >>= -twos;
+        scaled = -twos < kBits ? scaled >> -twos : 0;
     }
     return scaled;
 }

@@ -1,10 +1,11 @@
-// The cut expansion by 128-bit arithmetic against the whole exact expansion, over the
-// values the program formats and far beyond them.
+// The cut expansion and the scaled floor by 128-bit arithmetic against the whole exact
+// expansion, over the values the program formats and far beyond them.
 #include <QtTest>
 #include <bit>
 #include <cfloat>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <random>
 
 #include "properties/numbers/exact_decimal.h"
@@ -23,6 +24,24 @@ std::string Cut(const DecimalDigits& exact, int count) {
         digits.resize(static_cast<std::size_t>(count), '0');
     }
     return digits;
+}
+
+// floor(|value| x 10^power) from the whole expansion, or nothing past 64 bits.
+std::optional<std::uint64_t> ScaledFloor(const DecimalDigits& exact, int power) {
+    const int whole = exact.IsZero() ? 0 : exact.pointPosition + power;
+    if (whole > 20) {
+        return std::nullopt;
+    }
+    __extension__ typedef unsigned __int128 Wide;
+    Wide value = 0;
+    for (int i = 0; i < whole; ++i) {
+        const auto index = static_cast<std::size_t>(i);
+        value = value * 10 + (index < exact.digits.size() ? exact.digits[index] - '0' : 0);
+    }
+    if (value > UINT64_MAX) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint64_t>(value);
 }
 
 std::string DigitsOf(const LeadingDigits& leading) {
@@ -111,6 +130,18 @@ private slots:
                                          .arg(QString::fromStdString(expected))
                                          .arg(exact.pointPosition)));
                 }
+            }
+            // Where the quick floor answers, it is the exact one; it answers for the
+            // hundredths of every value below 10^16.
+            const int power = i % 9 - 2;
+            const std::optional<std::uint64_t> floor = ferrolin::ScaledFloorOf(value, power);
+            const std::optional<std::uint64_t> expected = ScaledFloor(exact, power);
+            if (floor ? floor != expected : std::fabs(value) < 1e16L && power == 3) {
+                QFAIL(qPrintable(QString("%1 x 10^%2: %3, expected %4")
+                                     .arg(double(value), 0, 'g', 21)
+                                     .arg(power)
+                                     .arg(floor ? QString::number(*floor) : "nothing")
+                                     .arg(expected ? QString::number(*expected) : "nothing")));
             }
         }
     }
