@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "exact_decimal.h"
+#include "powers.h"
 
 namespace ferrolin {
 namespace {
@@ -16,14 +17,7 @@ __extension__ typedef unsigned __int128 Wide;  // GCC and Clang have it on x86-6
 
 // 5^k up to the largest that fits 128 bits.
 constexpr int kMaxFivePower = 55;
-constexpr std::array<Wide, kMaxFivePower + 1> kFivePowers = [] {
-    std::array<Wide, kMaxFivePower + 1> powers{};
-    powers[0] = 1;
-    for (std::size_t k = 1; k < powers.size(); ++k) {
-        powers[k] = powers[k - 1] * 5;
-    }
-    return powers;
-}();
+constexpr auto kFivePowers = PowersOf<Wide, kMaxFivePower + 1>(5);
 
 int BitLength(std::uint64_t x) { return 64 - std::countl_zero(x); }
 

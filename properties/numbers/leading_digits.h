@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "extended.h"
+#include "powers.h"
 
 namespace ferrolin {
 
@@ -31,14 +32,7 @@ LeadingDigits LeadingDigitsOf(Extended value, int count);
 // 64 bits; nothing otherwise.
 std::optional<std::uint64_t> ScaledFloorOf(Extended value, int power);
 
-inline constexpr std::array<std::uint64_t, kMaxLeadingDigits + 2> kPowersOfTen = [] {
-    std::array<std::uint64_t, kMaxLeadingDigits + 2> powers{};
-    powers[0] = 1;
-    for (std::size_t k = 1; k < powers.size(); ++k) {
-        powers[k] = powers[k - 1] * 10;
-    }
-    return powers;
-}();
+inline constexpr auto kPowersOfTen = PowersOf<std::uint64_t, kMaxLeadingDigits + 2>(10);
 
 // 10^k for k = 0 to kMaxLeadingDigits + 1.
 inline std::uint64_t PowerOfTen(int k) { return kPowersOfTen[static_cast<std::size_t>(k)]; }

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "powers.h"
+
 namespace ferrolin {
 namespace {
 
@@ -84,14 +86,7 @@ std::optional<Decimal> Parse(std::string_view text, char decimalSeparator) {
 
 // 10^k for k = 0 to 27, all exact in extended: 5^27 still fits 64 bits.
 constexpr int kMaxExactPower = 27;
-constexpr std::array<Extended, kMaxExactPower + 1> kExactPowers = [] {
-    std::array<Extended, kMaxExactPower + 1> powers{};
-    powers[0] = 1;
-    for (std::size_t k = 1; k < powers.size(); ++k) {
-        powers[k] = powers[k - 1] * 10;
-    }
-    return powers;
-}();
+constexpr auto kExactPowers = PowersOf<Extended, kMaxExactPower + 1>(10);
 
 // A decimal of at most 19 significant digits and a power of ten up to 10^27 either way is
 // one exact integer times or divided by one exact power: a single extended operation,
