@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdlib>
 #include <string_view>
 
@@ -38,12 +39,12 @@ Rounded RoundLeading(const LeadingDigits& leading, int count, int significant) {
     return rounded;
 }
 
+// The count of decimal digits of `value`, 1 for zero: from its bit length, as
+// 1233 / 4096 is just above log10 2, then one comparison.
 int DigitCount(std::uint64_t value) {
-    int count = 1;
-    while (count <= kMaxLeadingDigits && value >= PowerOfTen(count)) {
-        ++count;
-    }
-    return count;
+    value |= 1;  // 10^k for k > 0 is even, so this moves no value across one
+    const int estimate = ((64 - std::countl_zero(value)) * 1233) >> 12;
+    return estimate + (value >= PowerOfTen(estimate) ? 1 : 0);
 }
 
 // Writes the decimal digits of `value`, at least `minimumDigits` of them (leading zeros
@@ -81,12 +82,12 @@ public:
         std::copy(text.begin(), text.end(), text_.begin() + static_cast<std::ptrdiff_t>(size_));
         size_ += text.size();
     }
-    // The decimal digits of `value`, at least one, with leading zeros up to `minimumDigits`.
+    // The decimal digits of `value`, at least one, with leading zeros up to `minimumDigits`,
+    // written in place from their last.
     void AddDigits(std::uint64_t value, int minimumDigits) {
-        std::array<char, 24> digits;
-        char* const end = digits.data() + digits.size();
-        const char* const first = DigitsBefore(end, value, minimumDigits);
-        Add(std::string_view(first, static_cast<std::size_t>(end - first)));
+        const auto count = static_cast<std::size_t>(std::max(DigitCount(value), minimumDigits));
+        DigitsBefore(text_.data() + size_ + count, value, minimumDigits);
+        size_ += count;
     }
     std::string String() const { return {text_.data(), size_}; }
     void AppendTo(std::string& out) const { out.append(text_.data(), size_); }
@@ -129,18 +130,14 @@ void WriteExponentForm(Text& text, Extended value, int significant, int exponent
 }
 
 // Fixed notation with two decimals from the value's count of hundredths.
-// The most frequent text of all, so it is written from its end in one piece.
 void WriteHundredths(Text& text, std::uint64_t hundredths, bool negative, char separator) {
-    constexpr std::uint64_t kPerUnit = 100;
-    std::array<char, 32> digits;
-    char* const end = digits.data() + digits.size();
-    char* first = DigitsBefore(end, hundredths % kPerUnit, kLengthDecimals);
-    *--first = separator;
-    first = DigitsBefore(first, hundredths / kPerUnit, 1);
     if (hundredths != 0 && negative) {
-        *--first = '-';
+        text.Add('-');
     }
-    text.Add(std::string_view(first, static_cast<std::size_t>(end - first)));
+    constexpr std::uint64_t kPerUnit = 100;
+    text.AddDigits(hundredths / kPerUnit, 1);
+    text.Add(separator);
+    text.AddDigits(hundredths % kPerUnit, kLengthDecimals);
 }
 
 void WriteLength(Text& text, Extended value, char decimalSeparator) {
