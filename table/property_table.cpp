@@ -40,7 +40,8 @@ std::vector<int> MaterialsOf(Materials materials) {
     return {};
 }
 
-// Appends the records of whole rows; one at a time on each thread that makes rows.
+// Appends the records of whole rows. It only reads the table and its own fields, so the
+// threads that make rows share one.
 class RecordWriter {
 public:
     RecordWriter(const PipeTable& table, const MaterialDensities& densities,
