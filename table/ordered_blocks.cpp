@@ -1,5 +1,6 @@
 #include "ordered_blocks.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -107,6 +108,7 @@ void MakeInOrder(int count, int threads, const std::function<void(int, std::stri
         }
         return;
     }
+    threads = std::min(threads, count);  // a thread beyond the blocks would find none
     Ring ring(count, 2 * threads);
     std::vector<std::thread> workers;
     for (int i = 0; i < threads; ++i) {
