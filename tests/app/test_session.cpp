@@ -60,13 +60,9 @@ private slots:
         QFETCH(QByteArray, fatal);
         QFETCH(int, rows);
         Folder folder;
-        if (!settings.isNull()) {
-            WriteBytes(folder.Path("FERROLIN.INI"), settings);
-        }
+        WriteProgramFiles(folder.dir.path(), settings, data == "dir" ? QByteArray() : data);
         if (data == "dir") {
             QVERIFY(QDir(folder.dir.path()).mkdir("FERROLIN.TXT"));
-        } else if (!data.isNull()) {
-            WriteBytes(folder.Path("FERROLIN.TXT"), data);
         }
         Session session = folder.MakeSession();
         QCOMPARE(session.ProgramFolder(), Bytes(QFile::encodeName(folder.dir.path() + '/')));

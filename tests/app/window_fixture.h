@@ -70,12 +70,7 @@ struct WindowFixture {
     // Writes the two files (null for "leave it out"), then starts the program as the main
     // block does; the window is shown unless start-up ended.
     void Start(const QByteArray& settings, const QByteArray& data) {
-        if (!settings.isNull()) {
-            WriteBytes(Path("FERROLIN.INI"), settings);
-        }
-        if (!data.isNull()) {
-            WriteBytes(Path("FERROLIN.TXT"), data);
-        }
+        WriteProgramFiles(dir.path(), settings, data);
         session.emplace(QFile::encodeName(Path("ferrolin")).toStdString(),
                         ferrolin::DecimalSeparatorOf(QLocale::system().decimalPoint()));
         form = std::make_unique<ferrolin::TForm1>(*session, boxes, printer);

@@ -19,3 +19,15 @@ inline void WriteBytes(const QString& path, const QByteArray& bytes) {
         qFatal("cannot write the test file %s", qPrintable(path));
     }
 }
+
+// Writes the settings file and the data file a program folder holds, each unless its text
+// is null: a null text stands for a file left out.
+inline void WriteProgramFiles(const QString& folder, const QByteArray& settings,
+                              const QByteArray& data) {
+    if (!settings.isNull()) {
+        WriteBytes(folder + "/FERROLIN.INI", settings);
+    }
+    if (!data.isNull()) {
+        WriteBytes(folder + "/FERROLIN.TXT", data);
+    }
+}

@@ -153,12 +153,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(QByteArray, message);
         QTemporaryDir dir;
-        if (!settings.isNull()) {
-            WriteBytes(dir.filePath("FERROLIN.INI"), settings);
-        }
-        if (!data.isNull()) {
-            WriteBytes(dir.filePath("FERROLIN.TXT"), data);
-        }
+        WriteProgramFiles(dir.path(), settings, data);
         const QString output = dir.filePath("table.csv");
         const Result result = Run(QStringList{"--data", dir.filePath("FERROLIN.TXT"), "--ini",
                                               dir.filePath("FERROLIN.INI"), "--output", output} +
