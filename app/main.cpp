@@ -4,12 +4,12 @@
 #include <QFile>
 #include <QLocale>
 
-#include "application_title.h"
-#include "error_boxes.h"
-#include "pipe.h"
+#include "printing/qt_report_printer.h"
 #include "qt/text_codec.h"
-#include "report/qt/qt_report_printer.h"
-#include "session.h"
+#include "session/application_title.h"
+#include "session/session.h"
+#include "window/error_boxes.h"
+#include "window/pipe.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);

@@ -14,11 +14,11 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/error_boxes.h"
-#include "app/pipe.h"
-#include "app/pipe_table_view.h"
-#include "app/session.h"
-#include "report/qt/qt_report_printer.h"
+#include "printing/qt_report_printer.h"
+#include "session/session.h"
+#include "window/error_boxes.h"
+#include "window/pipe.h"
+#include "window/pipe_table_view.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "properties/numbers/error.h"
+#include "errors/error.h"
 #include "properties/numbers/exact_decimal.h"
 #include "properties/numbers/leading_digits.h"
 #include "properties/numbers/number_formats.h"

@@ -4,7 +4,10 @@
 #include <filesystem>
 #include <string_view>
 
-#include "file_bytes.h"
+#include "errors/error.h"
+#include "errors/error_message.h"
+#include "files/file_bytes.h"
+#include "files/file_save.h"
 #include "integer_rule.h"
 #include "profile_text.h"
 #include "properties/numbers/text_to_number.h"
@@ -67,7 +70,7 @@ void WriteFrame(const std::string& path, const WindowFrame& frame) {
         original.emplace();
     }
     if (!original) {
-        throw Error("Unable to write to " + path);
+        throw Error(UnableToWrite(path));
     }
     std::string file = *original;
     for (const FrameKey& k : kFrameKeys) {

@@ -6,8 +6,6 @@
 
 namespace ferrolin {
 
-inline constexpr const char* kSettingsFileName = "FERROLIN.INI";
-
 // The table needs at least one column, and its column-width rule divides by the count.
 inline constexpr std::int32_t kMinColumnCount = 1;
 inline constexpr std::int32_t kMaxColumnCount = 32767;

@@ -1,46 +1,204 @@
 #include "command_line.h"
 
+#include <getopt.h>
+
+#include <array>
 #include <set>
 
 namespace ferrolin {
+namespace {
 
-std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments) {
-    CommandLine line;
-    std::set<std::string> seen;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& option = arguments[i];
-        if (!seen.insert(option).second) {
-            return std::nullopt;
-        }
-        if (option == "--raw") {
-            line.options.raw = true;
-            continue;
-        }
-        if (i + 1 >= arguments.size()) {
-            return std::nullopt;
-        }
-        const std::string& value = arguments[++i];
-        if (option == "--material" && value == "carbon") {
-            line.options.materials = Materials::Carbon;
-        } else if (option == "--material" && value == "stainless") {
-            line.options.materials = Materials::Stainless;
-        } else if (option == "--material" && value == "both") {
-            line.options.materials = Materials::Both;
-        } else if (option == "--format" && value == "csv") {
-            line.options.format = TableFormat::Csv;
-        } else if (option == "--format" && value == "tsv") {
-            line.options.format = TableFormat::Tsv;
-        } else if (option == "--data" && !value.empty()) {
-            line.data = value;
-        } else if (option == "--ini" && !value.empty()) {
-            line.ini = value;
-        } else if (option == "--output" && !value.empty()) {
-            line.output = value;
-        } else {
-            return std::nullopt;
+// getopt_long's values for the long options: past every character, so that no short
+// option takes one of them.
+enum OptionId : int { kMaterial = 256, kFormat, kRaw, kData, kIni, kOutput, kHelp, kVersion };
+
+struct OptionText {
+    const char* name;
+    int id;
+    bool takesValue;
+    const char* shown;  // the option as the help shows it
+    const char* help;
+};
+
+// In the order of the help and the man page.
+constexpr std::array<OptionText, 8> kOptions = {{
+    {"material", kMaterial, true, "    --material=MATERIAL",
+     "carbon, stainless or both (default carbon)"},
+    {"format", kFormat, true, "    --format=FORMAT", "csv or tsv (default csv)"},
+    {"raw", kRaw, false, "    --raw", "each stored number as its shortest decimal"},
+    {"data", kData, true, "    --data=FILE", "the pipe data file (default FERROLIN.TXT)"},
+    {"ini", kIni, true, "    --ini=FILE", "the settings file (default FERROLIN.INI)"},
+    {"output", kOutput, true, "    --output=FILE", "write to FILE, whole or not at all; - or"},
+    {"help", kHelp, false, "-h, --help", "show this help and exit"},
+    {"version", kVersion, false, "    --version", "show the version and exit"},
+}};
+
+const OptionText* OptionById(int id) {
+    for (const OptionText& option : kOptions) {
+        if (option.id == id) {
+            return &option;
         }
     }
-    return line;
+    return nullptr;
+}
+
+std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+// The long option getopt_long did not know in `argument`, without its value.
+std::string UnknownOption(const std::string& argument) {
+    return "unrecognized option " + Quoted(argument.substr(0, argument.find('=')));
+}
+
+// Takes the value of a choice option, or says what is wrong with it.
+template <typename T, std::size_t N>
+std::string TakeChoice(const char* option, const std::string& value,
+                       const std::array<std::pair<const char*, T>, N>& choices, T& into) {
+    std::string names;
+    for (const auto& [name, choice] : choices) {
+        if (value == name) {
+            into = choice;
+            return {};
+        }
+        names += (names.empty() ? "" : ", ") + Quoted(name);
+    }
+    return "invalid argument " + Quoted(value) + " for '--" + option + "'; valid arguments are " +
+           names;
+}
+
+constexpr std::array<std::pair<const char*, Materials>, 3> kMaterials = {{
+    {"carbon", Materials::Carbon},
+    {"stainless", Materials::Stainless},
+    {"both", Materials::Both},
+}};
+constexpr std::array<std::pair<const char*, TableFormat>, 2> kFormats = {{
+    {"csv", TableFormat::Csv},
+    {"tsv", TableFormat::Tsv},
+}};
+
+// Takes one option's value into the line, or says what is wrong with it.
+std::string TakeOption(int id, const std::string& value, CommandLine& line) {
+    switch (id) {
+        case kMaterial:
+            return TakeChoice("material", value, kMaterials, line.options.materials);
+        case kFormat:
+            return TakeChoice("format", value, kFormats, line.options.format);
+        case kRaw:
+            line.options.raw = true;
+            return {};
+        default:
+            break;
+    }
+    if (value.empty()) {
+        return "option '--" + std::string(OptionById(id)->name) + "' requires a file name";
+    }
+    if (id == kData) {
+        line.data = value;
+    } else if (id == kIni) {
+        line.ini = value;
+    } else if (value != "-") {
+        line.output = value;  // "-" leaves it empty: standard output
+    }
+    return {};
+}
+
+}  // namespace
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+    std::vector<option> longOptions;
+    for (const OptionText& o : kOptions) {
+        longOptions.push_back(
+            {o.name, o.takesValue ? required_argument : no_argument, nullptr, o.id});
+    }
+    longOptions.push_back({nullptr, 0, nullptr, 0});
+
+    std::vector<std::string> texts{kTableProgram};
+    texts.insert(texts.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& text : texts) {
+        argv.push_back(text.data());
+    }
+    argv.push_back(nullptr);
+    const int argc = static_cast<int>(texts.size());
+
+    ParsedCommandLine parsed;
+    std::set<int> seen;
+    // Its messages are made here, with the program's own name; 0 starts a new scan.
+    opterr = 0;
+    optind = 0;
+    int id = 0;
+    // "+": the options end at the first argument that is none; ":": a missing value is ':'.
+    while ((id = getopt_long(argc, argv.data(), "+:h", longOptions.data(), nullptr)) != -1) {
+        const std::string argument = argv[optind - 1] != nullptr ? argv[optind - 1] : "";
+        if (id == ':') {
+            const OptionText* option = OptionById(optopt);
+            parsed.problem = "option '--" + std::string(option != nullptr ? option->name : "") +
+                             "' requires an argument";
+            return parsed;
+        }
+        if (id == '?') {
+            if (OptionById(optopt) != nullptr) {
+                parsed.problem = "option '--" + std::string(OptionById(optopt)->name) +
+                                 "' doesn't allow an argument";
+            } else if (optopt != 0) {
+                parsed.problem = "invalid option -- '" + std::string(1, char(optopt)) + "'";
+            } else {
+                parsed.problem = UnknownOption(argument);
+            }
+            return parsed;
+        }
+        if (id == 'h' || id == kHelp) {
+            parsed.line.action = CommandLine::Action::Help;
+            return parsed;
+        }
+        if (id == kVersion) {
+            parsed.line.action = CommandLine::Action::Version;
+            return parsed;
+        }
+        if (!seen.insert(id).second) {
+            parsed.problem =
+                "option '--" + std::string(OptionById(id)->name) + "' given more than once";
+            return parsed;
+        }
+        parsed.problem = TakeOption(id, optarg != nullptr ? optarg : "", parsed.line);
+        if (!parsed.problem.empty()) {
+            return parsed;
+        }
+    }
+    if (optind < argc) {
+        parsed.problem = "unexpected argument " + Quoted(argv[optind]);
+    }
+    return parsed;
+}
+
+std::string HelpText() {
+    std::string text =
+        "Usage: ferrolin-table [OPTION]...\n"
+        "Write the section properties of every thickness cell of a pipe data file as one\n"
+        "CSV or TSV table, with the window's conversion, calculation and formats. The\n"
+        "two files default to those beside the program.\n"
+        "\n";
+    for (const OptionText& option : kOptions) {
+        std::string shown = option.shown;
+        shown.resize(24, ' ');
+        text += "  " + shown + " " + option.help + "\n";
+        if (option.id == kOutput) {
+            text += std::string(27, ' ') + "none for standard output\n";
+        }
+    }
+    text +=
+        "\n"
+        "Exit status: 0 when the table was written; 1 when a file is missing, a density\n"
+        "does not convert or the table cannot be written; 2 for a command line that is\n"
+        "not the program's. See ferrolin-table(1).\n";
+    return text;
+}
+
+std::vector<std::string> LongOptionNames() {
+    std::vector<std::string> names;
+    for (const OptionText& option : kOptions) {
+        names.emplace_back(option.name);
+    }
+    return names;
 }
 
 }  // namespace ferrolin

@@ -1,28 +1,42 @@
-// The command line of ferrolin-table.
+// The command line of ferrolin-table, read as GNU tools read theirs.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "property_table.h"
+#include "table_options.h"
 
 namespace ferrolin {
 
-inline constexpr const char* kTableUsage =
-    "usage: ferrolin-table [--material carbon|stainless|both] [--format csv|tsv] [--raw]\n"
-    "                      [--data FILE] [--ini FILE] [--output FILE]\n";
+inline constexpr const char* kTableProgram = "ferrolin-table";
 
 struct CommandLine {
+    enum class Action { Table, Help, Version };
+    Action action = Action::Table;
     TableOptions options;  // all but the decimal separator, which the locale gives
     std::string data;      // empty: FERROLIN.TXT beside the program
     std::string ini;       // empty: FERROLIN.INI beside the program
-    std::string output;    // empty: standard output
+    std::string output;    // empty (or "-" on the command line): standard output
 };
 
-// The options of `arguments` (the program's name left out), or nothing when they are not
-// the program's: an unknown option, a value missing or not one of its choices, an option
-// given twice, or an argument that is no option.
-std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments);
+struct ParsedCommandLine {
+    CommandLine line;
+    // Empty when the arguments are the program's; else what is wrong with them, for
+    // "ferrolin-table: <problem>".
+    std::string problem;
+};
+
+// The options of `arguments` (the program's name left out), parsed by getopt_long: both
+// "--option value" and "--option=value", unambiguous abbreviations, "--" to end the
+// options. --help and --version end the parse where they stand. A problem is an unknown
+// option, a value missing, empty or not one of its choices, an option given
+// twice, or an argument that is no option.
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+// The usage and one line on each option, as --help prints it.
+std::string HelpText();
+
+// Every long option the parser takes, without its dashes, in the order of the help.
+std::vector<std::string> LongOptionNames();
 
 }  // namespace ferrolin

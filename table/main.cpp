@@ -1,36 +1,23 @@
 // ferrolin-table: the section properties of every thickness cell of a data file, with the
 // window's own conversion, calculation and formats, as a CSV or TSV table.
 #include <QLocale>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <system_error>
 #include <vector>
 
-#include "app/error_message.h"
 #include "command_line.h"
-#include "data/load_pipe_table.h"
-#include "properties/numbers/error.h"
+#include "errors/error.h"
+#include "errors/error_message.h"
+#include "program_title.h"
+#include "property_table.h"
 #include "qt/text_codec.h"
-#include "settings/access_settings.h"
+#include "startup/startup.h"
 
 namespace {
 
 using namespace ferrolin;
-
-// The settings file's frame keys are read with the rest and go nowhere: nothing is saved.
-struct NoFrame final : WindowFrame {
-    std::int32_t FrameLeft() const override { return 0; }
-    std::int32_t FrameWidth() const override { return 0; }
-    std::int32_t FrameTop() const override { return 0; }
-    std::int32_t FrameHeight() const override { return 0; }
-    void SetFrameLeft(std::int32_t) override {}
-    void SetFrameWidth(std::int32_t) override {}
-    void SetFrameTop(std::int32_t) override {}
-    void SetFrameHeight(std::int32_t) override {}
-};
 
 // The folder of the running program, with its separator.
 std::string ProgramFolder() {
@@ -39,45 +26,40 @@ std::string ProgramFolder() {
     return error ? std::string("./") : self.parent_path().string() + '/';
 }
 
-// A file that exists and can be read, as the window would find and load it.
-bool Readable(const std::string& path) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error) && std::ifstream(path).good();
-}
-
-std::string NameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
-
 int Fail(const std::string& message) {
     std::cerr << message << '\n';
     return 1;
 }
 
+// Help and version go to standard output, which must take them.
+int Print(const std::string& text) {
+    std::cout << text << std::flush;
+    if (!std::cout) {
+        return Fail(UnableToWrite("standard output"));
+    }
+    return 0;
+}
+
 int Run(const CommandLine& line) {
-    const std::string ini = line.ini.empty() ? ProgramFolder() + kSettingsFileName : line.ini;
-    const std::string data = line.data.empty() ? ProgramFolder() + "FERROLIN.TXT" : line.data;
+    ProgramFiles files = FilesIn(ProgramFolder());
+    if (!line.ini.empty()) {
+        files.settings = line.ini;
+    }
+    if (!line.data.empty()) {
+        files.data = line.data;
+    }
     TableOptions options = line.options;
     options.decimalSeparator = DecimalSeparatorOf(QLocale::system().decimalPoint());
 
-    if (!Readable(ini)) {
-        return Fail("Initialisation file <" + NameOf(ini) +
-                    "> not found, application will terminate");
+    // The frame keys are read with the rest and go nowhere: nothing is saved.
+    LoadedState state;
+    if (const auto problem = StartUp(files, options.decimalSeparator, state)) {
+        return Fail(problem->fatal ? problem->message : WithFullStop(problem->message));
     }
-    SettingsValues settings;
-    NoFrame frame;
-    try {
-        AccessSettings(kReadSettings, ini, options.decimalSeparator, settings, frame);
-    } catch (const std::exception& error) {
-        return Fail(WithFullStop(MessageOf(error)));
-    }
-    if (!Readable(data)) {
-        return Fail("Pipe data file not found, application will terminate");
-    }
-    PipeTable table;
-    table.SetColCount(settings.ColumnCount);
-    std::int16_t rowCounter = 0;
-    LoadPipeTable(data, table.ColCount(), table, rowCounter);
 
-    const MaterialDensities densities{settings.CarbonDensity, settings.StainlessDensity};
+    const MaterialDensities densities{state.settings.CarbonDensity,
+                                      state.settings.StainlessDensity};
+    const PipeTable& table = state.table;
     try {
         if (line.output.empty()) {
             StandardOutput out;
@@ -98,10 +80,19 @@ int Run(const CommandLine& line) {
 
 int main(int argc, char* argv[]) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    const auto line = ParseCommandLine(arguments);
-    if (!line) {
-        std::cerr << kTableUsage;
+    const ParsedCommandLine parsed = ParseCommandLine(arguments);
+    if (!parsed.problem.empty()) {
+        std::cerr << kTableProgram << ": " << parsed.problem << "\nTry '" << kTableProgram
+                  << " --help' for more information.\n";
         return 2;
     }
-    return Run(*line);
+    switch (parsed.line.action) {
+        case CommandLine::Action::Help:
+            return Print(HelpText());
+        case CommandLine::Action::Version:
+            return Print(std::string(kTableProgram) + " " + kProgramVersion + "\n");
+        case CommandLine::Action::Table:
+            break;
+    }
+    return Run(parsed.line);
 }

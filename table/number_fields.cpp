@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "app/error_message.h"
+#include "errors/error_message.h"
 #include "properties/numbers/number_formats.h"
 
 namespace ferrolin {

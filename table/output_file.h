@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "settings/file_bytes.h"
+#include "files/file_save.h"
 
 namespace ferrolin {
 
@@ -22,7 +22,8 @@ public:
     void Finish();
 };
 
-// A file that appears whole or not at all: the settings file's own way of saving.
+// A file that appears whole or not at all, or a device, FIFO or descriptor written in
+// place: the program's one way of saving.
 class OutputFile final : public TextSink {
 public:
     explicit OutputFile(const std::string& path) : file_(path) {}
@@ -30,7 +31,7 @@ public:
     void Commit() { file_.Commit(); }
 
 private:
-    FileReplacement file_;
+    FileSave file_;
 };
 
 }  // namespace ferrolin

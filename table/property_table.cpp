@@ -59,7 +59,7 @@ public:
                 FieldOf(table.Cell(static_cast<std::int32_t>(column), 0), options.format));
         }
         for (const int material : MaterialsOf(options.materials)) {
-            materials_.emplace_back(material, FieldOf(MaterialName(material), options.format));
+            materials_.emplace_back(material, FieldOf(Material(material).Name(), options.format));
         }
     }
 

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <limits>
 
-#include "error.h"
+#include "errors/error.h"
 
 namespace ferrolin {
 

@@ -26,7 +26,7 @@ void CalculateProperties(const CellSource& table, std::int32_t column, std::int3
                          char decimalSeparator, SectionProperties& properties) {
     SectionProperties& p = properties;
 
-    p.Density = materialIndex == 1 ? densities.StainlessDensity : densities.CarbonDensity;
+    p.Density = Material(materialIndex).DensityIn(densities);
     p.WallThickness = ToSingle(TextToNumber(table.Cell(column, row), decimalSeparator));
     p.OutsideDiameter = ToSingle(TextToNumber(table.Cell(2, row), decimalSeparator));
 

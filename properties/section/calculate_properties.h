@@ -4,14 +4,10 @@
 #include <cstdint>
 
 #include "cell_source.h"
+#include "material.h"
 #include "section_properties.h"
 
 namespace ferrolin {
-
-struct MaterialDensities {
-    float CarbonDensity = 0;
-    float StainlessDensity = 0;
-};
 
 // Computes the properties of the pipe whose wall thickness is cell (column, row) and whose
 // outside diameter is cell (2, row), for the material at materialIndex (0 carbon steel, 1

@@ -1,10 +1,8 @@
-// The inputs and results of the last calculation, and the materials it can use.
+// The inputs and results of the last calculation.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <string>
-#include <string_view>
 
 #include "properties/numbers/extended.h"
 
@@ -32,15 +30,6 @@ struct SectionProperties {
 };
 
 inline constexpr std::size_t kMaxStoredText = 255;
-
-// The material names, by their index in the material choice.
-inline constexpr std::array<std::string_view, 2> MaterialList = {"Carbon steel", "Stainless steel"};
-
-// The name of a material index, as the density rule reads it: any index but 1 is carbon
-// steel.
-inline std::string_view MaterialName(int index) {
-    return index == 1 ? MaterialList[1] : MaterialList[0];
-}
 
 // Half the inside diameter, never stored; exact in extended precision.
 inline Extended Radius(const SectionProperties& properties) {

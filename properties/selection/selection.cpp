@@ -25,17 +25,16 @@ void ResetDisplay(DisplayView& view) {
 
 void FillMaterialGroup(DisplayView& view, const MaterialDensities& densities,
                        char decimalSeparator) {
-    for (std::size_t i = 0; i < MaterialList.size(); ++i) {
-        view.InsertMaterial(static_cast<int>(i), MaterialList[i]);
+    for (int i = 0; i < Material::kCount; ++i) {
+        view.InsertMaterial(i, Material(i).Name());
     }
-    view.SetMaterialHint(
-        MaterialHint(densities.CarbonDensity, densities.StainlessDensity, decimalSeparator));
+    view.SetMaterialHint(MaterialHint(densities, decimalSeparator));
     view.SetMaterialIndex(0);
 }
 
 void ShowCalculation(const SelectionContext& context, std::int32_t column, std::int32_t row) {
     DisplayView& view = context.view;
-    view.SetPipeSizeCaption(SizeSummary(context.properties, MaterialName(view.MaterialIndex()),
+    view.SetPipeSizeCaption(SizeSummary(context.properties, Material(view.MaterialIndex()).Name(),
                                         context.decimalSeparator));
     view.SetPropertiesCaption(PropertySummary(context.properties, context.decimalSeparator));
     // Read afresh from the table, not the stored, bounded texts.

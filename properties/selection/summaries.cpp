@@ -3,12 +3,6 @@
 #include "properties/numbers/number_formats.h"
 
 namespace ferrolin {
-namespace {
-
-constexpr std::size_t kMaterialLabelLimit = 18;
-
-}  // namespace
-
 std::string SizeSummary(const SectionProperties& p, std::string_view materialName, char separator) {
     std::string text;
     text += p.SizeText;
@@ -54,17 +48,6 @@ std::string TableHint(std::string_view sizeCell, std::string_view classCell) {
     std::string text(sizeCell);
     text += ' ';
     text += classCell;
-    return text;
-}
-
-std::string MaterialHint(float carbonDensity, float stainlessDensity, char separator) {
-    // The first name and its " = " form one short text, bounded like the name field.
-    std::string text = (std::string(MaterialList[0]) + " = ").substr(0, kMaterialLabelLimit);
-    text += DensityFormat(carbonDensity, separator);
-    text += ", ";
-    text += MaterialList[1];
-    text += " = ";
-    text += DensityFormat(stainlessDensity, separator);
     return text;
 }
 

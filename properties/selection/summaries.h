@@ -20,7 +20,4 @@ std::string PropertySummary(const SectionProperties& properties, char decimalSep
 // The table's tooltip after a calculation: the size cell, a blank and the class heading.
 std::string TableHint(std::string_view sizeCell, std::string_view classCell);
 
-// "Carbon steel = 7.850E-06, Stainless steel = 8.330E-06"
-std::string MaterialHint(float carbonDensity, float stainlessDensity, char decimalSeparator);
-
 }  // namespace ferrolin

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "properties/numbers/error.h"
+#include "errors/error.h"
 #include "support/bytes.h"
 #include "support/fake_frame.h"
 #include "support/files.h"

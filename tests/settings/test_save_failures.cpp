@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <iostream>
 
-#include "properties/numbers/error.h"
+#include "errors/error.h"
 #include "settings/access_settings.h"
 #include "support/bytes.h"
 #include "support/fake_frame.h"

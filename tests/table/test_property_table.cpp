@@ -8,7 +8,6 @@
 #include "data/load_pipe_table.h"
 #include "support/bytes.h"
 #include "support/files.h"
-#include "table/command_line.h"
 
 using namespace ferrolin;
 
@@ -206,32 +205,6 @@ private slots:
             options.threads = threads;
             QCOMPARE(TableOf(data, 7, options), one);
         }
-    }
-
-    void commandLine_data() {
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<bool>("valid");
-        QTest::newRow("none") << QStringList{} << true;
-        QTest::newRow("all") << QStringList{"--material", "both",     "--format", "tsv",
-                                            "--raw",      "--data",   "d",        "--ini",
-                                            "i",          "--output", "o"}
-                             << true;
-        QTest::newRow("unknown option") << QStringList{"--colour"} << false;
-        QTest::newRow("unknown material") << QStringList{"--material", "copper"} << false;
-        QTest::newRow("missing value") << QStringList{"--format"} << false;
-        QTest::newRow("twice") << QStringList{"--raw", "--raw"} << false;
-        QTest::newRow("empty file name") << QStringList{"--output", ""} << false;
-        QTest::newRow("not an option") << QStringList{"table.csv"} << false;
-    }
-
-    void commandLine() {
-        QFETCH(QStringList, arguments);
-        QFETCH(bool, valid);
-        std::vector<std::string> list;
-        for (const QString& argument : arguments) {
-            list.push_back(argument.toStdString());
-        }
-        QCOMPARE(ParseCommandLine(list).has_value(), valid);
     }
 };
 

@@ -9,6 +9,7 @@
 #include "properties/selection/summaries.h"
 #include "support/bytes.h"
 #include "support/files.h"
+#include "support/save_targets.h"
 
 using namespace ferrolin;
 
@@ -20,9 +21,13 @@ struct Result {
     QByteArray errors;
 };
 
+// Runs the program; `output`, when given, is the file its standard output is appended to.
 Result Run(const QStringList& arguments, const QStringList& environment = {},
-           const QString& wrapper = {}) {
+           const QString& wrapper = {}, const QString& output = {}) {
     QProcess process;
+    if (!output.isEmpty()) {
+        process.setStandardOutputFile(output, QIODevice::Append);
+    }
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const QString& variable : environment) {
         env.insert(variable.section('=', 0, 0), variable.section('=', 1));
@@ -137,7 +142,11 @@ private slots:
             << QByteArray("[Options]\nStainlessSteel=1e39\n") << data << QStringList{} << 1
             << QByteArray("Floating point overflow.\n");
         QTest::newRow("usage") << ini << data << QStringList{"--format", "xlsx"} << 2
-                               << QByteArray("usage: ferrolin-table");
+                               << QByteArray(
+                                      "ferrolin-table: invalid argument 'xlsx' for "
+                                      "'--format'; valid arguments are 'csv', 'tsv'\n"
+                                      "Try 'ferrolin-table --help' for more "
+                                      "information.\n");
         QTest::newRow("random bytes") << ini << QByteArray(200000, '\x9d').replace(7, 1, "/")
                                       << QStringList{} << 0 << QByteArray();
         QTest::newRow("NUL bytes")
@@ -191,6 +200,137 @@ private slots:
         QCOMPARE(result.status, 1);
         QCOMPARE(result.errors, "Unable to write to " + QFile::encodeName(output) + "\n");
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // --output against everything that can stand there, and the descriptors the shell set
+    // up: what stands there afterwards, the status and the message.
+    void outputTargets_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("after");  // <table>: the whole table; <old>: what was there
+        QTest::newRow("new path") << "new" << 0 << "file 644 <table>";
+        QTest::newRow("regular file") << "file" << 0 << "file 640 <table>";
+        QTest::newRow("link to a regular file")
+            << "link to file" << 0 << "link -> file 640 <table>";
+        QTest::newRow("read-only file") << "read-only file" << 1 << "file 444 <old>";
+        QTest::newRow("folder") << "folder" << 1 << "folder";
+        QTest::newRow("copy of /dev/null") << "null" << 0 << "char 1,3";
+        QTest::newRow("copy of /dev/full") << "full" << 1 << "char 1,7";
+        QTest::newRow("link to a device") << "link to full" << 1 << "link -> char 1,7";
+    }
+
+    void outputTargets() {
+        QFETCH(QString, kind);
+        QFETCH(int, status);
+        QFETCH(QString, after);
+        QTemporaryDir dir;
+        const QString path = MakeSaveTarget(dir.path(), kind);
+        if (path.isEmpty()) {
+            QSKIP("mknod is refused here");
+        }
+        const Result result =
+            Run({"--data", kShippedData, "--ini", kShippedSettings, "--output", path}, {},
+                kind == "read-only file" ? "setpriv" : QString());
+        QCOMPARE(result.status, status);
+        QCOMPARE(result.errors, status == 0
+                                    ? QByteArray()
+                                    : "Unable to write to " + QFile::encodeName(path) + "\n");
+        const QByteArray table = Run({"--data", kShippedData, "--ini", kShippedSettings}).output;
+        QCOMPARE(DescribeTarget(path), QString(after)
+                                           .replace("<table>", QString::fromUtf8(table))
+                                           .replace("<old>", QString::fromUtf8(kOldBytes)));
+        QCOMPARE(LeftoverTemporaries(dir.path()), QStringList());
+    }
+
+    // A FIFO's reader gets the whole table, and the FIFO stays.
+    void outputToAFifo() {
+        QTemporaryDir dir;
+        const QString path = MakeSaveTarget(dir.path(), "fifo");
+        QVERIFY(!path.isEmpty());
+        QProcess reader;
+        reader.start("cat", {path});
+        QVERIFY(reader.waitForStarted());
+        const Result result = Run({"--data", kShippedData, "--ini", kShippedSettings, "--material",
+                                   "both", "--output", path});
+        QVERIFY(reader.waitForFinished(10000));
+        QCOMPARE(result.status, 0);
+        QCOMPARE(
+            reader.readAllStandardOutput(),
+            Run({"--data", kShippedData, "--ini", kShippedSettings, "--material", "both"}).output);
+        QCOMPARE(DescribeTarget(path), QString("fifo"));
+    }
+
+    // "-", /dev/stdout and /proc/self/fd/1 write through the descriptor the shell set up:
+    // a pipe gets the table, a file opened for appending keeps what it held.
+    void outputToStandardOutput_data() {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("-") << "-";
+        QTest::newRow("/dev/stdout") << "/dev/stdout";
+        QTest::newRow("/proc/self/fd/1") << "/proc/self/fd/1";
+        QTest::newRow("/dev/fd/1") << "/dev/fd/1";
+    }
+
+    void outputToStandardOutput() {
+        QFETCH(QString, target);
+        const QStringList files{"--data", kShippedData, "--ini", kShippedSettings};
+        const QByteArray table = Run(files).output;
+        const Result piped = Run(files + QStringList{"--output", target});
+        QCOMPARE(piped.status, 0);
+        QCOMPARE(piped.output, table);
+
+        QTemporaryDir dir;
+        const QString appended = dir.filePath("appended.csv");
+        WriteBytes(appended, kOldBytes);
+        const Result result = Run(files + QStringList{"--output", target}, {}, {}, appended);
+        QCOMPARE(result.status, 0);
+        QCOMPARE(ReadBytes(appended), kOldBytes + table);
+        // The very file standard output holds, by its own name, is appended to as well.
+        const Result same = Run(files + QStringList{"--output", appended}, {}, {}, appended);
+        QCOMPARE(same.status, 0);
+        QCOMPARE(ReadBytes(appended), kOldBytes + table + table);
+    }
+
+    void standardOutputThatCannotBeWritten() {
+        QProcess closed;
+        closed.start("sh", {"-c", "\"$0\" --data \"$1\" --ini \"$2\" >&-", FERROLIN_TABLE_PROGRAM,
+                            kShippedData, kShippedSettings});
+        QVERIFY(closed.waitForFinished(30000));
+        QCOMPARE(closed.exitCode(), 1);
+        QCOMPARE(closed.readAllStandardError(), QByteArray("Unable to write to standard output\n"));
+
+        // A reader that leaves at once ends the program through SIGPIPE, quietly: the
+        // table of both materials is more than a pipe holds.
+        QProcess early;
+        early.start("bash", {"-c",
+                             "\"$0\" --material both --data \"$1\" --ini \"$2\" | true; "
+                             "echo \"${PIPESTATUS[0]}\"",
+                             FERROLIN_TABLE_PROGRAM, kShippedData, kShippedSettings});
+        QVERIFY(early.waitForFinished(30000));
+        QCOMPARE(early.readAllStandardOutput(), QByteArray("141\n"));
+        QCOMPARE(early.readAllStandardError(), QByteArray());
+    }
+
+    void helpAndVersion() {
+        const Result help = Run({"--help"});
+        QCOMPARE(help.status, 0);
+        QVERIFY(help.output.startsWith("Usage: ferrolin-table [OPTION]...\n"));
+        QVERIFY(help.output.contains("--output=FILE"));
+        QCOMPARE(help.errors, QByteArray());
+        const Result version = Run({"--version"});
+        QCOMPARE(version.status, 0);
+        QCOMPARE(version.output, QByteArray("ferrolin-table " FERROLIN_VERSION "\n"));
+    }
+
+    // A usage error writes nothing, not even the output file it names.
+    void usageErrorTouchesNoFile() {
+        QTemporaryDir dir;
+        const QString output = dir.filePath("table.csv");
+        const Result result = Run({"--output", output, "table.csv"});
+        QCOMPARE(result.status, 2);
+        QCOMPARE(result.output, QByteArray());
+        QCOMPARE(result.errors, QByteArray("ferrolin-table: unexpected argument 'table.csv'\n"
+                                           "Try 'ferrolin-table --help' for more information.\n"));
+        QVERIFY(!QFile::exists(output));
     }
 
     void commaLocale() {

@@ -1,0 +1,28 @@
+// The report as a PDF file, for a desktop without a printer or a calculation sheet.
+#pragma once
+
+#include <QLocale>
+#include <QPageSize>
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "properties/section/section_properties.h"
+
+namespace ferrolin {
+
+// Letter where the locale measures in US units, A4 everywhere else.
+QPageSize PdfPageSize(const QLocale& locale);
+
+// A file name made from the size and the class: 2" Sch 40 gives "2in-Sch-40.pdf". Blanks
+// become hyphens, an inch mark "in", and characters a file name should not hold go.
+QString SuggestedPdfName(const SectionProperties& properties);
+
+// Writes `lines` as one portrait page of the report, in the printed page's layout and font
+// with the first line bold, titled `documentTitle`. The page is made in memory and saved
+// through FileSave, so a failed write leaves no partial file there and a device or FIFO is
+// written in place; a failure throws Error("Unable to write to <path>").
+void WritePdfReport(const QString& path, const std::vector<std::string>& lines,
+                    const QString& documentTitle, const QPageSize& pageSize);
+
+}  // namespace ferrolin

@@ -1,0 +1,144 @@
+#include "qt_report_printer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+
+#include "errors/error.h"
+#include "pdf_report.h"
+#include "qt/text_codec.h"
+#include "qt_text_surface.h"
+#include "report/report_lines.h"
+
+namespace ferrolin {
+namespace {
+
+// The hourglass from the dialog's acceptance to the end of the job, on every path.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+// The report is one page, and the dialog offers no page range. With CUPS the dialog shows
+// its range choices whatever its options say (the server could pick the pages), so they
+// are turned off each time the dialog has set up its controls for showing.
+class NoPageRange final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            for (const char* name :
+                 {"printRange", "from", "to", "pagesRadioButton", "pagesLineEdit"}) {
+                if (auto* control = watched->findChild<QWidget*>(name)) {
+                    control->setEnabled(false);
+                }
+            }
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+QtReportPrinter::QtReportPrinter(PrintDialog dialog, SaveDialog saveDialog)
+    : dialog_(std::move(dialog)), saveDialog_(std::move(saveDialog)) {}
+
+QString QtReportPrinter::RunSaveDialog(QWidget* parent, const QString& name) {
+    QFileDialog dialog(parent, "Save as PDF", QDir::home().filePath(name), "PDF files (*.pdf)");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix("pdf");
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().first();
+}
+
+bool QtReportPrinter::HasPrinter() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
+
+void QtReportPrinter::SaveReport(QWidget* parent, const SectionProperties& properties,
+                                 std::string_view materialName, std::string_view title,
+                                 char decimalSeparator) {
+    const QString path = saveDialog_(parent, SuggestedPdfName(properties));
+    if (path.isEmpty()) {
+        return;
+    }
+    const WaitCursor cursor;
+    WritePdfReport(path, ReportLines(properties, materialName, title, decimalSeparator),
+                   DecodeBytes(title).mid(1), PdfPageSize(QLocale::system()));
+}
+
+bool QtReportPrinter::RunPrintDialog(QPrinter& printer, QWidget* parent) {
+    QPrintDialog dialog(&printer, parent);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, true);
+    dialog.setOption(QAbstractPrintDialog::PrintShowPageSize, true);
+    dialog.setMinMax(1, 1);  // should a range be offered all the same, it is page 1
+    NoPageRange noPageRange;
+    dialog.installEventFilter(&noPageRange);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+QFont QtReportPrinter::ReportFont() {
+    QFont font("Courier New");
+    font.setPointSize(12);
+    font.setFixedPitch(true);
+    font.setStyleHint(QFont::TypeWriter);
+    return font;
+}
+
+void QtReportPrinter::PrintReport(QWidget* parent, const SectionProperties& properties,
+                                  std::string_view materialName, std::string_view title,
+                                  char decimalSeparator) {
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    }
+    QPrinter& printer = *printer_;
+    if (printer.outputFormat() == QPrinter::NativeFormat && printer.printerName().isEmpty()) {
+        throw Error("There is no printer installed");
+    }
+    if (!dialog_(printer, parent)) {
+        return;
+    }
+    const WaitCursor cursor;
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setDocName(DecodeBytes(title).mid(1));
+    PrintLines(printer, ReportLines(properties, materialName, title, decimalSeparator));
+}
+
+void QtReportPrinter::PrintLines(QPagedPaintDevice& device, const std::vector<std::string>& lines) {
+    QPainter painter;
+    if (!painter.begin(&device)) {
+        throw Error("Printer selected is not valid");
+    }
+    try {
+        QtTextSurface surface(painter, device, ReportFont());
+        PrinterText text(surface);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            surface.SetBold(i == 0);
+            text.WriteLine(lines[i]);
+        }
+        surface.SetBold(false);
+    } catch (...) {
+        if (auto* printer = dynamic_cast<QPrinter*>(&device)) {
+            printer->abort();
+        }
+        painter.end();
+        throw;
+    }
+    if (!painter.end()) {
+        throw Error("Printer selected is not valid");
+    }
+}
+
+}  // namespace ferrolin

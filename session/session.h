@@ -1,0 +1,79 @@
+// The program's state for the whole run, apart from any widget: the program folder, the
+// settings, the loaded table and the last calculation, with the start-up steps, the
+// selection and the frame save that work on them. The window shows what it gives.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "data/pipe_table.h"
+#include "properties/section/calculate_properties.h"
+#include "properties/section/section_properties.h"
+#include "properties/selection/selection.h"
+#include "settings/access_settings.h"
+#include "startup/startup.h"
+
+namespace ferrolin {
+
+// A start-up step that ends the program: the message of its error box.
+struct FatalError {
+    std::string message;
+};
+
+class Session {
+public:
+    // `executablePath` is the running program's own path, as the file system's bytes:
+    // both files are looked for beside it, whatever the current directory.
+    Session(const std::string& executablePath, char decimalSeparator);
+
+    // The window's creation: the settings file must exist; then the densities, the column
+    // count and `frame` are read from it. A density that does not convert throws Error,
+    // with the settings after it left unread.
+    [[nodiscard]] std::optional<FatalError> ReadSettings(WindowFrame& frame);
+
+    // The window's showing, first step: the table takes the column count.
+    void SetColumnCount();
+    // The window's showing, the rest: the data file must exist, the view gets the material
+    // choice and an empty display, and the table is loaded.
+    [[nodiscard]] std::optional<FatalError> LoadTable(DisplayView& view);
+
+    // The table's selection rule for cell (column, row); a failed calculation throws Error
+    // with the display left as it was.
+    void SelectCell(std::int32_t column, std::int32_t row, DisplayView& view);
+
+    // The material choice changed: the cell the selection rule last accepted, if the last
+    // selection was one, is calculated again for the new material, as a click on it would.
+    void MaterialChanged(DisplayView& view);
+
+    // The window's closing: its frame into the settings file; Error when it cannot be
+    // written.
+    void SaveFrame(WindowFrame& frame);
+
+    // The report of the last calculation as plain text: the lines Print prints, each ended
+    // by a line feed.
+    std::string ReportText(std::string_view title) const;
+
+    const std::string& ProgramFolder() const { return programFolder_; }
+    char DecimalSeparator() const { return decimalSeparator_; }
+    const SettingsValues& Settings() const { return state_.settings; }
+    const PipeTable& Table() const { return state_.table; }
+    const SectionProperties& Properties() const { return sectionProperties_; }
+    // The material the stored values were computed for, which the report names.
+    int CalculatedMaterial() const { return calculatedMaterial_; }
+
+private:
+    MaterialDensities Densities() const;
+
+    const std::string programFolder_;
+    const ProgramFiles files_;
+    const char decimalSeparator_;
+    LoadedState state_;
+    SectionProperties sectionProperties_;
+    int calculatedMaterial_ = 0;
+    // The last selection, when the selection rule accepted it: column and row.
+    std::optional<std::pair<std::int32_t, std::int32_t>> accepted_;
+};
+
+}  // namespace ferrolin

@@ -1,0 +1,13 @@
+#include "program_files.h"
+
+namespace ferrolin {
+
+std::string FolderOf(const std::string& executablePath) {
+    return executablePath.substr(0, executablePath.rfind('/') + 1);
+}
+
+ProgramFiles FilesIn(const std::string& folder) {
+    return {folder + kSettingsFileName, folder + kDataFileName};
+}
+
+}  // namespace ferrolin

@@ -1,0 +1,23 @@
+// The two files a program of Ferrolin reads: the pipe data and the settings.
+#pragma once
+
+#include <string>
+
+namespace ferrolin {
+
+inline constexpr const char* kDataFileName = "FERROLIN.TXT";
+inline constexpr const char* kSettingsFileName = "FERROLIN.INI";
+
+struct ProgramFiles {
+    std::string settings;
+    std::string data;
+};
+
+// The folder of the program at `executablePath`, with its last "/": both files are looked
+// for there, whatever the current directory.
+std::string FolderOf(const std::string& executablePath);
+
+// The two files in `folder`, which ends with its separator.
+ProgramFiles FilesIn(const std::string& folder);
+
+}  // namespace ferrolin

@@ -1,0 +1,69 @@
+#include "startup.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "data/load_pipe_table.h"
+#include "errors/error_message.h"
+
+namespace ferrolin {
+namespace {
+
+// A folder or a missing file is no file, and neither is a path that cannot be examined.
+bool IsFile(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
+}  // namespace
+
+void FrameValues::CopyTo(WindowFrame& frame) const {
+    frame.SetFrameLeft(left);
+    frame.SetFrameWidth(width);
+    frame.SetFrameTop(top);
+    frame.SetFrameHeight(height);
+}
+
+std::optional<StartupProblem> ReadStartupSettings(const ProgramFiles& files, char decimalSeparator,
+                                                  LoadedState& state) {
+    if (!IsFile(files.settings)) {
+        return StartupProblem{true, std::string("Initialisation file <") + kSettingsFileName +
+                                        "> not found, application will terminate"};
+    }
+    try {
+        FrameValues frame;
+        AccessSettings(kReadSettings, files.settings, decimalSeparator, state.settings, frame);
+        state.frame = frame;
+    } catch (const std::exception& error) {
+        return StartupProblem{false, MessageOf(error)};
+    }
+    return std::nullopt;
+}
+
+void SetColumnCount(LoadedState& state) { state.table.SetColCount(state.settings.ColumnCount); }
+
+std::optional<StartupProblem> FindDataFile(const ProgramFiles& files) {
+    if (!IsFile(files.data)) {
+        return StartupProblem{true, "Pipe data file not found, application will terminate"};
+    }
+    return std::nullopt;
+}
+
+void LoadTable(const ProgramFiles& files, LoadedState& state) {
+    LoadPipeTable(files.data, state.table.ColCount(), state.table, state.rowCounter);
+}
+
+std::optional<StartupProblem> StartUp(const ProgramFiles& files, char decimalSeparator,
+                                      LoadedState& state) {
+    if (auto problem = ReadStartupSettings(files, decimalSeparator, state)) {
+        return problem;
+    }
+    SetColumnCount(state);
+    if (auto problem = FindDataFile(files)) {
+        return problem;
+    }
+    LoadTable(files, state);
+    return std::nullopt;
+}
+
+}  // namespace ferrolin

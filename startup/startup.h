@@ -1,0 +1,71 @@
+// The start-up both programs run: the settings file, then the pipe data, tested and read
+// in the window's order.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "data/pipe_table.h"
+#include "program_files.h"
+#include "settings/access_settings.h"
+
+namespace ferrolin {
+
+// What went wrong on the way. A fatal problem ends the program; any other is shown, and
+// start-up goes on.
+struct StartupProblem {
+    bool fatal = false;
+    // A fatal problem's text as it stands; any other's as the core raised it, before the
+    // full-stop rule of the error box.
+    std::string message;
+};
+
+// The window's outer rectangle as the settings file gave it, apart from any window.
+struct FrameValues final : WindowFrame {
+    std::int32_t left = 0, width = 0, top = 0, height = 0;
+
+    std::int32_t FrameLeft() const override { return left; }
+    std::int32_t FrameWidth() const override { return width; }
+    std::int32_t FrameTop() const override { return top; }
+    std::int32_t FrameHeight() const override { return height; }
+    void SetFrameLeft(std::int32_t v) override { left = v; }
+    void SetFrameWidth(std::int32_t v) override { width = v; }
+    void SetFrameTop(std::int32_t v) override { top = v; }
+    void SetFrameHeight(std::int32_t v) override { height = v; }
+
+    // Sets the four values on `frame`, in the order the file holds them.
+    void CopyTo(WindowFrame& frame) const;
+};
+
+// What start-up loads: 0, empty and absent until read.
+struct LoadedState {
+    SettingsValues settings;
+    // The frame, when reading got as far as its keys: a density that fails stops it first.
+    std::optional<FrameValues> frame;
+    PipeTable table;
+    std::int16_t rowCounter = 0;
+};
+
+// The first step: the settings file must be a file, else a fatal problem; then the
+// densities, the column count and the frame are read. A density that does not convert is
+// a problem that is not fatal, with the settings after it left unread.
+std::optional<StartupProblem> ReadStartupSettings(const ProgramFiles& files, char decimalSeparator,
+                                                  LoadedState& state);
+
+// The table takes the column count.
+void SetColumnCount(LoadedState& state);
+
+// The data file must be a file, else a fatal problem.
+std::optional<StartupProblem> FindDataFile(const ProgramFiles& files);
+
+// Loads the data file into the table with the table's own column count: it equals the
+// column count read, and stays 1 where a failed settings file left that unread.
+void LoadTable(const ProgramFiles& files, LoadedState& state);
+
+// The whole start-up of a program without a window: each step in turn, ending at the
+// first problem, fatal or not, which it returns.
+std::optional<StartupProblem> StartUp(const ProgramFiles& files, char decimalSeparator,
+                                      LoadedState& state);
+
+}  // namespace ferrolin

@@ -1,0 +1,143 @@
+// The program's state without a window: the start-up steps and their fatal errors, the
+// selection and what it keeps for the report, and the frame save.
+#include "session/session.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "errors/error.h"
+#include "support/bytes.h"
+#include "support/fake_frame.h"
+#include "support/fake_view.h"
+#include "support/files.h"
+
+using namespace ferrolin;
+
+namespace {
+
+const QByteArray kData = "Size/NB/OD/Sch 40/\n2\"/50/60.3/3.91/\n";
+
+struct Folder {
+    QTemporaryDir dir;
+    QString Path(const char* name) const { return dir.filePath(name); }
+    Session MakeSession() const {
+        return Session(QFile::encodeName(Path("ferrolin")).toStdString(), '.');
+    }
+};
+
+}  // namespace
+
+class TestSession : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startUp_data() {
+        QTest::addColumn<QByteArray>("settings");  // null: no file
+        QTest::addColumn<QByteArray>("data");      // null: no file, "dir": a folder
+        QTest::addColumn<QByteArray>("fatal");     // empty: none
+        QTest::addColumn<int>("rows");             // when it starts
+        QTest::newRow("both files")
+            << QByteArray("[Options]\nColumns=4\n") << kData << QByteArray() << 2;
+        QTest::newRow("no settings file")
+            << QByteArray() << kData
+            << QByteArray(
+                   "Initialisation file <FERROLIN.INI> not found, application will "
+                   "terminate")
+            << 0;
+        QTest::newRow("no data file") << QByteArray("") << QByteArray()
+                                      << QByteArray(
+                                             "Pipe data file not found, application "
+                                             "will terminate")
+                                      << 0;
+        QTest::newRow("a folder for the data file")
+            << QByteArray("") << QByteArray("dir")
+            << QByteArray("Pipe data file not found, application will terminate") << 0;
+    }
+
+    void startUp() {
+        QFETCH(QByteArray, settings);
+        QFETCH(QByteArray, data);
+        QFETCH(QByteArray, fatal);
+        QFETCH(int, rows);
+        Folder folder;
+        WriteProgramFiles(folder.dir.path(), settings, data == "dir" ? QByteArray() : data);
+        if (data == "dir") {
+            QVERIFY(QDir(folder.dir.path()).mkdir("FERROLIN.TXT"));
+        }
+        Session session = folder.MakeSession();
+        QCOMPARE(session.ProgramFolder(), Bytes(QFile::encodeName(folder.dir.path() + '/')));
+        FakeFrame frame;
+        FakeView view;
+        std::optional<FatalError> failure = session.ReadSettings(frame);
+        if (!failure) {
+            session.SetColumnCount();
+            failure = session.LoadTable(view);
+        }
+        QCOMPARE(failure ? failure->message : std::string(), Bytes(fatal));
+        if (!failure) {
+            QCOMPARE(session.Table().RowCount(), rows);
+            QCOMPARE(view.materials.size(), std::size_t{2});
+            QCOMPARE(view.pipeSize, std::string("Not available."));
+        }
+        QCOMPARE(ReadBytes(folder.Path("FERROLIN.INI")), settings);  // read, never written
+    }
+
+    void densityErrorKeepsWhatWasRead() {
+        Folder folder;
+        WriteBytes(folder.Path("FERROLIN.INI"), "[Options]\nStainlessSteel=x\nColumns=4\n");
+        WriteBytes(folder.Path("FERROLIN.TXT"), kData);
+        Session session = folder.MakeSession();
+        FakeFrame frame;
+        QVERIFY_THROWS_EXCEPTION(Error, (void)session.ReadSettings(frame));
+        QCOMPARE(session.Settings().CarbonDensity, 0.00000785f);
+        QCOMPARE(session.Settings().ColumnCount, 0);
+        FakeView view;
+        session.SetColumnCount();
+        QVERIFY(!session.LoadTable(view));
+        QCOMPARE(view.materialHint,
+                 std::string("Carbon steel = 7.850E-06, Stainless steel = 0.000E+00"));
+        QCOMPARE(session.Table().ColCount(), 1);
+    }
+
+    void selectionKeepsTheMaterialOfAnAcceptedCell() {
+        Folder folder;
+        WriteBytes(folder.Path("FERROLIN.INI"), "[Options]\nColumns=4\n");
+        WriteBytes(folder.Path("FERROLIN.TXT"), kData + "3\"/80/eighty/5.49/\n");
+        Session session = folder.MakeSession();
+        FakeFrame frame;
+        FakeView view;
+        QVERIFY(!session.ReadSettings(frame));
+        session.SetColumnCount();
+        QVERIFY(!session.LoadTable(view));
+
+        view.materialIndex = 1;
+        session.SelectCell(3, 1, view);
+        QCOMPARE(session.CalculatedMaterial(), 1);
+        QCOMPARE(session.Properties().Density, 0.00000833f);
+        QCOMPARE(session.Properties().SizeText, std::string("2\""));
+
+        view.materialIndex = 0;
+        session.SelectCell(1, 1, view);  // refused: the material stays that of the values
+        QCOMPARE(session.CalculatedMaterial(), 1);
+        QCOMPARE(view.pipeSize, std::string("Not available."));
+
+        QVERIFY_THROWS_EXCEPTION(Error, session.SelectCell(3, 2, view));
+        QCOMPARE(session.CalculatedMaterial(), 0);  // accepted, then failed
+    }
+
+    void frameIsSaved() {
+        Folder folder;
+        WriteBytes(folder.Path("FERROLIN.INI"), "[Options]\nColumns=4\n");
+        Session session = folder.MakeSession();
+        FakeFrame frame;
+        QVERIFY(!session.ReadSettings(frame));
+        frame.left = 7;
+        session.SaveFrame(frame);
+        QCOMPARE(ReadBytes(folder.Path("FERROLIN.INI")),
+                 QByteArray("[Options]\nColumns=4\n[Frame]\nFrameLeft=7\nFrameWidth=1000\n"
+                            "FrameTop=50\nFrameHeight=750\n"));  // the defaults of a read
+    }
+};
+
+QTEST_APPLESS_MAIN(TestSession)
+#include "test_session.moc"

@@ -1,0 +1,142 @@
+// The ways a result leaves the window besides Print: Copy, Save as PDF, the question when
+// no printer is installed, Print's context menu and the selectable summary lines.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "program_title.h"
+#include "report/report_lines.h"
+#include "window/pipe_table_view.h"
+#include "window_fixture.h"
+
+namespace {
+
+void ClickCell(ferrolin::TForm1& form, int column, int row) {
+    ferrolin::PipeTableView* view = form.StringGrid1;
+    const QModelIndex index = view->model()->index(row - 1, column - 1);
+    view->scrollTo(index);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+}
+
+// The report of the stored values as Copy puts it on the clipboard: the lines Print
+// prints, each ended by a line feed.
+QString ReportText(const ferrolin::SectionProperties& properties, int material) {
+    QString text;
+    for (const std::string& line : ferrolin::ReportLines(
+             properties, ferrolin::Material(material).Name(), ferrolin::kWindowTitle, '.')) {
+        text += QString::fromStdString(line) + '\n';
+    }
+    return text;
+}
+
+}  // namespace
+
+class TestWindowReportOut : public QObject {
+    Q_OBJECT
+
+private slots:
+    void copyPutsTheReportOnTheClipboard() {
+        WindowFixture f;
+        f.Start(kDefaultSettings, ShippedData());
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->setText("before");
+        QTest::keySequence(f.form->StringGrid1, QKeySequence::Copy);
+        QCOMPARE(clipboard->text(), QString("before"));  // Print disabled: nothing to copy
+
+        ClickCell(*f.form, 9, 9);
+        QTest::keySequence(f.form->StringGrid1, QKeySequence::Copy);
+        QCOMPARE(clipboard->text(), ReportText(f.session->Properties(), 0));
+        QCOMPARE(clipboard->text().count('\n'), 22);
+        QVERIFY(clipboard->text().contains("    Pipe Size             = 2\" Sch 40\n"));
+        QVERIFY(clipboard->text().contains("    Weight                =     5.44 kg/m\n"));
+
+        f.form->MaterialGroup->findChildren<QRadioButton*>()[1]->click();
+        QTest::keySequence(f.form->MaterialGroup, QKeySequence::Copy);
+        QCOMPARE(clipboard->text(), ReportText(f.session->Properties(), 1));
+        QVERIFY(clipboard->text().contains("    Material              = Stainless steel\n"));
+        QVERIFY(clipboard->text().contains("    Weight                =     5.77 kg/m\n"));
+
+        clipboard->setText("before");
+        ClickCell(*f.form, 4, 1);  // "-": refused, Print disabled
+        QTest::keySequence(f.form->StringGrid1, QKeySequence::Copy);
+        QCOMPARE(clipboard->text(), QString("before"));
+    }
+
+    void withoutAPrinterPrintOffersAPdf_data() {
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<int>("saved");
+        QTest::newRow("saved") << true << 1;
+        QTest::newRow("cancelled") << false << 0;
+    }
+
+    void withoutAPrinterPrintOffersAPdf() {
+        QFETCH(bool, answer);
+        QFETCH(int, saved);
+        WindowFixture f;
+        f.printer.hasPrinter = false;
+        f.boxes.answer = answer;
+        f.Start(kDefaultSettings, ShippedData());
+        ClickCell(*f.form, 9, 9);
+        f.form->PrintBtn->click();
+        QCOMPARE(f.boxes.questions,
+                 QStringList{"There is no printer installed. Save the report as a PDF file "
+                             "instead?"});
+        QCOMPARE(f.boxes.titles, QStringList{ferrolin::kWindowTitle});
+        QCOMPARE(f.printer.reports, 0);
+        QCOMPARE(f.printer.saved, saved);
+        QVERIFY(f.boxes.messages.isEmpty());
+    }
+
+    void printsContextMenuHasCopyAndSave() {
+        WindowFixture f;
+        f.Start(kDefaultSettings, ShippedData());
+        QCOMPARE(f.form->PrintBtn->contextMenuPolicy(), Qt::ActionsContextMenu);
+        const QList<QAction*> actions = f.form->PrintBtn->actions();
+        QCOMPARE(actions.size(), 2);
+        QCOMPARE(actions[0]->text(), QString("&Copy"));
+        QCOMPARE(actions[0]->shortcut(), QKeySequence(QKeySequence::Copy));
+        QCOMPARE(actions[1]->text(), QString::fromUtf8("Save as &PDF…"));
+        QCOMPARE(actions[1]->shortcut(), QKeySequence(QKeySequence::Save));
+        for (QAction* action : actions) {
+            QVERIFY(action->isShortcutVisibleInContextMenu());
+        }
+
+        ClickCell(*f.form, 9, 9);
+        // Shift+F10 on Print opens the menu, as the context-menu key does.
+        QStringList shown;
+        QTimer::singleShot(200, [&shown] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (const QAction* action : menu->actions()) {
+                    shown << action->text();
+                }
+                menu->close();
+            }
+        });
+        f.form->PrintBtn->setFocus();
+        QTest::keyClick(f.form->PrintBtn, Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_COMPARE(shown, (QStringList{"&Copy", QString::fromUtf8("Save as &PDF…")}));
+
+        QTest::keySequence(f.form->StringGrid1, QKeySequence::Save);
+        QCOMPARE(f.printer.saved, 1);
+        QCOMPARE(f.printer.material, std::string("Carbon steel"));
+    }
+
+    void summaryLinesAreSelectablePlainText() {
+        WindowFixture f;
+        f.Start("[Options]\nColumns=6\n", SmallData());
+        for (const QLabel* line : {f.form->PipeSize, f.form->Properties}) {
+            QCOMPARE(line->textInteractionFlags(),
+                     Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+            QCOMPARE(line->textFormat(), Qt::PlainText);
+        }
+    }
+};
+
+QTEST_MAIN(TestWindowReportOut)
+#include "test_window_report_out.moc"

@@ -1,0 +1,200 @@
+#include "pipe.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+
+#include "error_boxes.h"
+#include "errors/error.h"
+#include "errors/error_message.h"
+#include "form_display.h"
+#include "outer_frame.h"
+#include "pipe_table_model.h"
+#include "pipe_table_view.h"
+#include "printing/report_printer.h"
+#include "program_title.h"
+#include "qt/text_codec.h"
+#include "select_cell_model.h"
+#include "session/application_title.h"
+#include "session/column_width.h"
+#include "session/session.h"
+
+namespace ferrolin {
+namespace {
+
+constexpr const char* kNoPrinterQuestion =
+    "There is no printer installed. Save the report as a PDF file instead?";
+
+}  // namespace
+
+TForm1::~TForm1() = default;
+
+// ---- Start-up ----------------------------------------------------------------------
+
+bool TForm1::Start() {
+    if (!FormCreate()) {
+        return false;
+    }
+    if (!FormShow()) {
+        return false;
+    }
+    show();
+    return true;
+}
+
+bool TForm1::FormCreate() {
+    setWindowTitle(kWindowTitle);
+    SetApplicationTitle(kWindowTitle);
+    try {
+        if (const auto fatal = session_.ReadSettings(*frame_)) {
+            boxes_.ShowFatal(this, fatal->message);
+            return false;
+        }
+    } catch (const std::exception& error) {
+        boxes_.ShowError(this, error);
+    }
+    return true;
+}
+
+bool TForm1::FormShow() {
+    session_.SetColumnCount();
+    // The view takes the new columns while the table has few rows: a change of the column
+    // count costs it a pass over every row.
+    model_->Refresh();
+    const auto fatal = session_.LoadTable(*display_);
+    model_->Refresh();
+    if (fatal) {
+        boxes_.ShowFatal(this, fatal->message);
+        return false;
+    }
+    StringGrid1->UpdateFixedCells();
+    FormResize();
+    ChainTabOrder();
+
+    // The table is first in the tab order and has the focus; it starts with its first
+    // non-fixed cell current, as a grid does.
+    StringGrid1->setFocus();
+    if (model_->rowCount() > 0 && model_->columnCount() > 0) {
+        static_cast<SelectCellModel*>(StringGrid1->selectionModel())
+            ->SetCurrentQuietly(model_->index(0, 0),
+                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    return true;
+}
+
+// ---- The table ---------------------------------------------------------------------
+
+// Tab runs from the table to the material choice, then Quit, then Print. The material
+// buttons exist once the choice has been filled.
+void TForm1::ChainTabOrder() {
+    QWidget* previous = StringGrid1;
+    for (int id = 0; QAbstractButton* button = display_->MaterialButtons()->button(id); ++id) {
+        setTabOrder(previous, button);
+        previous = button;
+    }
+    setTabOrder(previous, QuitButton);
+    setTabOrder(QuitButton, PrintBtn);
+}
+
+bool TForm1::StringGrid1SelectCell(std::int32_t ACol, std::int32_t ARow) {
+    try {
+        session_.SelectCell(ACol, ARow, *display_);
+        return true;
+    } catch (const std::exception& error) {
+        // The box must not open inside the mouse press or key press that got here.
+        QTimer::singleShot(0, this, [this, failure = Error(MessageOf(error))] {
+            boxes_.ShowError(this, failure);
+        });
+        return false;
+    }
+}
+
+void TForm1::FormResize() {
+    StringGrid1->SetDefaultColumnWidth(
+        DefaultColumnWidth(StringGrid1->width(), session_.Settings().ColumnCount));
+}
+
+void TForm1::MaterialGroupClick() {
+    try {
+        session_.MaterialChanged(*display_);
+    } catch (const std::exception& error) {
+        boxes_.ShowError(this, error);
+    }
+}
+
+// ---- Shut-down ---------------------------------------------------------------------
+
+void TForm1::QuitButtonClick() { close(); }
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    FormClose();
+    event->accept();  // the window closes even when its frame could not be written
+}
+
+void TForm1::FormClose() {
+    try {
+        session_.SaveFrame(*frame_);
+    } catch (const std::exception& error) {
+        boxes_.ShowError(this, error);
+    }
+}
+
+// ---- Printing ----------------------------------------------------------------------
+
+void TForm1::PrintBtnClick() {
+    try {
+        if (!printer_.HasPrinter()) {
+            if (boxes_.Ask(this, DecodeBytes(ApplicationTitle()), kNoPrinterQuestion,
+                           SavePdfAction->text().remove('&'))) {
+                SavePdfClick();
+            }
+            return;
+        }
+        printer_.PrintReport(this, session_.Properties(),
+                             Material(session_.CalculatedMaterial()).Name(), kWindowTitle,
+                             session_.DecimalSeparator());
+    } catch (const std::exception& error) {
+        boxes_.ShowError(this, error);
+    }
+}
+
+void TForm1::SavePdfClick() {
+    if (!PrintBtn->isEnabled()) {
+        return;  // no calculation to report
+    }
+    try {
+        printer_.SaveReport(this, session_.Properties(),
+                            Material(session_.CalculatedMaterial()).Name(), kWindowTitle,
+                            session_.DecimalSeparator());
+    } catch (const std::exception& error) {
+        boxes_.ShowError(this, error);
+    }
+}
+
+void TForm1::CopyClick() {
+    if (!PrintBtn->isEnabled()) {
+        return;  // the clipboard keeps what it had
+    }
+    const QString text = DecodeBytes(session_.ReportText(kWindowTitle));
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(text, QClipboard::Clipboard);
+    if (clipboard->supportsSelection()) {
+        clipboard->setText(text, QClipboard::Selection);
+    }
+}
+
+// The status bar's hints are off: its tooltip event stops here.
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == StatusBar1 && event->type() == QEvent::ToolTip) {
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace ferrolin

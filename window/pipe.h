@@ -1,0 +1,92 @@
+// The main window: the table of pipe sizes, the two summary lines, the material choice
+// and the Quit and Print buttons. Its handlers hand every step to the program's session.
+#pragma once
+
+#include <QMainWindow>
+#include <cstdint>
+#include <memory>
+
+class QAction;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QStatusBar;
+
+namespace ferrolin {
+
+class ErrorBoxes;
+class FormDisplay;
+class OuterFrame;
+class PipeTableModel;
+class PipeTableView;
+class ReportPrinter;
+class Session;
+
+class TForm1 final : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Builds the controls of the form; nothing is read yet. The session outlives the
+    // window; the boxes and the printer are its way to the user.
+    TForm1(Session& session, ErrorBoxes& boxes, ReportPrinter& printer, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The start-up that the main block runs: FormCreate, then FormShow and the window
+    // shown (the window manager draws any drop shadow). False when a fatal start-up error ended it:
+    // its box has been shown, and the window never is.
+    [[nodiscard]] bool Start();
+
+    // The controls, by the names of the form.
+    PipeTableView* StringGrid1 = nullptr;
+    QFrame* Panel1 = nullptr;
+    QFrame* Panel2 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* PipeSize = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Properties = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    QGroupBox* MaterialGroup = nullptr;
+    QPushButton* QuitButton = nullptr;
+    QPushButton* PrintBtn = nullptr;
+    // The report's other ways out of the window, window-wide and on Print's context menu.
+    QAction* CopyAction = nullptr;
+    QAction* SavePdfAction = nullptr;
+
+    // The handlers. FormShow and FormCreate return false after a fatal start-up error.
+    bool FormShow();
+    // Runs the selection rule for table cell (ACol, ARow); false when it ended with an
+    // error, which is then shown and keeps the current cell where it was.
+    bool StringGrid1SelectCell(std::int32_t ACol, std::int32_t ARow);
+    bool FormCreate();
+    void FormResize();
+    void QuitButtonClick();
+    void FormClose();
+    void PrintBtnClick();
+    // The other material was chosen: the last accepted cell is calculated again for it.
+    void MaterialGroupClick();
+    // While Print is enabled: the report that Print would print, on the clipboard as plain
+    // text, and saved as a PDF file.
+    void CopyClick();
+    void SavePdfClick();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildTopPanel();
+    void BuildTable(QWidget* parent);
+    void BuildBottomPanel();
+    void BuildActions();
+    void ChainTabOrder();
+
+    Session& session_;
+    ErrorBoxes& boxes_;
+    ReportPrinter& printer_;
+    PipeTableModel* model_ = nullptr;
+    OuterFrame* frame_ = nullptr;
+    std::unique_ptr<FormDisplay> display_;
+};
+
+}  // namespace ferrolin
