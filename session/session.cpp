@@ -73,6 +73,14 @@ std::string Session::ReportText(std::string_view title) const {
     return text;
 }
 
+float Session::WaterDensity() const {
+    return state_.settings.WaterDensity.value_or(kDefaultWaterDensity);
+}
+
+ChartQuantities Session::Chart() const {
+    return CalculateChartQuantities(sectionProperties_, WaterDensity());
+}
+
 void Session::SaveFrame(WindowFrame& frame) {
     AccessSettings(kWriteFrame, files_.settings, decimalSeparator_, state_.settings, frame);
 }

@@ -10,6 +10,7 @@
 
 #include "data/pipe_table.h"
 #include "properties/section/calculate_properties.h"
+#include "properties/section/chart_quantities.h"
 #include "properties/section/section_properties.h"
 #include "properties/selection/selection.h"
 #include "settings/access_settings.h"
@@ -62,6 +63,10 @@ public:
     const SectionProperties& Properties() const { return sectionProperties_; }
     // The material the stored values were computed for, which the report names.
     int CalculatedMaterial() const { return calculatedMaterial_; }
+    // The water's density for the chart's quantities: the settings file's, else water's.
+    float WaterDensity() const;
+    // The chart's quantities of the last calculation; a floating-point fault throws Error.
+    ChartQuantities Chart() const;
 
 private:
     MaterialDensities Densities() const;

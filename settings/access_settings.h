@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace ferrolin {
@@ -15,6 +16,8 @@ struct SettingsValues {
     float CarbonDensity = 0;
     float StainlessDensity = 0;
     std::int32_t ColumnCount = 0;
+    // The optional Water key, kg/mm3: absent until a value read from the file converts.
+    std::optional<float> WaterDensity;
 };
 
 // The main window's outer rectangle in screen pixels, read into and written from the
@@ -35,10 +38,11 @@ public:
 inline constexpr std::uint8_t kReadSettings = 0;
 inline constexpr std::uint8_t kWriteFrame = 1;
 
-// Mode 0 reads the two densities, the column count and the frame, in that order; a density
-// that does not convert or overflows a single throws Error and leaves every later value as
-// it was. Mode 1 writes the four frame keys in one save that never leaves the file half
-// written; a failure throws Error("Unable to write to <path>"). Other modes do nothing.
+// Mode 0 reads the two densities, the column count, the frame and then the water density
+// when the file has one, in that order; a density that does not convert or overflows a
+// single throws Error and leaves every later value as it was. Mode 1 writes the four frame keys in
+// one save that never leaves the file half written; a failure throws Error("Unable to write to
+// <path>"). Other modes do nothing.
 void AccessSettings(std::uint8_t mode, const std::string& path, char decimalSeparator,
                     SettingsValues& values, WindowFrame& frame);
 

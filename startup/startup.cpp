@@ -30,14 +30,18 @@ std::optional<StartupProblem> ReadStartupSettings(const ProgramFiles& files, cha
         return StartupProblem{true, std::string("Initialisation file <") + kSettingsFileName +
                                         "> not found, application will terminate"};
     }
+    FrameValues frame;
+    std::optional<StartupProblem> problem;
     try {
-        FrameValues frame;
         AccessSettings(kReadSettings, files.settings, decimalSeparator, state.settings, frame);
-        state.frame = frame;
     } catch (const std::exception& error) {
-        return StartupProblem{false, MessageOf(error)};
+        problem = StartupProblem{false, MessageOf(error)};
     }
-    return std::nullopt;
+    // A density stops the reading before the frame, the water after it.
+    if (frame.complete) {
+        state.frame = frame;
+    }
+    return problem;
 }
 
 void SetColumnCount(LoadedState& state) { state.table.SetColCount(state.settings.ColumnCount); }

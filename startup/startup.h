@@ -32,7 +32,11 @@ struct FrameValues final : WindowFrame {
     void SetFrameLeft(std::int32_t v) override { left = v; }
     void SetFrameWidth(std::int32_t v) override { width = v; }
     void SetFrameTop(std::int32_t v) override { top = v; }
-    void SetFrameHeight(std::int32_t v) override { height = v; }
+    void SetFrameHeight(std::int32_t v) override {
+        height = v;
+        complete = true;  // the last of the four
+    }
+    bool complete = false;
 
     // Sets the four values on `frame`, in the order the file holds them.
     void CopyTo(WindowFrame& frame) const;
@@ -41,7 +45,7 @@ struct FrameValues final : WindowFrame {
 // What start-up loads: 0, empty and absent until read.
 struct LoadedState {
     SettingsValues settings;
-    // The frame, when reading got as far as its keys: a density that fails stops it first.
+    // The frame, when reading got past its keys: a density that fails stops it first.
     std::optional<FrameValues> frame;
     PipeTable table;
     std::int16_t rowCounter = 0;

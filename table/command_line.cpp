@@ -10,7 +10,17 @@ namespace {
 
 // getopt_long's values for the long options: past every character, so that no short
 // option takes one of them.
-enum OptionId : int { kMaterial = 256, kFormat, kRaw, kData, kIni, kOutput, kHelp, kVersion };
+enum OptionId : int {
+    kMaterial = 256,
+    kFormat,
+    kUnits,
+    kRaw,
+    kData,
+    kIni,
+    kOutput,
+    kHelp,
+    kVersion
+};
 
 struct OptionText {
     const char* name;
@@ -21,10 +31,12 @@ struct OptionText {
 };
 
 // In the order of the help and the man page.
-constexpr std::array<OptionText, 8> kOptions = {{
+constexpr std::array<OptionText, 9> kOptions = {{
     {"material", kMaterial, true, "    --material=MATERIAL",
      "carbon, stainless or both (default carbon)"},
     {"format", kFormat, true, "    --format=FORMAT", "csv or tsv (default csv)"},
+    {"units", kUnits, true, "    --units=UNITS",
+     "si or us: mm and kg/m, or in and lb/ft (default si)"},
     {"raw", kRaw, false, "    --raw", "each stored number as its shortest decimal"},
     {"data", kData, true, "    --data=FILE", "the pipe data file (default FERROLIN.TXT)"},
     {"ini", kIni, true, "    --ini=FILE", "the settings file (default FERROLIN.INI)"},
@@ -70,6 +82,10 @@ constexpr std::array<std::pair<const char*, Materials>, 3> kMaterials = {{
     {"stainless", Materials::Stainless},
     {"both", Materials::Both},
 }};
+constexpr std::array<std::pair<const char*, Units>, 2> kUnitChoices = {{
+    {"si", Units::Si},
+    {"us", Units::Us},
+}};
 constexpr std::array<std::pair<const char*, TableFormat>, 2> kFormats = {{
     {"csv", TableFormat::Csv},
     {"tsv", TableFormat::Tsv},
@@ -82,6 +98,8 @@ std::string TakeOption(int id, const std::string& value, CommandLine& line) {
             return TakeChoice("material", value, kMaterials, line.options.materials);
         case kFormat:
             return TakeChoice("format", value, kFormats, line.options.format);
+        case kUnits:
+            return TakeChoice("units", value, kUnitChoices, line.options.units);
         case kRaw:
             line.options.raw = true;
             return {};

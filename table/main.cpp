@@ -57,6 +57,7 @@ int Run(const CommandLine& line) {
         return Fail(problem->fatal ? problem->message : WithFullStop(problem->message));
     }
 
+    options.waterDensity = state.settings.WaterDensity.value_or(kDefaultWaterDensity);
     const MaterialDensities densities{state.settings.CarbonDensity,
                                       state.settings.StainlessDensity};
     const PipeTable& table = state.table;

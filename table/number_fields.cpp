@@ -9,37 +9,28 @@
 namespace ferrolin {
 namespace {
 
-constexpr std::size_t kNumberColumns = 11;
-
-void AppendNumbers(std::string& out, const SectionProperties& p, const TableOptions& options) {
+void AppendNumbers(std::string& out, const SectionProperties& p, const ChartQuantities& c,
+                   const TableOptions& options) {
     const char field = FieldSeparator(options.format);
     const char point = options.decimalSeparator;
     // Of the characters of a number, only its decimal separator may need a field escaped:
     // a decimal comma in CSV.
     const bool plain = !options.raw && IsPlainField(std::string_view(&point, 1), options.format);
-    const auto append = [&](const std::string& number) {
+    std::string number;
+    for (const Quantity quantity : kTableQuantities) {
+        const Extended value = ValueOf(quantity, options.units, p, c);
         out += field;
+        if (plain) {
+            AppendQuantityText(out, quantity, options.units, value, point);
+            continue;
+        }
+        number.clear();
+        if (options.raw) {
+            number = ShortestSingle(static_cast<float>(value));
+        } else {
+            AppendQuantityText(number, quantity, options.units, value, point);
+        }
         AppendField(out, number, options.format);
-    };
-    for (const Extended value :
-         {Extended{p.WallThickness}, Extended{p.OutsideDiameter}, Extended{p.InsideDiameter},
-          Radius(p), Extended{p.MassPerMetre}, Extended{p.CrossSectionArea},
-          Extended{p.OutsideArea}, Extended{p.InsideArea}}) {
-        if (plain) {
-            out += field;
-            AppendLengthFormat(out, value, point);
-        } else {
-            append(options.raw ? ShortestSingle(static_cast<float>(value))
-                               : LengthFormat(value, point));
-        }
-    }
-    for (const float value : {p.SectionModulus, p.MomentOfInertia, p.RadiusOfGyration}) {
-        if (plain) {
-            out += field;
-            AppendScientificFormat(out, value, point);
-        } else {
-            append(options.raw ? ShortestSingle(value) : ScientificFormat(value, point));
-        }
     }
 }
 
@@ -49,17 +40,19 @@ void AppendNumberFields(std::string& out, const CellSource& table, std::int32_t 
                         std::int32_t row, int material, const MaterialDensities& densities,
                         const TableOptions& options) {
     SectionProperties properties;
+    ChartQuantities chart;
     std::string failure;
     try {
         CalculateProperties(table, column, row, material, densities, options.decimalSeparator,
                             properties);
+        chart = CalculateChartQuantities(properties, options.waterDensity);
     } catch (const std::exception& error) {
         failure = WithFullStop(MessageOf(error));
     }
     if (failure.empty()) {
-        AppendNumbers(out, properties, options);
+        AppendNumbers(out, properties, chart, options);
     } else {
-        out.append(kNumberColumns, FieldSeparator(options.format));
+        out.append(kTableQuantities.size(), FieldSeparator(options.format));
     }
     out += FieldSeparator(options.format);
     AppendField(out, failure, options.format);

@@ -14,10 +14,9 @@
 namespace ferrolin {
 namespace {
 
-constexpr std::array<std::string_view, 16> kHeadings = {
-    "Size",    "Class",       "NB",          "Material",  "Wall (mm)",     "OD (mm)",
-    "ID (mm)", "Radius (mm)", "Mass (kg/m)", "CSA (mm2)", "OD area (mm2)", "ID area (mm2)",
-    "Z (mm3)", "I (mm4)",     "r (mm)",      "Error"};
+// The text columns before the numbers, and the one after them.
+constexpr std::array<std::string_view, 4> kLeadingHeadings = {"Size", "Class", "NB", "Material"};
+constexpr std::string_view kErrorHeading = "Error";
 // A block of the largest file's rows is about half a megabyte of text.
 constexpr std::int32_t kRowsPerBlock = 128;
 constexpr unsigned kMaxThreads = 8;
@@ -64,12 +63,15 @@ public:
     }
 
     void AppendHeader(std::string& out) const {
-        for (std::size_t i = 0; i < kHeadings.size(); ++i) {
-            if (i > 0) {
-                out += separator_;
-            }
-            AppendField(out, kHeadings[i], options_.format);
+        for (const std::string_view heading : kLeadingHeadings) {
+            AppendField(out, heading, options_.format);
+            out += separator_;
         }
+        for (const Quantity quantity : kTableQuantities) {
+            AppendField(out, TableHeading(quantity, options_.units), options_.format);
+            out += separator_;
+        }
+        AppendField(out, kErrorHeading, options_.format);
         out += recordEnd_;
     }
 

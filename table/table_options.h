@@ -1,6 +1,8 @@
 // What a table holds and how it is written.
 #pragma once
 
+#include "properties/section/chart_quantities.h"
+#include "properties/selection/quantity_texts.h"
 #include "table_fields.h"
 
 namespace ferrolin {
@@ -10,10 +12,14 @@ enum class Materials { Carbon, Stainless, Both };
 struct TableOptions {
     Materials materials = Materials::Carbon;
     TableFormat format = TableFormat::Csv;
+    // The number columns in SI or in US customary units.
+    Units units = Units::Si;
     // Each stored single as the shortest decimal that reads back to it, instead of the
     // texts the window shows.
     bool raw = false;
     char decimalSeparator = '.';
+    // kg/mm3, for the water-filled mass: the settings file's, else water's own.
+    float waterDensity = kDefaultWaterDensity;
     // Threads that make the records; 0 for one on each core, up to a few.
     int threads = 0;
 };

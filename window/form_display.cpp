@@ -1,5 +1,6 @@
 #include "form_display.h"
 
+#include <QAction>
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -46,7 +47,10 @@ void FormDisplay::SetPropertiesCaption(const std::string& text) {
 
 void FormDisplay::SetTableHint(const std::string& text) { SetHint(*controls_.table, text); }
 
-void FormDisplay::SetPrintEnabled(bool enabled) { controls_.print->setEnabled(enabled); }
+void FormDisplay::SetPrintEnabled(bool enabled) {
+    controls_.print->setEnabled(enabled);
+    controls_.details->setEnabled(enabled);
+}
 
 void FormDisplay::InsertMaterial(int position, std::string_view name) {
     auto* button = new QRadioButton(DecodeBytes(name), controls_.materialGroup);

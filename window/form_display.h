@@ -7,6 +7,7 @@
 
 #include "properties/selection/selection.h"
 
+class QAction;
 class QButtonGroup;
 class QBoxLayout;
 class QGroupBox;
@@ -27,6 +28,7 @@ public:
         QLabel* properties;
         QWidget* table;
         QPushButton* print;
+        QAction* details;          // enabled with Print
         QGroupBox* materialGroup;  // with a box layout, where the material buttons go
     };
 

@@ -19,6 +19,7 @@
 #include "pipe_table_view.h"
 #include "printing/report_printer.h"
 #include "program_title.h"
+#include "property_sheet.h"
 #include "qt/text_codec.h"
 #include "select_cell_model.h"
 #include "session/application_title.h"
@@ -105,6 +106,7 @@ void TForm1::ChainTabOrder() {
 bool TForm1::StringGrid1SelectCell(std::int32_t ACol, std::int32_t ARow) {
     try {
         session_.SelectCell(ACol, ARow, *display_);
+        UpdateSheet();
         return true;
     } catch (const std::exception& error) {
         // The box must not open inside the mouse press or key press that got here.
@@ -123,6 +125,7 @@ void TForm1::FormResize() {
 void TForm1::MaterialGroupClick() {
     try {
         session_.MaterialChanged(*display_);
+        UpdateSheet();
     } catch (const std::exception& error) {
         boxes_.ShowError(this, error);
     }
@@ -186,6 +189,39 @@ void TForm1::CopyClick() {
     clipboard->setText(text, QClipboard::Clipboard);
     if (clipboard->supportsSelection()) {
         clipboard->setText(text, QClipboard::Selection);
+    }
+}
+
+void TForm1::DetailsClick() {
+    if (!PrintBtn->isEnabled()) {
+        return;  // no calculation to show
+    }
+    if (Sheet == nullptr) {
+        Sheet = new PropertySheet(this);
+    }
+    Sheet->show();
+    UpdateSheet();
+    Sheet->raise();
+    Sheet->activateWindow();
+}
+
+// The open sheet shows the last calculation, or "Not available." after a refused
+// selection; a calculation that failed never gets here, and leaves it as it was.
+void TForm1::UpdateSheet() {
+    if (Sheet == nullptr || !Sheet->isVisible()) {
+        return;
+    }
+    if (!PrintBtn->isEnabled()) {
+        Sheet->ShowNotAvailable();
+        return;
+    }
+    const SectionProperties& p = session_.Properties();
+    const std::string_view material = Material(session_.CalculatedMaterial()).Name();
+    try {
+        Sheet->ShowRows(DecodeBytes(SheetTitle(p, material)),
+                        SheetRows(p, session_.Chart(), session_.DecimalSeparator()));
+    } catch (const std::exception& error) {
+        boxes_.ShowError(this, error);
     }
 }
 

@@ -20,6 +20,7 @@ class FormDisplay;
 class OuterFrame;
 class PipeTableModel;
 class PipeTableView;
+class PropertySheet;
 class ReportPrinter;
 class Session;
 
@@ -52,6 +53,9 @@ public:
     // The report's other ways out of the window, window-wide and on Print's context menu.
     QAction* CopyAction = nullptr;
     QAction* SavePdfAction = nullptr;
+    QAction* DetailsAction = nullptr;
+    // The property sheet, made when Details first opens it.
+    PropertySheet* Sheet = nullptr;
 
     // The handlers. FormShow and FormCreate return false after a fatal start-up error.
     bool FormShow();
@@ -69,6 +73,9 @@ public:
     // text, and saved as a PDF file.
     void CopyClick();
     void SavePdfClick();
+    // While Print is enabled: the property sheet of the last calculation, opened beside the
+    // window; it follows every later calculation while it is open.
+    void DetailsClick();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -80,6 +87,7 @@ private:
     void BuildBottomPanel();
     void BuildActions();
     void ChainTabOrder();
+    void UpdateSheet();
 
     Session& session_;
     ErrorBoxes& boxes_;

@@ -68,8 +68,8 @@ TForm1::TForm1(Session& session, ErrorBoxes& boxes, ReportPrinter& printer, QWid
     StatusBar1->installEventFilter(this);  // its hints are off
     setStatusBar(StatusBar1);
 
-    display_ = std::make_unique<FormDisplay>(
-        FormDisplay::Controls{PipeSize, Properties, StringGrid1, PrintBtn, MaterialGroup});
+    display_ = std::make_unique<FormDisplay>(FormDisplay::Controls{
+        PipeSize, Properties, StringGrid1, PrintBtn, DetailsAction, MaterialGroup});
     connect(display_->MaterialButtons(), &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked) {
             MaterialGroupClick();
@@ -157,8 +157,8 @@ void TForm1::BuildBottomPanel() {
     layout->addLayout(buttons);
 }
 
-// Copy and Save as PDF work anywhere in the window by their shortcuts, and stand on Print's
-// context menu, which the menu key and Shift+F10 open from the keyboard.
+// Copy, Save as PDF and Details work anywhere in the window by their shortcuts, and stand on
+// Print's context menu, which the menu key and Shift+F10 open from the keyboard.
 void TForm1::BuildActions() {
     CopyAction = new QAction("&Copy", this);
     CopyAction->setShortcut(QKeySequence::Copy);
@@ -166,7 +166,11 @@ void TForm1::BuildActions() {
     SavePdfAction = new QAction("Save as &PDF\u2026", this);
     SavePdfAction->setShortcut(QKeySequence::Save);
     connect(SavePdfAction, &QAction::triggered, this, &TForm1::SavePdfClick);
-    for (QAction* action : {CopyAction, SavePdfAction}) {
+    DetailsAction = new QAction("&Details\u2026", this);
+    DetailsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    DetailsAction->setEnabled(false);  // as Print is
+    connect(DetailsAction, &QAction::triggered, this, &TForm1::DetailsClick);
+    for (QAction* action : {CopyAction, SavePdfAction, DetailsAction}) {
         action->setShortcutContext(Qt::WindowShortcut);
         action->setShortcutVisibleInContextMenu(true);
         addAction(action);

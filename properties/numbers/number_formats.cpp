@@ -12,6 +12,7 @@ namespace ferrolin {
 namespace {
 
 constexpr int kLengthDecimals = 2;
+constexpr int kFineLengthDecimals = 3;
 constexpr int kLengthSignificant = 7;
 constexpr int kLengthFixedLimitDigits = 7;  // below 10 000 000: fixed notation
 
@@ -129,34 +130,38 @@ void WriteExponentForm(Text& text, Extended value, int significant, int exponent
     text.AddDigits(static_cast<std::uint64_t>(std::abs(power)), exponentDigits);
 }
 
-// Fixed notation with two decimals from the value's count of hundredths.
-void WriteHundredths(Text& text, std::uint64_t hundredths, bool negative, char separator) {
-    if (hundredths != 0 && negative) {
+// Fixed notation with `decimals` decimals from the value's count of their units (of
+// hundredths for two).
+void WriteFixed(Text& text, std::uint64_t units, int decimals, bool negative, char separator) {
+    if (units != 0 && negative) {
         text.Add('-');
     }
-    constexpr std::uint64_t kPerUnit = 100;
-    text.AddDigits(hundredths / kPerUnit, 1);
+    const std::uint64_t perUnit = PowerOfTen(decimals);
+    text.AddDigits(units / perUnit, 1);
     text.Add(separator);
-    text.AddDigits(hundredths % kPerUnit, kLengthDecimals);
+    text.AddDigits(units % perUnit, decimals);
 }
 
-void WriteLength(Text& text, Extended value, char decimalSeparator) {
+// The length format with `decimals` decimals: two for the window's lengths, three for the
+// finer inch lengths.
+void WriteLength(Text& text, Extended value, int decimals, char decimalSeparator) {
     if (!std::isfinite(value)) {
         text.Add(NonFiniteText(value));
         return;
     }
-    // Below 100 000 the seven significant digits reach past the second decimal, so the
-    // text is the value rounded to hundredths: by the third decimal, halves up.
-    constexpr std::uint64_t kThousandthsLimit = 100'000'000;
-    if (const std::optional<std::uint64_t> thousandths = ScaledFloorOf(value, 3);
-        thousandths && *thousandths < kThousandthsLimit) {
-        WriteHundredths(text, (*thousandths + 5) / 10, value < 0, decimalSeparator);
+    // Below 10^(7 - decimals) the seven significant digits reach past the last decimal, so
+    // the text is the value rounded to that decimal: by the digit after it, halves up.
+    // (Below 100 000 for two decimals.)
+    constexpr std::uint64_t kFinerUnitsLimit = 100'000'000;
+    if (const std::optional<std::uint64_t> finer = ScaledFloorOf(value, decimals + 1);
+        finer && *finer < kFinerUnitsLimit) {
+        WriteFixed(text, (*finer + 5) / 10, decimals, value < 0, decimalSeparator);
         return;
     }
 
     constexpr int kCount = kLengthSignificant + 1;
     const LeadingDigits leading = LeadingDigitsOf(value, kCount);
-    const int significant = std::min(kLengthSignificant, leading.pointPosition + kLengthDecimals);
+    const int significant = std::min(kLengthSignificant, leading.pointPosition + decimals);
     Rounded rounded = RoundLeading(leading, kCount, significant);
     const int point = rounded.digits == 0 ? 0 : DigitCount(rounded.digits) + rounded.scale;
 
@@ -178,9 +183,9 @@ void WriteLength(Text& text, Extended value, char decimalSeparator) {
         return;
     }
 
-    // At most two decimals are kept, so the value is a whole number of hundredths.
-    WriteHundredths(text, rounded.digits * PowerOfTen(rounded.scale + kLengthDecimals), value < 0,
-                    decimalSeparator);
+    // At most `decimals` decimals are kept, so the value is a whole number of their units.
+    WriteFixed(text, rounded.digits * PowerOfTen(rounded.scale + decimals), decimals, value < 0,
+               decimalSeparator);
 }
 
 constexpr int kScientificDigits = 3;
@@ -192,7 +197,13 @@ constexpr int kDensityExponentDigits = 2;
 
 std::string LengthFormat(Extended value, char decimalSeparator) {
     Text text;
-    WriteLength(text, value, decimalSeparator);
+    WriteLength(text, value, kLengthDecimals, decimalSeparator);
+    return text.String();
+}
+
+std::string FineLengthFormat(Extended value, char decimalSeparator) {
+    Text text;
+    WriteLength(text, value, kFineLengthDecimals, decimalSeparator);
     return text.String();
 }
 
@@ -210,7 +221,13 @@ std::string DensityFormat(Extended value, char decimalSeparator) {
 
 void AppendLengthFormat(std::string& out, Extended value, char decimalSeparator) {
     Text text;
-    WriteLength(text, value, decimalSeparator);
+    WriteLength(text, value, kLengthDecimals, decimalSeparator);
+    text.AppendTo(out);
+}
+
+void AppendFineLengthFormat(std::string& out, Extended value, char decimalSeparator) {
+    Text text;
+    WriteLength(text, value, kFineLengthDecimals, decimalSeparator);
     text.AppendTo(out);
 }
 

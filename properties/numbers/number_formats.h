@@ -1,4 +1,5 @@
-// The three ways the program writes a number: lengths, Z/I/r, and densities.
+// The ways the program writes a number: lengths (and their finer form for inches), Z/I/r,
+// and densities.
 //
 // Each rounds the exact binary value of its number to a limited count of significant
 // decimal digits, halves away from zero, and writes it with the given decimal separator.
@@ -15,6 +16,11 @@ namespace ferrolin {
 // exponent form "1.234568E07".
 std::string LengthFormat(Extended value, char decimalSeparator);
 
+// The length format with three decimals, for inches and square inches: the same rounding
+// and the same seven significant digits, "0.154", "24.000", "1234568.000"; from
+// 10 000 000 on the same exponent form.
+std::string FineLengthFormat(Extended value, char decimalSeparator);
+
 // Three significant digits and an exponent of at least one digit: "9.18E+3".
 std::string ScientificFormat(Extended value, char decimalSeparator);
 
@@ -23,6 +29,7 @@ std::string DensityFormat(Extended value, char decimalSeparator);
 
 // The same texts appended to `out`, for tables of many numbers.
 void AppendLengthFormat(std::string& out, Extended value, char decimalSeparator);
+void AppendFineLengthFormat(std::string& out, Extended value, char decimalSeparator);
 void AppendScientificFormat(std::string& out, Extended value, char decimalSeparator);
 
 }  // namespace ferrolin

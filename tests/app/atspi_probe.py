@@ -5,6 +5,8 @@
                                      as the data file counts rows and columns
     atspi_probe.py lines             the two summary lines, one a line
     atspi_probe.py button NAME       the screen centre "x y" of the button named NAME
+    atspi_probe.py sheet             the property sheet's rows, their cells joined by tabs,
+                                     or "closed" when it is not showing
 
 Waits up to ten seconds for the program to show its window.
 """
@@ -64,6 +66,19 @@ def lines(app):
         print(labels[captions.index(caption) + 1].name)
 
 
+def sheet(app):
+    for node in descendants(app):
+        if node.getRole() == pyatspi.ROLE_TABLE and node.name == "Quantities":
+            if not node.getState().contains(pyatspi.STATE_SHOWING):
+                break
+            table = node.queryTable()
+            for row in range(table.nRows):
+                print("\t".join(table.getAccessibleAt(row, column).name
+                                for column in range(table.nColumns)))
+            return
+    print("closed")
+
+
 def main():
     app = application()
     if sys.argv[1] == "cell":
@@ -72,6 +87,8 @@ def main():
         lines(app)
     elif sys.argv[1] == "button":
         button(app, sys.argv[2])
+    elif sys.argv[1] == "sheet":
+        sheet(app)
     else:
         sys.exit(__doc__)
 

@@ -129,6 +129,68 @@ private slots:
         QCOMPARE(window.width, designed.width);
     }
 
+    // The optional Water key: read last, with the densities' rule; absent it converts
+    // nothing, so a comma file without it reads under a comma locale; never written.
+    void water_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<char>("separator");
+        QTest::addColumn<float>("water");  // 0: absent
+        QTest::addColumn<QByteArray>("error");
+        QTest::newRow("absent") << QByteArray("[Options]\nColumns=4\n") << '.' << 0.0f
+                                << QByteArray();
+        QTest::newRow("absent, comma file under a comma locale")
+            << QByteArray("[Options]\nCarbonSteel=0,00000785\nStainlessSteel=0,00000833\n") << ','
+            << 0.0f << QByteArray();
+        QTest::newRow("present") << QByteArray("[Options]\nWater=0.00000102\n") << '.'
+                                 << 0.00000102f << QByteArray();
+        QTest::newRow("present, comma") << QByteArray(
+                                               "[Options]\nCarbonSteel=0,00000785\n"
+                                               "StainlessSteel=0,00000833\nWater=1,02e-6\n")
+                                        << ',' << 1.02e-6f << QByteArray();
+        QTest::newRow("present and bad") << QByteArray("[Options]\nWater=wet\n") << '.' << 0.0f
+                                         << QByteArray("'wet' is not a valid floating point value");
+        QTest::newRow("present and empty") << QByteArray("[Options]\nWater=\n") << '.' << 0.0f
+                                           << QByteArray("'' is not a valid floating point value");
+        QTest::newRow("point under a comma locale")
+            << QByteArray(
+                   "[Options]\nCarbonSteel=0,00000785\nStainlessSteel=0,00000833\n"
+                   "Water=0.000001\n")
+            << ',' << 0.0f << QByteArray("'0.000001' is not a valid floating point value");
+        QTest::newRow("a density fails first")
+            << QByteArray("[Options]\nCarbonSteel=x\nWater=0.000002\n") << '.' << 0.0f
+            << QByteArray("'x' is not a valid floating point value");
+        QTest::newRow("overflow") << QByteArray("[Options]\nWater=1e39\n") << '.' << 0.0f
+                                  << QByteArray("Floating point overflow");
+    }
+
+    void water() {
+        QFETCH(QByteArray, file);
+        QFETCH(char, separator);
+        QFETCH(float, water);
+        QFETCH(QByteArray, error);
+        const QByteArray original =
+            file + "[Frame]\nFrameLeft=123\nFrameWidth=1000\nFrameTop=77\nFrameHeight=750\n";
+        const SettingsFile settings(original);
+        SettingsValues values;
+        FakeFrame frame;
+        std::string message;
+        try {
+            AccessSettings(kReadSettings, settings.path, separator, values, frame);
+        } catch (const Error& failure) {
+            message = failure.Message();
+        }
+        QCOMPARE(message, Bytes(error));
+        QCOMPARE(values.WaterDensity.value_or(0.0f), water);
+        if (!error.isEmpty() && !error.startsWith("'x'")) {
+            QCOMPARE(frame.left, 123);  // the frame was read before the water
+        }
+        // Close writes the frame it read, and the file stays as it was, byte for byte.
+        AccessSettings(kWriteFrame, settings.path, separator, values, frame);
+        if (!error.startsWith("'x'")) {
+            QCOMPARE(settings.Read(), original);
+        }
+    }
+
     void writingTouchesOnlyTheFrameKeys_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QByteArray>("expected");

@@ -75,6 +75,9 @@ class TestStartup : public QObject {
         QTest::newRow("bad density")
             << QByteArray("[Options]\nCarbonSteel=7,85e-6\nColumns=4\n") << kData << false
             << QByteArray("'7,85e-6' is not a valid floating point value") << 2;
+        QTest::newRow("bad water")
+            << QByteArray("[Options]\nColumns=4\nWater=wet\n") << kData << false
+            << QByteArray("'wet' is not a valid floating point value") << 2;
     }
 
     static void Run(Outcome (*path)(const ProgramFiles&), Outcome& out) {
@@ -136,6 +139,14 @@ private slots:
         QVERIFY(!failed.frame.has_value());
         QCOMPARE(failed.settings.CarbonDensity, 0.00000785f);
         QCOMPARE(failed.settings.ColumnCount, 0);
+
+        // The water is read after the frame: when it fails, the frame stands.
+        WriteProgramFiles(dir.path(), "[Options]\nWater=\n[Frame]\nFrameLeft=123\n", kData);
+        LoadedState wet;
+        QVERIFY(StartUp(Files(dir), '.', wet).has_value());
+        QVERIFY(wet.frame.has_value());
+        QCOMPARE(wet.frame->left, 123);
+        QVERIFY(!wet.settings.WaterDensity.has_value());
     }
 };
 

@@ -1,6 +1,6 @@
 // The table of every thickness cell: its records to the character, in both formats and
-// materials, failing and refused cells, field escaping, the comma separator, raw numbers
-// that read back to the stored singles, and the command line.
+// materials and in SI and US units, failing and refused cells, field escaping, the comma
+// separator, and raw numbers that read back to the stored singles.
 #include "table/property_table.h"
 
 #include <cstdlib>
@@ -16,7 +16,12 @@ namespace {
 const MaterialDensities kDensities{0.00000785f, 0.00000833f};
 const char* const kHeader =
     "Size,Class,NB,Material,Wall (mm),OD (mm),ID (mm),Radius (mm),Mass (kg/m),CSA (mm2),"
-    "OD area (mm2),ID area (mm2),Z (mm3),I (mm4),r (mm),Error\r\n";
+    "OD area (mm2),ID area (mm2),Z (mm3),I (mm4),r (mm),Water-filled (kg/m),Surface (m2/m),"
+    "Volume (L/m),Error\r\n";
+const char* const kUsHeader =
+    "Size,Class,NB,Material,Wall (in),OD (in),ID (in),Radius (in),Mass (lb/ft),CSA (in2),"
+    "OD area (in2),ID area (in2),Z (in3),I (in4),r (in),Water-filled (lb/ft),Surface (ft2/ft),"
+    "Volume (gal/ft),Error\r\n";
 
 PipeTable Load(const QByteArray& data, int columns) {
     QTemporaryDir dir;
@@ -43,32 +48,46 @@ private slots:
     void workedExample_data() {
         QTest::addColumn<int>("materials");
         QTest::addColumn<int>("format");
+        QTest::addColumn<int>("units");
         QTest::addColumn<QByteArray>("table");
         const QByteArray carbon =
             "\"2\"\"\",Sch 40,50,Carbon steel,3.91,60.30,52.48,26.24,5.44,692.67,2855.78,"
-            "2163.10,9.18E+3,2.77E+5,2.00E+1,\r\n";
+            "2163.10,9.18E+3,2.77E+5,2.00E+1,7.60,1.89E-1,2.16E+0,\r\n";
         const QByteArray stainless =
             "\"2\"\"\",Sch 40,50,Stainless steel,3.91,60.30,52.48,26.24,5.77,692.67,2855.78,"
-            "2163.10,9.18E+3,2.77E+5,2.00E+1,\r\n";
+            "2163.10,9.18E+3,2.77E+5,2.00E+1,7.93,1.89E-1,2.16E+0,\r\n";
+        const QByteArray carbonUs =
+            "\"2\"\"\",Sch 40,50,Carbon steel,0.154,2.374,2.066,1.033,3.65,1.074,4.426,3.353,"
+            "5.60E-1,6.65E-1,7.87E-1,5.11,6.22E-1,1.74E-1,\r\n";
+        const QByteArray stainlessUs =
+            "\"2\"\"\",Sch 40,50,Stainless steel,0.154,2.374,2.066,1.033,3.88,1.074,4.426,"
+            "3.353,5.60E-1,6.65E-1,7.87E-1,5.33,6.22E-1,1.74E-1,\r\n";
+        const int si = int(Units::Si);
+        QTest::newRow("us, both") << int(Materials::Both) << int(TableFormat::Csv) << int(Units::Us)
+                                  << kUsHeader + carbonUs + stainlessUs;
         QTest::newRow("carbon, csv")
-            << int(Materials::Carbon) << int(TableFormat::Csv) << kHeader + carbon;
+            << int(Materials::Carbon) << int(TableFormat::Csv) << si << kHeader + carbon;
         QTest::newRow("stainless, csv")
-            << int(Materials::Stainless) << int(TableFormat::Csv) << kHeader + stainless;
+            << int(Materials::Stainless) << int(TableFormat::Csv) << si << kHeader + stainless;
         QTest::newRow("both, csv")
-            << int(Materials::Both) << int(TableFormat::Csv) << kHeader + carbon + stainless;
+            << int(Materials::Both) << int(TableFormat::Csv) << si << kHeader + carbon + stainless;
         QByteArray tsv = QByteArray(kHeader).replace(',', '\t').replace("\r\n", "\n") +
                          "2\"\tSch 40\t50\tCarbon steel\t3.91\t60.30\t52.48\t26.24\t5.44\t"
-                         "692.67\t2855.78\t2163.10\t9.18E+3\t2.77E+5\t2.00E+1\t\n";
-        QTest::newRow("carbon, tsv") << int(Materials::Carbon) << int(TableFormat::Tsv) << tsv;
+                         "692.67\t2855.78\t2163.10\t9.18E+3\t2.77E+5\t2.00E+1\t7.60\t1.89E-1\t"
+                         "2.16E+0\t\n";
+        QTest::newRow("carbon, tsv")
+            << int(Materials::Carbon) << int(TableFormat::Tsv) << si << tsv;
     }
 
     void workedExample() {
         QFETCH(int, materials);
         QFETCH(int, format);
+        QFETCH(int, units);
         QFETCH(QByteArray, table);
         TableOptions options;
         options.materials = Materials(materials);
         options.format = TableFormat(format);
+        options.units = Units(units);
         QCOMPARE(TableOf("Size/NB/OD/Sch 40/\n2\"/50/60.3/3.91/\n", 4, options), table);
     }
 
@@ -92,7 +111,7 @@ private slots:
         const QByteArray table =
             TableOf("Size/NB/OD/A/\n2/50/" + outside + "/" + wall + "/\n3/80/88.9/5.49/\n", 4, {});
         const QList<QByteArray> records = table.split('\n');
-        QCOMPARE(records.value(1), "2,A,50,Carbon steel,,,,,,,,,,,," + error + "\r");
+        QCOMPARE(records.value(1), "2,A,50,Carbon steel,,,,,,,,,,,,,,," + error + "\r");
         QVERIFY(records.value(2).startsWith("3,A,80,Carbon steel,5.49,88.90,"));
     }
 
@@ -144,36 +163,37 @@ private slots:
         QCOMPARE(table.split('\n').value(1),
                  QByteArray("\"2\"\"\",Sch 40,50,Carbon steel,\"3,91\",\"60,30\",\"52,48\","
                             "\"26,24\",\"5,44\",\"692,67\",\"2855,78\",\"2163,10\",\"9,18E+3\","
-                            "\"2,77E+5\",\"2,00E+1\",\r"));
+                            "\"2,77E+5\",\"2,00E+1\",\"7,60\",\"1,89E-1\",\"2,16E+0\",\r"));
     }
 
     // Raw numbers read back to the very singles the calculation stored.
     void rawReadsBack() {
         const QByteArray data = "Size/NB/OD/A/B/\n2/50/60.3/3.91/0.1/\n48/1200/1219/25.4/1e-3/\n";
         const PipeTable table = Load(data, 5);
-        TableOptions options;
-        options.raw = true;
-        const QList<QByteArray> records = TableOf(data, 5, options).split('\n');
         int checked = 0;
-        for (int row = 1; row <= 2; ++row) {
-            for (int column = 3; column <= 4; ++column) {
-                SectionProperties p;
-                CalculateProperties(table, column, row, 0, kDensities, '.', p);
-                const QList<QByteArray> fields =
-                    records.value(1 + (row - 1) * 2 + (column - 3)).split(',');
-                const float stored[] = {p.WallThickness,   p.OutsideDiameter,
-                                        p.InsideDiameter,  static_cast<float>(Radius(p)),
-                                        p.MassPerMetre,    p.CrossSectionArea,
-                                        p.OutsideArea,     p.InsideArea,
-                                        p.SectionModulus,  p.MomentOfInertia,
-                                        p.RadiusOfGyration};
-                for (int i = 0; i < 11; ++i) {
-                    QCOMPARE(std::strtof(fields.value(4 + i).constData(), nullptr), stored[i]);
-                    ++checked;
+        for (const Units units : {Units::Si, Units::Us}) {
+            TableOptions options;
+            options.raw = true;
+            options.units = units;
+            const QList<QByteArray> records = TableOf(data, 5, options).split('\n');
+            for (int row = 1; row <= 2; ++row) {
+                for (int column = 3; column <= 4; ++column) {
+                    SectionProperties p;
+                    CalculateProperties(table, column, row, 0, kDensities, '.', p);
+                    const ChartQuantities c = CalculateChartQuantities(p, kDefaultWaterDensity);
+                    const QList<QByteArray> fields =
+                        records.value(1 + (row - 1) * 2 + (column - 3)).split(',');
+                    for (std::size_t i = 0; i < kTableQuantities.size(); ++i) {
+                        const float stored =
+                            static_cast<float>(ValueOf(kTableQuantities[i], units, p, c));
+                        QCOMPARE(std::strtof(fields.value(4 + int(i)).constData(), nullptr),
+                                 stored);
+                        ++checked;
+                    }
                 }
             }
         }
-        QCOMPARE(checked, 44);
+        QCOMPARE(checked, 2 * 4 * 14);
         QCOMPARE(ShortestSingle(3.91f), std::string("3.91"));
         QCOMPARE(ShortestSingle(0.1f), std::string("0.1"));
     }

@@ -99,7 +99,7 @@ private slots:
                 CalculateProperties(table, column, row, 0, {0.00000785f, 0.00000833f}, '.', p);
                 const QList<QByteArray> f = Fields(records.value(cells).chopped(1));  // CR
                 ++cells;
-                QCOMPARE(f.size(), 16);
+                QCOMPARE(f.size(), 19);
                 const std::string size = Bytes(f[0]) + " " + Bytes(f[1]) + "     Wall, " +
                                          Bytes(f[4]) + "     Nom. Bore, " + Bytes(f[2]) +
                                          " mm    OD, " + Bytes(f[5]) + " mm    ID, " + Bytes(f[6]) +
@@ -111,7 +111,7 @@ private slots:
                     Bytes(f[10]) + " mm2    ID.CSA, " + Bytes(f[11]) + " mm2    Z " + Bytes(f[12]) +
                     " mm3    I " + Bytes(f[13]) + " mm4    r " + Bytes(f[14]) + " mm";
                 QCOMPARE(properties, PropertySummary(p, '.'));
-                QCOMPARE(f[15], QByteArray());
+                QCOMPARE(f[18], QByteArray());
             }
         }
         QCOMPARE(records.size(), cells);
@@ -348,7 +348,8 @@ private slots:
         QCOMPARE(result.status, 0);
         QCOMPARE(result.output.split('\n').value(1),
                  QByteArray("2\"\tSch 40\t50\tCarbon steel\t3,91\t60,30\t52,48\t26,24\t5,44\t"
-                            "692,67\t2855,78\t2163,10\t9,18E+3\t2,77E+5\t2,00E+1\t"));
+                            "692,67\t2855,78\t2163,10\t9,18E+3\t2,77E+5\t2,00E+1\t7,60\t"
+                            "1,89E-1\t2,16E+0\t"));
     }
 };
 

@@ -8,11 +8,13 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTimer>
 
 #include "program_title.h"
 #include "report/report_lines.h"
 #include "window/pipe_table_view.h"
+#include "window/property_sheet.h"
 #include "window_fixture.h"
 
 namespace {
@@ -93,16 +95,19 @@ private slots:
         QVERIFY(f.boxes.messages.isEmpty());
     }
 
-    void printsContextMenuHasCopyAndSave() {
+    void printsContextMenuHasCopySaveAndDetails() {
         WindowFixture f;
         f.Start(kDefaultSettings, ShippedData());
         QCOMPARE(f.form->PrintBtn->contextMenuPolicy(), Qt::ActionsContextMenu);
         const QList<QAction*> actions = f.form->PrintBtn->actions();
-        QCOMPARE(actions.size(), 2);
+        QCOMPARE(actions.size(), 3);
         QCOMPARE(actions[0]->text(), QString("&Copy"));
         QCOMPARE(actions[0]->shortcut(), QKeySequence(QKeySequence::Copy));
         QCOMPARE(actions[1]->text(), QString::fromUtf8("Save as &PDF…"));
         QCOMPARE(actions[1]->shortcut(), QKeySequence(QKeySequence::Save));
+        QCOMPARE(actions[2]->text(), QString::fromUtf8("&Details…"));
+        QCOMPARE(actions[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+        QVERIFY(!actions[2]->isEnabled());  // as Print is, before a calculation
         for (QAction* action : actions) {
             QVERIFY(action->isShortcutVisibleInContextMenu());
         }
@@ -120,11 +125,47 @@ private slots:
         });
         f.form->PrintBtn->setFocus();
         QTest::keyClick(f.form->PrintBtn, Qt::Key_F10, Qt::ShiftModifier);
-        QTRY_COMPARE(shown, (QStringList{"&Copy", QString::fromUtf8("Save as &PDF…")}));
+        QTRY_COMPARE(shown, (QStringList{"&Copy", QString::fromUtf8("Save as &PDF…"),
+                                         QString::fromUtf8("&Details…")}));
+        QVERIFY(actions[2]->isEnabled());
 
         QTest::keySequence(f.form->StringGrid1, QKeySequence::Save);
         QCOMPARE(f.printer.saved, 1);
         QCOMPARE(f.printer.material, std::string("Carbon steel"));
+    }
+
+    // The property sheet follows the window while it is open: a new calculation and a
+    // change of material update it, a refused cell empties it, a failed calculation leaves
+    // it as it was.
+    void propertySheetFollowsTheWindow() {
+        WindowFixture f;
+        f.Start("[Options]\nColumns=6\n", SmallData());
+        f.form->DetailsClick();  // nothing calculated yet
+        QVERIFY(f.form->Sheet == nullptr);
+
+        ClickCell(*f.form, 3, 1);
+        f.form->DetailsClick();
+        QVERIFY(f.form->Sheet != nullptr && f.form->Sheet->isVisible());
+        QCOMPARE(f.form->Sheet->windowTitle(), QString("2\" Sch A, Carbon steel"));
+        QTableWidget* table = f.form->Sheet->Table;
+        QCOMPARE(table->rowCount(), 14);
+        QCOMPARE(table->item(4, 0)->text(), QString("Mass"));
+        QCOMPARE(table->item(4, 1)->text(), QString("5.44"));
+        QCOMPARE(table->item(4, 3)->text(), QString("3.65"));
+
+        f.form->MaterialGroup->findChildren<QRadioButton*>()[1]->click();
+        QCOMPARE(f.form->Sheet->windowTitle(), QString("2\" Sch A, Stainless steel"));
+        QCOMPARE(table->item(4, 1)->text(), QString("5.77"));
+
+        ClickCell(*f.form, 3, 2);  // "eighty": the calculation fails
+        QTRY_COMPARE(f.boxes.messages.size(), 1);
+        QCOMPARE(table->item(4, 1)->text(), QString("5.77"));
+
+        ClickCell(*f.form, 4, 1);  // "-": refused
+        QCOMPARE(table->rowCount(), 1);
+        QCOMPARE(table->item(0, 0)->text(), QString("Not available."));
+        QVERIFY(!f.form->DetailsAction->isEnabled());
+        QVERIFY(!f.form->Sheet->CopyButton->isEnabled());
     }
 
     void summaryLinesAreSelectablePlainText() {
