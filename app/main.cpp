@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QLocale>
+#include <cstdio>
+#include <cstdlib>
 
 #include "printing/qt_report_printer.h"
 #include "qt/text_codec.h"
@@ -12,6 +14,12 @@
 #include "window/pipe.h"
 
 int main(int argc, char* argv[]) {
+    // Without a display and without a platform chosen, Qt would abort with a trace.
+    if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr &&
+        std::getenv("QT_QPA_PLATFORM") == nullptr) {
+        std::fputs("ferrolin needs a graphical display: set DISPLAY or WAYLAND_DISPLAY\n", stderr);
+        return 1;
+    }
     QApplication application(argc, argv);
     ferrolin::SetApplicationTitle("ferrolins");
 

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 
 #include "qt/text_codec.h"
+#include "summary_line.h"
 
 namespace ferrolin {
 
@@ -36,13 +37,11 @@ FormDisplay::FormDisplay(const Controls& controls)
 }
 
 void FormDisplay::SetPipeSizeCaption(const std::string& text) {
-    controls_.pipeSize->setText(DecodeBytes(text));
-    controls_.pipeSize->adjustSize();  // its width follows its text
+    controls_.pipeSize->SetLine(DecodeBytes(text));
 }
 
 void FormDisplay::SetPropertiesCaption(const std::string& text) {
-    controls_.properties->setText(DecodeBytes(text));
-    controls_.properties->adjustSize();
+    controls_.properties->SetLine(DecodeBytes(text));
 }
 
 void FormDisplay::SetTableHint(const std::string& text) { SetHint(*controls_.table, text); }

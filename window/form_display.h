@@ -17,6 +17,8 @@ class QWidget;
 
 namespace ferrolin {
 
+class SummaryLine;
+
 // Sets a control's hint: its tooltip, never read as markup, and its accessible description
 // as plain text. The empty text means no tooltip, which lets the container's hint show.
 void SetHint(QWidget& widget, const std::string& text);
@@ -24,8 +26,8 @@ void SetHint(QWidget& widget, const std::string& text);
 class FormDisplay final : public DisplayView {
 public:
     struct Controls {
-        QLabel* pipeSize;
-        QLabel* properties;
+        SummaryLine* pipeSize;
+        SummaryLine* properties;
         QWidget* table;
         QPushButton* print;
         QAction* details;          // enabled with Print

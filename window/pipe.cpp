@@ -6,10 +6,12 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
 
+#include "clipboard_text.h"
 #include "error_boxes.h"
 #include "errors/error.h"
 #include "errors/error_message.h"
@@ -25,6 +27,7 @@
 #include "session/application_title.h"
 #include "session/column_width.h"
 #include "session/session.h"
+#include "summary_line.h"
 
 namespace ferrolin {
 namespace {
@@ -97,6 +100,7 @@ void TForm1::ChainTabOrder() {
     QWidget* previous = StringGrid1;
     for (int id = 0; QAbstractButton* button = display_->MaterialButtons()->button(id); ++id) {
         setTabOrder(previous, button);
+        button->installEventFilter(this);  // Return presses it
         previous = button;
     }
     setTabOrder(previous, QuitButton);
@@ -181,15 +185,17 @@ void TForm1::SavePdfClick() {
 }
 
 void TForm1::CopyClick() {
+    // A summary line with the focus and a selection copies that, as a label does.
+    for (const SummaryLine* line : {PipeSize, Properties}) {
+        if (line->hasFocus() && line->hasSelectedText()) {
+            PutOnClipboard(line->SelectedLine());
+            return;
+        }
+    }
     if (!PrintBtn->isEnabled()) {
         return;  // the clipboard keeps what it had
     }
-    const QString text = DecodeBytes(session_.ReportText(kWindowTitle));
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->setText(text, QClipboard::Clipboard);
-    if (clipboard->supportsSelection()) {
-        clipboard->setText(text, QClipboard::Selection);
-    }
+    PutOnClipboard(DecodeBytes(session_.ReportText(kWindowTitle)));
 }
 
 void TForm1::DetailsClick() {
@@ -226,9 +232,20 @@ void TForm1::UpdateSheet() {
 }
 
 // The status bar's hints are off: its tooltip event stops here.
+// Return and the keypad's Enter press the focused button, as Space does: every button of
+// the window takes its key presses through here.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == StatusBar1 && event->type() == QEvent::ToolTip) {
         return true;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+                           (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (auto* button = qobject_cast<QAbstractButton*>(watched); enter && button != nullptr) {
+            button->click();
+            return true;
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -21,6 +21,7 @@ class OuterFrame;
 class PipeTableModel;
 class PipeTableView;
 class PropertySheet;
+class SummaryLine;
 class ReportPrinter;
 class Session;
 
@@ -43,9 +44,9 @@ public:
     QFrame* Panel1 = nullptr;
     QFrame* Panel2 = nullptr;
     QLabel* Label1 = nullptr;
-    QLabel* PipeSize = nullptr;
+    SummaryLine* PipeSize = nullptr;
     QLabel* Label2 = nullptr;
-    QLabel* Properties = nullptr;
+    SummaryLine* Properties = nullptr;
     QStatusBar* StatusBar1 = nullptr;
     QGroupBox* MaterialGroup = nullptr;
     QPushButton* QuitButton = nullptr;

@@ -20,6 +20,7 @@
 #include "pipe_table_view.h"
 #include "select_cell_model.h"
 #include "session/session.h"
+#include "summary_line.h"
 
 // The window's icon lives in the library's resources, which a static library must
 // register itself (and from outside any namespace).
@@ -88,15 +89,10 @@ void TForm1::BuildTopPanel() {
     Panel1->setFont(DesignFont("MS Sans Serif", 8, true));
     SetHint(*Panel1, kPanelHint);
     Label1 = PlainLabel("Size :", Panel1, 10, 5);
-    PipeSize = PlainLabel(QString(), Panel1, 50, 5);
+    PipeSize = new SummaryLine(Panel1, 50, 5);
     Label2 = PlainLabel("Properties :", Panel1, 10, 25);
-    Properties = PlainLabel(QString(), Panel1, 85, 25);
-    // The summary lines can be selected and copied, with the mouse and the keyboard.
-    for (QLabel* line : {PipeSize, Properties}) {
-        line->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    }
-    // A screen reader reads each summary line by its name, which is its text; the buttons
-    // too are named by their captions.
+    Properties = new SummaryLine(Panel1, 85, 25);
+    // The buttons are named by their captions for a screen reader.
 }
 
 // Made inside its parent: a table made on its own would be sized as a window first, and
@@ -143,6 +139,7 @@ void TForm1::BuildBottomPanel() {
     for (QPushButton* button : {PrintBtn, QuitButton}) {
         button->setFont(buttonFont);
         button->setFixedSize(75, 25);
+        button->installEventFilter(this);  // Return presses it
         buttons->addWidget(button, 0, Qt::AlignTop);
     }
     SetHint(*QuitButton, kQuitHint);

@@ -1,7 +1,5 @@
 #include "property_sheet.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -11,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "clipboard_text.h"
 #include "properties/selection/summaries.h"
 #include "qt/text_codec.h"
 
@@ -110,12 +109,7 @@ void PropertySheet::CopyClick() {
     if (rows_.empty()) {
         return;  // the clipboard keeps what it had
     }
-    const QString text = DecodeBytes(SheetText(rows_));
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->setText(text, QClipboard::Clipboard);
-    if (clipboard->supportsSelection()) {
-        clipboard->setText(text, QClipboard::Selection);
-    }
+    PutOnClipboard(DecodeBytes(SheetText(rows_)));
 }
 
 bool PropertySheet::eventFilter(QObject* watched, QEvent* event) {

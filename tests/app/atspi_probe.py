@@ -4,6 +4,7 @@
     atspi_probe.py cell ROW COLUMN   the screen centre "x y" of a cell of the table, counted
                                      as the data file counts rows and columns
     atspi_probe.py lines             the two summary lines, one a line
+    atspi_probe.py extents N         "x y width height" of summary line N (1 or 2)
     atspi_probe.py button NAME       the screen centre "x y" of the button named NAME
     atspi_probe.py sheet             the property sheet's rows, their cells joined by tabs,
                                      or "closed" when it is not showing
@@ -58,12 +59,21 @@ def cell(app, row, column):
     centre(table.getAccessibleAt(row - 1, column - 1))
 
 
-def lines(app):
+def summary_labels(app):
     # Each summary line is the label after its caption.
     labels = [node for node in descendants(app) if node.getRole() == pyatspi.ROLE_LABEL]
     captions = [label.name for label in labels]
-    for caption in ("Size :", "Properties :"):
-        print(labels[captions.index(caption) + 1].name)
+    return [labels[captions.index(caption) + 1] for caption in ("Size :", "Properties :")]
+
+
+def lines(app):
+    for label in summary_labels(app):
+        print(label.name)
+
+
+def extents(app, number):
+    box = summary_labels(app)[number - 1].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    print(box.x, box.y, box.width, box.height)
 
 
 def sheet(app):
@@ -85,6 +95,8 @@ def main():
         cell(app, int(sys.argv[2]), int(sys.argv[3]))
     elif sys.argv[1] == "lines":
         lines(app)
+    elif sys.argv[1] == "extents":
+        extents(app, int(sys.argv[2]))
     elif sys.argv[1] == "button":
         button(app, sys.argv[2])
     elif sys.argv[1] == "sheet":

@@ -64,4 +64,19 @@ expect_fatal_end "$folder" "no data file"
 cmp -s "$work/settings-before" "$folder/FERROLIN.INI" && pass "settings file unchanged" ||
     fail "the settings file changed"
 
+# 5. No display at all: a plain message and status 1, from the program and from
+# scripts/run alike (which says so before it builds anything), never a core dump.
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+folder=$(program_folder no-display FERROLIN.TXT FERROLIN.INI)
+for command in "$folder/ferrolin" "$source_dir/scripts/run"; do
+    status=0
+    said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$command" 2>&1 >/dev/null) ||
+        status=$?
+    if [ $status -eq 1 ] && [ "${said%%$'\n'*}" = "ferrolin needs a graphical display: set DISPLAY or WAYLAND_DISPLAY" ]; then
+        pass "$(basename "$command") without a display says so and ends with status 1"
+    else
+        fail "$(basename "$command") without a display: status $status, '$said'"
+    fi
+done
+
 finish

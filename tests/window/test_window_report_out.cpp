@@ -70,6 +70,48 @@ private slots:
         QCOMPARE(clipboard->text(), QString("before"));
     }
 
+    // A summary line with the focus and a selection copies the selection, whole even
+    // where the line ends in "…"; anywhere else Ctrl+C copies the report.
+    void copyTakesASummaryLinesSelection() {
+        WindowFixture f;
+        f.Start(kDefaultSettings, ShippedData());
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        ClickCell(*f.form, 9, 9);
+        f.form->PipeSize->setFocus();
+        f.form->PipeSize->setSelection(0, 9);
+        QTest::keySequence(f.form->PipeSize, QKeySequence::Copy);
+        QCOMPARE(clipboard->text(), QString("2\" Sch 40"));
+        f.form->StringGrid1->setFocus();
+        QTest::keySequence(f.form->StringGrid1, QKeySequence::Copy);
+        QCOMPARE(clipboard->text(), ReportText(f.session->Properties(), 0));
+    }
+
+    // Return and the keypad's Enter press the focused button as Space does; on the table
+    // they do nothing new.
+    void returnPressesTheFocusedButton() {
+        WindowFixture f;
+        f.Start(kDefaultSettings, ShippedData());
+        ClickCell(*f.form, 9, 9);
+        f.form->PrintBtn->setFocus();
+        QTest::keyClick(f.form->PrintBtn, Qt::Key_Return);
+        QCOMPARE(f.printer.reports, 1);
+        QTest::keyClick(f.form->PrintBtn, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(f.printer.reports, 2);
+        QTest::keyClick(f.form->PrintBtn, Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(f.printer.reports, 2);
+
+        QRadioButton* stainless = f.form->MaterialGroup->findChildren<QRadioButton*>()[1];
+        stainless->setFocus();
+        QTest::keyClick(stainless, Qt::Key_Return);
+        QVERIFY(stainless->isChecked());
+        QCOMPARE(f.session->CalculatedMaterial(), 1);
+
+        f.form->StringGrid1->setFocus();
+        QTest::keyClick(f.form->StringGrid1, Qt::Key_Return);
+        QCOMPARE(f.printer.reports, 2);
+        QVERIFY(f.form->isVisible());
+    }
+
     void withoutAPrinterPrintOffersAPdf_data() {
         QTest::addColumn<bool>("answer");
         QTest::addColumn<int>("saved");

@@ -83,6 +83,33 @@ private slots:
         }
         QCOMPARE(cut, QStringList());
     }
+
+    // In a narrow window a line that does not fit ends in "…" within the panel; its name,
+    // a selection of all of it and the report keep the whole text; widened, it is whole.
+    void narrowWindowEndsLinesInAnEllipsis() {
+        WindowFixture f;
+        f.Start(ShippedSettings(), ShippedData());
+        ferrolin::TForm1& form = *f.form;
+        QVERIFY(form.StringGrid1SelectCell(9, 9));
+        const QString whole = form.Properties->text();
+        QCOMPARE(form.Properties->Line(), whole);
+        form.resize(500, form.height());
+        QTRY_VERIFY(form.Properties->text().endsWith(QString::fromUtf8("…")));
+        QVERIFY(TextRight(form.Properties) <= form.Panel1->contentsRect().right());
+        QVERIFY(whole.startsWith(form.Properties->text().chopped(1)));
+        QCOMPARE(form.Properties->accessibleName(), whole);
+        QCOMPARE(form.Properties->Line(), whole);
+        form.Properties->setSelection(0, static_cast<int>(form.Properties->text().size()));
+        QCOMPARE(form.Properties->SelectedLine(), whole);
+        form.Properties->setSelection(0, 7);
+        QCOMPARE(form.Properties->SelectedLine(), QString("Weight,"));
+        QVERIFY(f.session->ReportText("").find("5.44 kg/m") != std::string::npos);
+
+        form.resize(1100, form.height());
+        QTRY_COMPARE(form.Properties->text(), whole);
+        // No hint of its own: the top panel's shows over both lines.
+        QCOMPARE(form.Properties->toolTip(), QString());
+    }
 };
 
 QTEST_MAIN(TestWindowTextFits)

@@ -16,6 +16,7 @@
 #include "window/error_boxes.h"
 #include "window/pipe.h"
 #include "window/pipe_table_view.h"
+#include "window/summary_line.h"
 
 struct RecordedBoxes final : ferrolin::ErrorBoxes {
     QStringList messages;
