@@ -24,18 +24,37 @@ QPageSize PdfPageSize(const QLocale& locale) {
                                                                              : QPageSize::A4);
 }
 
-QString SuggestedPdfName(const SectionProperties& properties) {
-    QString name = DecodeBytes(properties.SizeText) + ' ' + DecodeBytes(properties.ClassText);
-    name.replace('"', "in");
-    QString safe;
-    for (const QChar c : name.simplified()) {
-        if (c == ' ') {
-            safe += '-';
-        } else if (c.isLetterOrNumber() || c == '.' || c == '-' || c == '_') {
-            safe += c;
+QString SuggestedPdfName(const SectionProperties& properties, std::string_view materialName) {
+    const QString text = DecodeBytes(properties.SizeText) + ' ' + DecodeBytes(properties.ClassText);
+    QString name;
+    for (const QChar c : text.simplified()) {
+        if (c.decompositionTag() == QChar::Fraction) {
+            // A fraction as its digits: "1½" gives "1-1_2", "⅛" gives "1_8".
+            if (!name.isEmpty() && name.back().isDigit()) {
+                name += '-';
+            }
+            for (const QChar part : c.decomposition()) {
+                name += part.isDigit() ? part : QChar('_');
+            }
+        } else if (c == '"') {
+            name += "in";
+        } else if (c == ' ') {
+            name += '-';
+        } else {
+            // A letter with an accent keeps its letter; whatever else is not plain ASCII,
+            // or not for a file name, goes.
+            for (const QChar part : QString(c).normalized(QString::NormalizationForm_KD)) {
+                if (part.unicode() < 128 &&
+                    (part.isLetterOrNumber() || part == '.' || part == '-' || part == '_')) {
+                    name += part;
+                }
+            }
         }
     }
-    return (safe.isEmpty() ? QString("report") : safe) + ".pdf";
+    if (name.isEmpty()) {
+        name = "report";
+    }
+    return name + '-' + DecodeBytes(materialName).toLower().replace(' ', '-') + ".pdf";
 }
 
 void WritePdfReport(const QString& path, const std::vector<std::string>& lines,

@@ -5,6 +5,7 @@
 #include <QPageSize>
 #include <QString>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "properties/section/section_properties.h"
@@ -14,9 +15,10 @@ namespace ferrolin {
 // Letter where the locale measures in US units, A4 everywhere else.
 QPageSize PdfPageSize(const QLocale& locale);
 
-// A file name made from the size and the class: 2" Sch 40 gives "2in-Sch-40.pdf". Blanks
-// become hyphens, an inch mark "in", and characters a file name should not hold go.
-QString SuggestedPdfName(const SectionProperties& properties);
+// An ASCII file name made from the size, the class and the material: 2" Sch 40 of carbon
+// steel gives "2in-Sch-40-carbon-steel.pdf", 1½" "1-1_2in-...". Blanks become hyphens,
+// an inch mark "in", a fraction its digits, and characters a file name should not hold go.
+QString SuggestedPdfName(const SectionProperties& properties, std::string_view materialName);
 
 // Writes `lines` as one portrait page of the report, in the printed page's layout and font
 // with the first line bold, titled `documentTitle`. The page is made in memory and saved

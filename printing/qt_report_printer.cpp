@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinterInfo>
+#include <QStandardPaths>
 
 #include "errors/error.h"
 #include "pdf_report.h"
@@ -51,8 +53,8 @@ protected:
 QtReportPrinter::QtReportPrinter(PrintDialog dialog, SaveDialog saveDialog)
     : dialog_(std::move(dialog)), saveDialog_(std::move(saveDialog)) {}
 
-QString QtReportPrinter::RunSaveDialog(QWidget* parent, const QString& name) {
-    QFileDialog dialog(parent, "Save as PDF", QDir::home().filePath(name), "PDF files (*.pdf)");
+QString QtReportPrinter::RunSaveDialog(QWidget* parent, const QString& path) {
+    QFileDialog dialog(parent, "Save as PDF", path, "PDF files (*.pdf)");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("pdf");
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
@@ -66,13 +68,23 @@ bool QtReportPrinter::HasPrinter() { return !QPrinterInfo::availablePrinterNames
 void QtReportPrinter::SaveReport(QWidget* parent, const SectionProperties& properties,
                                  std::string_view materialName, std::string_view title,
                                  char decimalSeparator) {
-    const QString path = saveDialog_(parent, SuggestedPdfName(properties));
+    const QString path =
+        saveDialog_(parent, QDir(PdfFolder()).filePath(SuggestedPdfName(properties, materialName)));
     if (path.isEmpty()) {
         return;
     }
     const WaitCursor cursor;
     WritePdfReport(path, ReportLines(properties, materialName, title, decimalSeparator),
                    DecodeBytes(title).mid(1), PdfPageSize(QLocale::system()));
+    lastPdfFolder_ = QFileInfo(path).absolutePath();
+}
+
+QString QtReportPrinter::PdfFolder() const {
+    if (!lastPdfFolder_.isEmpty()) {
+        return lastPdfFolder_;
+    }
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
 }
 
 bool QtReportPrinter::RunPrintDialog(QPrinter& printer, QWidget* parent) {

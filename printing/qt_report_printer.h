@@ -15,8 +15,9 @@ class QtReportPrinter final : public ReportPrinter {
 public:
     // Shows the dialog for `printer`; true when accepted. Tests put their own in.
     using PrintDialog = std::function<bool(QPrinter& printer, QWidget* parent)>;
-    // Asks where to save a PDF file, suggesting `name`; the empty text when cancelled.
-    using SaveDialog = std::function<QString(QWidget* parent, const QString& name)>;
+    // Asks where to save a PDF file, starting at `path` (a folder and a suggested name);
+    // the empty text when cancelled.
+    using SaveDialog = std::function<QString(QWidget* parent, const QString& path)>;
 
     explicit QtReportPrinter(PrintDialog dialog = RunPrintDialog,
                              SaveDialog saveDialog = RunSaveDialog);
@@ -40,8 +41,12 @@ public:
     // no printing to a file.
     static bool RunPrintDialog(QPrinter& printer, QWidget* parent);
 
-    // The platform's file dialog for saving a PDF file, in the home folder.
-    static QString RunSaveDialog(QWidget* parent, const QString& name);
+    // The platform's file dialog for saving a PDF file.
+    static QString RunSaveDialog(QWidget* parent, const QString& path);
+
+    // Where Save as PDF starts: the folder of the last PDF saved in this run, else the
+    // user's Documents folder where it exists, else the home folder.
+    QString PdfFolder() const;
 
 private:
     PrintDialog dialog_;
@@ -49,6 +54,7 @@ private:
     // Made at the first report, since finding the default printer takes a while, then
     // kept with the chosen printer and its settings between reports.
     std::unique_ptr<QPrinter> printer_;
+    QString lastPdfFolder_;
 };
 
 }  // namespace ferrolin

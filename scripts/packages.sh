@@ -21,11 +21,11 @@ BUILD_PACKAGES=(cmake g++ make qt6-base-dev libbenchmark-dev fonts-liberation)
 # What the tests need beyond that: a virtual X server to start the real program in, a
 # window manager and the tools to drive it and read its windows, PDF tools to read printed
 # pages back, a printing system with a PDF printer, the accessibility buses and the Python
-# client that reads the window as a screen reader does, and the locales for a comma-decimal
-# run.
+# client that reads the window as a screen reader does, the locales for a comma-decimal
+# run, and a Wayland compositor with Qt's Wayland platform for a native Wayland run.
 TEST_PACKAGES=(xvfb xauth xdotool openbox wmctrl x11-utils poppler-utils cups
                printer-driver-cups-pdf dbus-x11 at-spi2-core python3-pyatspi locales
-               desktop-file-utils xclip)
+               desktop-file-utils xclip weston qt6-wayland)
 # The fuzz targets are built with Clang and its libFuzzer runtime.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 

@@ -23,14 +23,15 @@ struct FrameKey {
     std::int32_t fallback;
     std::int32_t (WindowFrame::*get)() const;
     void (WindowFrame::*set)(std::int32_t);
+    bool position;  // an edge, known only where the platform tells it
 };
 
 // In the order they are read and written.
 constexpr FrameKey kFrameKeys[] = {
-    {"FrameLeft", 50, &WindowFrame::FrameLeft, &WindowFrame::SetFrameLeft},
-    {"FrameWidth", 1000, &WindowFrame::FrameWidth, &WindowFrame::SetFrameWidth},
-    {"FrameTop", 50, &WindowFrame::FrameTop, &WindowFrame::SetFrameTop},
-    {"FrameHeight", 750, &WindowFrame::FrameHeight, &WindowFrame::SetFrameHeight},
+    {"FrameLeft", 50, &WindowFrame::FrameLeft, &WindowFrame::SetFrameLeft, true},
+    {"FrameWidth", 1000, &WindowFrame::FrameWidth, &WindowFrame::SetFrameWidth, false},
+    {"FrameTop", 50, &WindowFrame::FrameTop, &WindowFrame::SetFrameTop, true},
+    {"FrameHeight", 750, &WindowFrame::FrameHeight, &WindowFrame::SetFrameHeight, false},
 };
 
 std::string ReadText(std::string_view file, std::string_view section, std::string_view key,
@@ -79,6 +80,9 @@ void WriteFrame(const std::string& path, const WindowFrame& frame) {
     }
     std::string file = *original;
     for (const FrameKey& k : kFrameKeys) {
+        if (k.position && !frame.PositionKnown()) {
+            continue;  // the file keeps the edge it had, not one nobody knows
+        }
         file = WriteProfileString(file, kFrame, k.key, std::to_string((frame.*k.get)()));
     }
     if (file != *original) {

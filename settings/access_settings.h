@@ -33,6 +33,9 @@ public:
     virtual void SetFrameWidth(std::int32_t value) = 0;
     virtual void SetFrameTop(std::int32_t value) = 0;
     virtual void SetFrameHeight(std::int32_t value) = 0;
+    // False where the platform cannot tell a window where it stands (Wayland): its left and
+    // top edges are then not saved, and the file keeps the ones it had.
+    virtual bool PositionKnown() const { return true; }
 };
 
 inline constexpr std::uint8_t kReadSettings = 0;
@@ -40,8 +43,9 @@ inline constexpr std::uint8_t kWriteFrame = 1;
 
 // Mode 0 reads the two densities, the column count, the frame and then the water density
 // when the file has one, in that order; a density that does not convert or overflows a
-// single throws Error and leaves every later value as it was. Mode 1 writes the four frame keys in
-// one save that never leaves the file half written; a failure throws Error("Unable to write to
+// single throws Error and leaves every later value as it was. Mode 1 writes the four frame
+// keys (the width and the height alone where the frame's position is not known) in one save
+// that never leaves the file half written; a failure throws Error("Unable to write to
 // <path>"). Other modes do nothing.
 void AccessSettings(std::uint8_t mode, const std::string& path, char decimalSeparator,
                     SettingsValues& values, WindowFrame& frame);

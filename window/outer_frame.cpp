@@ -1,6 +1,7 @@
 #include "outer_frame.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -65,6 +66,10 @@ QRect OuterFrame::OuterRect() const {
 std::int32_t OuterFrame::FrameLeft() const { return OuterRect().left(); }
 std::int32_t OuterFrame::FrameWidth() const { return OuterRect().width(); }
 std::int32_t OuterFrame::FrameTop() const { return OuterRect().top(); }
+
+bool OuterFrame::PositionKnown() const {
+    return !QGuiApplication::platformName().startsWith("wayland");
+}
 std::int32_t OuterFrame::FrameHeight() const { return OuterRect().height(); }
 
 void OuterFrame::SetFrameLeft(std::int32_t value) { window_.move(value, window_.pos().y()); }

@@ -27,6 +27,8 @@ public:
     void SetFrameWidth(std::int32_t value) override;
     void SetFrameTop(std::int32_t value) override;
     void SetFrameHeight(std::int32_t value) override;
+    // Not on Wayland, where no window learns where it stands.
+    bool PositionKnown() const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -4,6 +4,8 @@
 // a child without the capabilities that override them, or in a mount namespace of its own.
 #include <QGuiApplication>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <iostream>
 
@@ -12,6 +14,7 @@
 #include "program_title.h"
 #include "report/report_lines.h"
 #include "support/bytes.h"
+#include "support/files.h"
 #include "support/save_targets.h"
 #include "support/worked_example.h"
 
@@ -125,12 +128,13 @@ private slots:
         QTemporaryDir dir;
         QString suggested;
         QtReportPrinter printer(QtReportPrinter::RunPrintDialog,
-                                [&](QWidget*, const QString& name) {
-                                    suggested = name;
-                                    return dir.filePath(name);
+                                [&](QWidget*, const QString& path) {
+                                    suggested = QFileInfo(path).fileName();
+                                    return dir.filePath(suggested);
                                 });
         printer.SaveReport(nullptr, WorkedExample(), "Carbon steel", kWindowTitle, '.');
-        QCOMPARE(suggested, QString("2-STD.pdf"));  // the worked example's own cells
+        // The worked example's own cells.
+        QCOMPARE(suggested, QString("2-STD-carbon-steel.pdf"));
         const QString pdf = dir.filePath(suggested);
         QCOMPARE(FilesIn(dir.path()), QStringList{suggested});
 
@@ -181,12 +185,16 @@ private slots:
         QTest::addColumn<QByteArray>("heading");
         QTest::addColumn<QString>("name");
         QTest::newRow("worked example")
-            << QByteArray("2\"") << QByteArray("Sch 40") << "2in-Sch-40.pdf";
-        QTest::newRow("fraction") << QByteArray("1\xC2\xBD\"") << QByteArray("XXS")
-                                  << QString::fromUtf8("1½in-XXS.pdf");
+            << QByteArray("2\"") << QByteArray("Sch 40") << "2in-Sch-40-carbon-steel.pdf";
+        QTest::newRow("a fraction alone") << QByteArray("\xE2\x85\x9B\"") << QByteArray("Sch 10")
+                                          << "1_8in-Sch-10-carbon-steel.pdf";
+        QTest::newRow("a whole and a fraction")
+            << QByteArray("1\xC2\xBD\"") << QByteArray("XXS") << "1-1_2in-XXS-carbon-steel.pdf";
+        QTest::newRow("an accent")
+            << QByteArray("2\"") << QByteArray("S\xC3\xA9rie") << "2in-Serie-carbon-steel.pdf";
         QTest::newRow("path and shell characters")
-            << QByteArray("../a/b") << QByteArray("$(x) <y>") << "..ab-x-y.pdf";
-        QTest::newRow("empty") << QByteArray() << QByteArray() << "report.pdf";
+            << QByteArray("../a/b") << QByteArray("$(x) <y>") << "..ab-x-y-carbon-steel.pdf";
+        QTest::newRow("empty") << QByteArray() << QByteArray() << "report-carbon-steel.pdf";
     }
 
     void suggestedName() {
@@ -196,7 +204,65 @@ private slots:
         SectionProperties p;
         p.SizeText = Bytes(size);
         p.ClassText = Bytes(heading);
-        QCOMPARE(SuggestedPdfName(p), name);
+        QCOMPARE(SuggestedPdfName(p, "Carbon steel"), name);
+    }
+
+    // Every cell of the shipped data in both materials has a name of its own, in ASCII.
+    void shippedNamesAreDistinctAscii() {
+        // Each line's fields end with "/"; the first line holds the classes.
+        QList<QList<QByteArray>> rows;
+        for (const QByteArray& line :
+             ReadBytes(FERROLIN_SOURCE_DIR "/dist/FERROLIN.TXT").split('\n')) {
+            rows << line.split('/');
+        }
+        QSet<QString> names;
+        int cells = 0;
+        for (qsizetype row = 1; row < rows.size(); ++row) {
+            for (qsizetype column = 3; column < rows[row].size(); ++column) {
+                const QByteArray& wall = rows[row][column];
+                if (wall.isEmpty() || wall == "-") {
+                    continue;
+                }
+                SectionProperties p;
+                p.SizeText = Bytes(rows[row][0]);
+                p.ClassText = Bytes(rows[0].value(column));
+                for (const int material : {0, 1}) {
+                    const QString name = SuggestedPdfName(p, Material(material).Name());
+                    QVERIFY2(QRegularExpression("^[A-Za-z0-9._-]+$").match(name).hasMatch(),
+                             qPrintable(name));
+                    names << name;
+                    ++cells;
+                }
+            }
+        }
+        QCOMPARE(names.size(), cells);
+        QVERIFY(names.contains("1-1_2in-Sch-40-stainless-steel.pdf"));
+    }
+
+    // Save as PDF starts in the user's Documents folder where there is one, else at home,
+    // and then wherever the last PDF of the run was saved.
+    void dialogFolder() {
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        QStringList asked;
+        QString answer;
+        QtReportPrinter printer({}, [&](QWidget*, const QString& path) {
+            asked << path;
+            return answer;
+        });
+        const SectionProperties p = WorkedExample();
+        printer.SaveReport(nullptr, p, "Carbon steel", kWindowTitle, '.');  // cancelled
+        QVERIFY(QDir(home.path()).mkdir("Documents"));
+        answer = home.filePath("reports/first.pdf");
+        QVERIFY(QDir(home.path()).mkdir("reports"));
+        printer.SaveReport(nullptr, p, "Stainless steel", kWindowTitle, '.');
+        printer.SaveReport(nullptr, p, "Carbon steel", kWindowTitle, '.');
+        qputenv("HOME", oldHome);
+        QCOMPARE(asked, (QStringList{home.filePath("2-STD-carbon-steel.pdf"),
+                                     home.filePath("Documents/2-STD-stainless-steel.pdf"),
+                                     home.filePath("reports/2-STD-carbon-steel.pdf")}));
+        QVERIFY(ReadBytes(answer).startsWith("%PDF-"));
     }
 
     void readOnlyFolderLeavesNothing() {

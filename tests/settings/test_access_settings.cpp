@@ -234,6 +234,35 @@ private slots:
         QCOMPARE(values.ColumnCount, 12);
     }
 
+    // Where the platform cannot tell the window's position, its edges stay as the file
+    // has them (or stay out of a file without them) and the size is written.
+    void unknownPositionKeepsTheEdges_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("edges in the file")
+            << QByteArray("[Frame]\nFrameLeft=123\nFrameWidth=900\nFrameTop=77\nFrameHeight=700\n")
+            << QByteArray("[Frame]\nFrameLeft=123\nFrameWidth=640\nFrameTop=77\nFrameHeight=480\n");
+        QTest::newRow("no frame section") << QByteArray("[Options]\nColumns=21\n")
+                                          << QByteArray(
+                                                 "[Options]\nColumns=21\n[Frame]\n"
+                                                 "FrameWidth=640\nFrameHeight=480\n");
+    }
+
+    void unknownPositionKeepsTheEdges() {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        const SettingsFile settings(before);
+        FakeFrame frame;
+        frame.left = -3;  // what a Wayland window reports: not where it stands
+        frame.top = -30;
+        frame.width = 640;
+        frame.height = 480;
+        frame.positionKnown = false;
+        SettingsValues values;
+        AccessSettings(kWriteFrame, settings.path, '.', values, frame);
+        QCOMPARE(settings.Read(), after);
+    }
+
     void otherModesDoNothing() {
         SettingsFile settings("[Options]\nColumns=12\n");
         SettingsValues values;

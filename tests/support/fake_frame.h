@@ -15,4 +15,6 @@ struct FakeFrame final : ferrolin::WindowFrame {
     void SetFrameWidth(std::int32_t v) override { width = v; }
     void SetFrameTop(std::int32_t v) override { top = v; }
     void SetFrameHeight(std::int32_t v) override { height = v; }
+    bool positionKnown = true;
+    bool PositionKnown() const override { return positionKnown; }
 };
