@@ -17,18 +17,7 @@ class TestFileSave : public QObject {
     Q_OBJECT
 
 private slots:
-    void targets_data() {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<bool>("saved");
-        QTest::addColumn<QString>("after");  // what stands there afterwards
-        QTest::newRow("new path") << "new" << true << "file 644 new";
-        QTest::newRow("regular file") << "file" << true << "file 640 new";
-        QTest::newRow("link to a regular file") << "link to file" << true << "link -> file 640 new";
-        QTest::newRow("folder") << "folder" << false << "folder";
-        QTest::newRow("copy of /dev/null") << "null" << true << "char 1,3";
-        QTest::newRow("copy of /dev/full") << "full" << false << "char 1,7";
-        QTest::newRow("link to a device") << "link to full" << false << "link -> char 1,7";
-    }
+    void targets_data() { AddSaveTargetRows(); }
 
     void targets() {
         QFETCH(QString, kind);
@@ -47,7 +36,8 @@ private slots:
             message = error.Message();
         }
         QCOMPARE(message, saved ? std::string() : "Unable to write to " + name);
-        QCOMPARE(DescribeTarget(path), after);
+        QCOMPARE(DescribeTarget(path, [](const QByteArray& bytes) { return bytes == "new"; }),
+                 after);
         QCOMPARE(LeftoverTemporaries(dir.path()), QStringList());
     }
 
@@ -81,9 +71,9 @@ private slots:
         {
             FileSave save(QFile::encodeName(path).toStdString());
             save.Write("half");
-            QCOMPARE(DescribeTarget(path), "file 640 " + QString::fromUtf8(kOldBytes));
+            QCOMPARE(DescribeTarget(path), QString("file 640 <old>"));
         }
-        QCOMPARE(DescribeTarget(path), "file 640 " + QString::fromUtf8(kOldBytes));
+        QCOMPARE(DescribeTarget(path), QString("file 640 <old>"));
         QCOMPARE(LeftoverTemporaries(dir.path()), QStringList());
     }
 };

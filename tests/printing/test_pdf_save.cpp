@@ -81,16 +81,7 @@ class TestPdfSave : public QObject {
 private slots:
     // The PDF goes through the program's one save: a device is written in place, never
     // replaced; a folder is refused; a regular file is replaced whole.
-    void saveTargets_data() {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<bool>("saved");
-        QTest::addColumn<QString>("after");  // <pdf>: a PDF file of that mode
-        QTest::newRow("new path") << "new" << true << "file 644 <pdf>";
-        QTest::newRow("regular file") << "file" << true << "file 640 <pdf>";
-        QTest::newRow("folder") << "folder" << false << "folder";
-        QTest::newRow("copy of /dev/null") << "null" << true << "char 1,3";
-        QTest::newRow("copy of /dev/full") << "full" << false << "char 1,7";
-    }
+    void saveTargets_data() { AddSaveTargetRows(); }
 
     void saveTargets() {
         QFETCH(QString, kind);
@@ -110,11 +101,9 @@ private slots:
         }
         QCOMPARE(message, saved ? std::string()
                                 : "Unable to write to " + QFile::encodeName(path).toStdString());
-        QString now = DescribeTarget(path);
-        if (now.startsWith("file ") && ReadBytes(path).startsWith("%PDF-")) {
-            now = now.left(9) + "<pdf>";
-        }
-        QCOMPARE(now, after);
+        QCOMPARE(
+            DescribeTarget(path, [](const QByteArray& bytes) { return bytes.startsWith("%PDF-"); }),
+            after);
         QCOMPARE(LeftoverTemporaries(dir.path()), QStringList());
     }
 

@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QString>
 #include <QStringList>
+#include <QtTest/QtTest>
+#include <functional>
 
 #include "support/files.h"
 
@@ -49,16 +51,32 @@ inline QString MakeSaveTarget(const QString& folder, const QString& kind) {
     return path;
 }
 
+// The targets of every save, and what stands there afterwards as DescribeTarget puts it.
+inline void AddSaveTargetRows() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("new path") << "new" << true << "file 644 <new>";
+    QTest::newRow("regular file") << "file" << true << "file 640 <new>";
+    QTest::newRow("link to a regular file") << "link to file" << true << "link -> file 640 <new>";
+    QTest::newRow("folder") << "folder" << false << "folder";
+    QTest::newRow("copy of /dev/null") << "null" << true << "char 1,3";
+    QTest::newRow("copy of /dev/full") << "full" << false << "char 1,7";
+    QTest::newRow("link to a device") << "link to full" << false << "link -> char 1,7";
+}
+
 // What stands at `path` now: "file 640 <bytes>", "link -> <what its target is>", "folder",
-// "char 1,7", "fifo", or "nothing".
-inline QString DescribeTarget(const QString& path) {
+// "char 1,7", "fifo", or "nothing". A file's bytes read "<new>" where `isNew` takes them,
+// "<old>" where they are kOldBytes.
+inline QString DescribeTarget(const QString& path,
+                              const std::function<bool(const QByteArray&)>& isNew = {}) {
     const QByteArray name = QFile::encodeName(path);
     struct stat info {};
     if (lstat(name.constData(), &info) != 0) {
         return "nothing";
     }
     if (S_ISLNK(info.st_mode)) {
-        return "link -> " + DescribeTarget(QFileInfo(path).symLinkTarget());
+        return "link -> " + DescribeTarget(QFileInfo(path).symLinkTarget(), isNew);
     }
     if (S_ISDIR(info.st_mode)) {
         return "folder";
@@ -69,8 +87,11 @@ inline QString DescribeTarget(const QString& path) {
     if (S_ISFIFO(info.st_mode)) {
         return "fifo";
     }
-    return QString("file %1 ").arg(info.st_mode & 07777, 3, 8, QChar('0')) +
-           QString::fromUtf8(ReadBytes(path));
+    const QByteArray bytes = ReadBytes(path);
+    const QString text = isNew && isNew(bytes) ? QString("<new>")
+                         : bytes == kOldBytes  ? QString("<old>")
+                                               : QString::fromUtf8(bytes);
+    return QString("file %1 ").arg(info.st_mode & 07777, 3, 8, QChar('0')) + text;
 }
 
 // The hidden temporary files a save left in `folder`.

@@ -205,23 +205,13 @@ private slots:
     // --output against everything that can stand there, and the descriptors the shell set
     // up: what stands there afterwards, the status and the message.
     void outputTargets_data() {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<int>("status");
-        QTest::addColumn<QString>("after");  // <table>: the whole table; <old>: what was there
-        QTest::newRow("new path") << "new" << 0 << "file 644 <table>";
-        QTest::newRow("regular file") << "file" << 0 << "file 640 <table>";
-        QTest::newRow("link to a regular file")
-            << "link to file" << 0 << "link -> file 640 <table>";
-        QTest::newRow("read-only file") << "read-only file" << 1 << "file 444 <old>";
-        QTest::newRow("folder") << "folder" << 1 << "folder";
-        QTest::newRow("copy of /dev/null") << "null" << 0 << "char 1,3";
-        QTest::newRow("copy of /dev/full") << "full" << 1 << "char 1,7";
-        QTest::newRow("link to a device") << "link to full" << 1 << "link -> char 1,7";
+        AddSaveTargetRows();
+        QTest::newRow("read-only file") << "read-only file" << false << "file 444 <old>";
     }
 
     void outputTargets() {
         QFETCH(QString, kind);
-        QFETCH(int, status);
+        QFETCH(bool, saved);
         QFETCH(QString, after);
         QTemporaryDir dir;
         const QString path = MakeSaveTarget(dir.path(), kind);
@@ -231,14 +221,12 @@ private slots:
         const Result result =
             Run({"--data", kShippedData, "--ini", kShippedSettings, "--output", path}, {},
                 kind == "read-only file" ? "setpriv" : QString());
-        QCOMPARE(result.status, status);
-        QCOMPARE(result.errors, status == 0
-                                    ? QByteArray()
-                                    : "Unable to write to " + QFile::encodeName(path) + "\n");
+        QCOMPARE(result.status, saved ? 0 : 1);
+        QCOMPARE(result.errors,
+                 saved ? QByteArray() : "Unable to write to " + QFile::encodeName(path) + "\n");
         const QByteArray table = Run({"--data", kShippedData, "--ini", kShippedSettings}).output;
-        QCOMPARE(DescribeTarget(path), QString(after)
-                                           .replace("<table>", QString::fromUtf8(table))
-                                           .replace("<old>", QString::fromUtf8(kOldBytes)));
+        QCOMPARE(DescribeTarget(path, [&](const QByteArray& bytes) { return bytes == table; }),
+                 after);
         QCOMPARE(LeftoverTemporaries(dir.path()), QStringList());
     }
 
