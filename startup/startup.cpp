@@ -27,8 +27,10 @@ void FrameValues::CopyTo(WindowFrame& frame) const {
 std::optional<StartupProblem> ReadStartupSettings(const ProgramFiles& files, char decimalSeparator,
                                                   LoadedState& state) {
     if (!IsFile(files.settings)) {
-        return StartupProblem{true, std::string("Initialisation file <") + kSettingsFileName +
-                                        "> not found, application will terminate"};
+        // Named as the path names it: FERROLIN.INI beside the program, or the file given.
+        const std::string name = files.settings.substr(files.settings.rfind('/') + 1);
+        return StartupProblem{
+            true, "Initialisation file <" + name + "> not found, application will terminate"};
     }
     FrameValues frame;
     std::optional<StartupProblem> problem;

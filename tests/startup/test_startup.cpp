@@ -120,6 +120,19 @@ private slots:
         QCOMPARE(int{out.state.rowCounter}, out.problem ? 0 : 2);
     }
 
+    // A settings file given by its path (ferrolin-table's --ini) is named as given.
+    void missingSettingsFileIsNamedAsGiven() {
+        QTemporaryDir dir;
+        ProgramFiles files = Files(dir);
+        files.settings = QFile::encodeName(dir.filePath("other.ini")).toStdString();
+        LoadedState state;
+        const auto problem = StartUp(files, '.', state);
+        QVERIFY(problem && problem->fatal);
+        QCOMPARE(problem->message,
+                 std::string("Initialisation file <other.ini> not found, application will "
+                             "terminate"));
+    }
+
     // The frame is kept apart, and only when reading got as far as its keys.
     void frameKeptApart() {
         QTemporaryDir dir;
