@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots under a virtual X server: the window after a click on 2",
-# Sch 40, and Print's context menu. Needs a build (scripts/run or scripts/test) and the
-# packages below.
-#   tools/screenshot.sh [output.png [menu.png]]
+# Sch 40, Print's context menu, and the property sheet. Needs a build (scripts/run or
+# scripts/test) and the packages below.
+#   tools/screenshot.sh [output.png [menu.png [sheet.png]]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 ensure_packages xvfb xauth xdotool x11-apps imagemagick
 output=$(realpath -m "${1:-docs/screenshot.png}")
 menu=$(realpath -m "${2:-docs/print-menu.png}")
+sheet=$(realpath -m "${3:-docs/property-sheet.png}")
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 cp build/default/bin/ferrolin dist/FERROLIN.TXT dist/FERROLIN.INI "$folder/"
@@ -26,6 +27,11 @@ xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash -c '
     # 40-pixel panel above the 19-pixel status bar.
     xdotool mousemove --window "$window" 970 711 click 3
     sleep 1
-    xwd -root -silent | convert xwd:- -crop 650x170+630+640 +repage "$3"
-    kill $pid' _ "$folder" "$output" "$menu"
-echo "wrote $output and $menu"
+    xwd -root -silent | convert xwd:- -crop 650x200+630+640 +repage "$3"
+    # Details: the sheet is a window of its own, taken by itself.
+    xdotool key Escape key --window "$window" ctrl+d
+    sleep 1
+    sheet=$(xdotool search --pid $pid --onlyvisible --name "Sch 40, Carbon steel" | tail -1)
+    xwd -id "$sheet" -silent | convert xwd:- "$4"
+    kill $pid' _ "$folder" "$output" "$menu" "$sheet"
+echo "wrote $output, $menu and $sheet"
