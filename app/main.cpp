@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLocale>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -20,6 +21,9 @@ int main(int argc, char* argv[]) {
         std::fputs("ferrolin needs a graphical display: set DISPLAY or WAYLAND_DISPLAY\n", stderr);
         return 1;
     }
+    // A PDF saved to a FIFO whose reader leaves gets an error box, not the end of the
+    // window: the write fails with EPIPE instead of raising SIGPIPE.
+    std::signal(SIGPIPE, SIG_IGN);
     QApplication application(argc, argv);
     ferrolin::SetApplicationTitle("ferrolins");
 

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest/QtTest>
+#include <csignal>
 
 #include "errors/error.h"
 #include "support/bytes.h"
@@ -60,6 +61,30 @@ private slots:
         }
         QVERIFY(reader.waitForFinished(10000));
         QCOMPARE(reader.readAllStandardOutput(), QByteArray::fromStdString(piece + "end\n"));
+        QCOMPARE(DescribeTarget(path), QString("fifo"));
+    }
+
+    // Where SIGPIPE is ignored, as the window ignores it, a FIFO whose reader leaves early
+    // is a failed save, not a finished one.
+    void fifoWhoseReaderLeaves() {
+        QTemporaryDir dir;
+        const QString path = MakeSaveTarget(dir.path(), "fifo");
+        if (path.isEmpty()) {
+            QSKIP("mkfifo is refused here");
+        }
+        QProcess reader;
+        reader.start("head", {"-c", "1", path});
+        QVERIFY(reader.waitForStarted());
+        const auto previous = std::signal(SIGPIPE, SIG_IGN);
+        std::string message;
+        try {
+            SaveFileBytes(QFile::encodeName(path).toStdString(), std::string(1 << 20, 'x'));
+        } catch (const Error& error) {
+            message = error.Message();
+        }
+        std::signal(SIGPIPE, previous);
+        QVERIFY(reader.waitForFinished(10000));
+        QCOMPARE(message, "Unable to write to " + QFile::encodeName(path).toStdString());
         QCOMPARE(DescribeTarget(path), QString("fifo"));
     }
 
