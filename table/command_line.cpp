@@ -193,7 +193,10 @@ std::string HelpText() {
         "Usage: ferrolin-table [OPTION]...\n"
         "Write the section properties of every thickness cell of a pipe data file as one\n"
         "CSV or TSV table, with the window's conversion, calculation and formats. The\n"
-        "two files default to those beside the program.\n"
+        "two files default to those beside the program. The columns: Size, Class, NB,\n"
+        "Material, Wall, OD, ID, Radius, Mass, CSA, OD area, ID area, Z, I, r,\n"
+        "Water-filled (the mass full of water), Surface (outside, per length), Volume\n"
+        "(inside, per length) and Error, each number with its unit in the heading.\n"
         "\n";
     for (const OptionText& option : kOptions) {
         std::string shown = option.shown;
