@@ -66,6 +66,7 @@ close_window
 start
 wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
 settle "$window"
+sleep 0.5  # the X server has settled; give the program, slower under the sanitizers, time too
 close_window
 saved=$(frame_keys)
 [ "$saved" = "FrameLeft=0 FrameWidth=1280 FrameTop=0 FrameHeight=1024 " ] &&

@@ -22,6 +22,10 @@ weston --backend=headless-backend.so --socket=ferrolin-test --width=1280 --heigh
 for _ in $(seq 50); do [ -S "$XDG_RUNTIME_DIR/ferrolin-test" ] && break; sleep 0.2; done
 [ -S "$XDG_RUNTIME_DIR/ferrolin-test" ] || { echo "FAIL: weston did not start"; cat "$work/weston.log"; exit 1; }
 export WAYLAND_DISPLAY=ferrolin-test QT_QPA_PLATFORM=wayland
+# The Wayland client library and Qt's shell plugin, loaded and unloaded at run time, keep
+# allocations to the end of the process that the leak checker cannot name to suppress
+# them; the window's own leaks are checked by the offscreen tests.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 failures=0
 "$test_program" || failures=$((failures + 1))
