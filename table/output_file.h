@@ -1,5 +1,5 @@
-// Where ferrolin-table's text goes: standard output, or a file that appears whole or not
-// at all.
+// Where ferrolin-table's text goes: standard output, or --output's target through the
+// program's one save.
 #pragma once
 
 #include <string>
