@@ -3,9 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QButtonGroup>
-#include <QClipboard>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QStatusBar>
