@@ -11,13 +11,6 @@
 #include "qt_report_printer.h"
 
 namespace ferrolin {
-namespace {
-
-[[noreturn]] void UnableToWrite(const QString& path) {
-    throw Error(ferrolin::UnableToWrite(QFile::encodeName(path).toStdString()));
-}
-
-}  // namespace
 
 QPageSize PdfPageSize(const QLocale& locale) {
     return QPageSize(locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
@@ -61,6 +54,7 @@ void WritePdfReport(const QString& path, const std::vector<std::string>& lines,
                     const QString& documentTitle, const QPageSize& pageSize) {
     // Made whole in memory first, then saved as every file of the program is, so that a
     // device or FIFO chosen as the file is written in place, never replaced.
+    const std::string file = QFile::encodeName(path).toStdString();
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     {
@@ -72,11 +66,11 @@ void WritePdfReport(const QString& path, const std::vector<std::string>& lines,
         try {
             QtReportPrinter::PrintLines(writer, lines);
         } catch (const Error&) {
-            UnableToWrite(path);  // nothing was saved
+            throw Error(UnableToWrite(file));  // nothing was saved
         }
     }
     const QByteArray& bytes = pdf.data();
-    SaveFileBytes(QFile::encodeName(path).toStdString(),
+    SaveFileBytes(file,
                   std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 

@@ -23,7 +23,7 @@ using namespace ferrolin;
 std::string ProgramFolder() {
     std::error_code error;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::string("./") : self.parent_path().string() + '/';
+    return error ? std::string("./") : FolderOf(self.string());
 }
 
 int Fail(const std::string& message) {
