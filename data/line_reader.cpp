@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace ferrolin {
@@ -16,7 +17,11 @@ constexpr char kEndMark = 26;  // Ctrl-Z
 }  // namespace
 
 LineReader::LineReader(const std::string& path)
-    : file_(std::fopen(path.c_str(), "rb")), buffer_(kBufferSize) {}
+    : file_(std::fopen(path.c_str(), "rb")), buffer_(kBufferSize) {
+    if (file_ == nullptr) {
+        error_ = errno;
+    }
+}
 
 LineReader::~LineReader() {
     if (file_ != nullptr) {
@@ -42,6 +47,9 @@ bool LineReader::Fill() {
     position_ = 0;
     length_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
     ended_ = length_ == 0;  // the end of the file or a read error: nothing more is read
+    if (ended_ && std::ferror(file_) != 0) {
+        error_ = errno != 0 ? errno : EIO;
+    }
     return !ended_;
 }
 

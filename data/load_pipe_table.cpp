@@ -6,8 +6,9 @@
 
 namespace ferrolin {
 
-void LoadPipeTable(const std::string& path, std::int32_t columnCount, PipeTable& table,
-                   std::int16_t& rowCounter) {
+TableLoad LoadPipeTable(const std::string& path, std::int32_t columnCount, PipeTable& table,
+                        std::int16_t& rowCounter) {
+    TableLoad load;
     {
         LineReader reader(path);
         // A table never holds more text than its rows' used line parts, nor more rows than
@@ -20,9 +21,12 @@ void LoadPipeTable(const std::string& path, std::int32_t columnCount, PipeTable&
             table.SetRowFields(rowCounter, reader.ReadLine(), columnCount);
             ++rowCounter;
         }
+        load.linesLeftOut = rowCounter == kMaxTableRows && !reader.AtEnd();
+        load.readError = reader.Error();
     }
     table.ShrinkToFit();
     table.SetRowCount(rowCounter);
+    return load;
 }
 
 }  // namespace ferrolin

@@ -11,11 +11,20 @@ namespace ferrolin {
 // The most lines a table holds: the row counter is a signed 16-bit number.
 inline constexpr std::int16_t kMaxTableRows = INT16_MAX;
 
+// What a load could not take in. The window says nothing of it; ferrolin-table does.
+struct TableLoad {
+    // The system's reason (an errno value) the file could not be opened or read to its
+    // end, or 0.
+    int readError = 0;
+    // The file has lines past the last row the table holds.
+    bool linesLeftOut = false;
+};
+
 // Reads the file at `path` into `table`, one line a row from row `rowCounter` on, the
 // first `columnCount` fields of each line (each ended by "/") into its columns, and then
-// sets the row count to the rows read. Lines past kMaxTableRows are ignored. Raises and
-// reports nothing: a file that cannot be opened or read gives fewer rows.
-void LoadPipeTable(const std::string& path, std::int32_t columnCount, PipeTable& table,
-                   std::int16_t& rowCounter);
+// sets the row count to the rows read. Lines past kMaxTableRows are ignored. Raises
+// nothing: a file that cannot be opened or read gives fewer rows, and the result says so.
+TableLoad LoadPipeTable(const std::string& path, std::int32_t columnCount, PipeTable& table,
+                        std::int16_t& rowCounter);
 
 }  // namespace ferrolin

@@ -1,12 +1,16 @@
 #include "file_bytes.h"
 
+#include <cerrno>
 #include <cstdio>
 
 namespace ferrolin {
 
-std::optional<std::string> ReadFileBytes(const std::string& path) {
+std::optional<std::string> ReadFileBytes(const std::string& path, int* reason) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) {
+        if (reason != nullptr) {
+            *reason = errno;
+        }
         return std::nullopt;
     }
     std::string bytes;
@@ -16,8 +20,12 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
         bytes.append(buffer, n);
     }
     const bool failed = std::ferror(file) != 0;
+    const int readErrno = errno;
     std::fclose(file);
     if (failed) {
+        if (reason != nullptr) {
+            *reason = readErrno != 0 ? readErrno : EIO;
+        }
         return std::nullopt;
     }
     return bytes;

@@ -5,15 +5,13 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
-#include <vector>
 
-#include "errors/error.h"
 #include "errors/error_message.h"
+#include "interrupted_save.h"
+#include "save_target.h"
 
 namespace ferrolin {
 namespace {
@@ -25,6 +23,9 @@ bool WriteAll(int fd, std::string_view bytes) {
         if (n < 0 && errno == EINTR) {
             continue;
         }
+        if (n == 0) {
+            errno = EIO;  // the system took nothing and said nothing
+        }
         if (n <= 0) {
             return false;
         }
@@ -33,91 +34,126 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// The descriptor that `path` names by the system's own aliases, if it is one of them.
-// Resolving these through the file system would reach the file behind the descriptor (or
-// fail, for a pipe), and a save must not replace that file.
-std::optional<int> DescriptorNamedBy(std::string_view path) {
-    if (path == "/dev/stdin") {
-        return 0;
-    }
-    if (path == "/dev/stdout") {
-        return 1;
-    }
-    if (path == "/dev/stderr") {
-        return 2;
-    }
-    for (std::string_view folder : {"/dev/fd/", "/proc/self/fd/"}) {
-        if (path.substr(0, folder.size()) != folder) {
-            continue;
-        }
-        const std::string_view digits = path.substr(folder.size());
-        int fd = -1;
-        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), fd);
-        if (!digits.empty() && error == std::errc() && end == digits.data() + digits.size()) {
-            return fd;
-        }
-    }
-    return std::nullopt;
-}
-
 bool SameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// The file that a replacement replaces: the target of a symbolic link, else the path itself.
-std::string ResolvedTarget(const std::string& path) {
-    struct stat info {};
-    if (lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
-        std::vector<char> resolved(PATH_MAX + 1);
-        if (realpath(path.c_str(), resolved.data()) != nullptr) {
-            return resolved.data();
+const KeptFile* KeptFileWith(const struct stat& target, const std::vector<KeptFile>& kept) {
+    for (const KeptFile& file : kept) {
+        struct stat info {};
+        if (stat(file.path.c_str(), &info) == 0 && SameFile(info, target)) {
+            return &file;
         }
     }
-    return path;
+    return nullptr;
 }
 
-std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+// The hidden name beside `target` that its new version is written under: ".<name>.XXXXXX",
+// the name shortened where the whole would pass the folder's limit on a name's length.
+std::string TemporaryPattern(const std::string& target) {
+    const std::string folder = ContainingFolder(target);
+    std::string name = target.substr(target.rfind('/') + 1);
+    const long limit = pathconf(folder.c_str(), _PC_NAME_MAX);
+    const std::size_t room = static_cast<std::size_t>(limit > 8 ? limit : NAME_MAX) - 8;
+    if (name.size() > room) {
+        std::size_t cut = room;
+        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) {
+            --cut;  // not inside a character of several bytes
+        }
+        name.resize(cut);
+    }
+    return (folder == "/" ? std::string() : folder) + "/." + name + ".XXXXXX";
 }
 
 }  // namespace
 
+SaveError::SaveError(std::string_view where, int reason, std::string keptRole)
+    : Error(UnableToWrite(where)), reason_(reason), keptRole_(std::move(keptRole)) {}
+
+const KeptFile* KeptFileBehind(int fd, const std::vector<KeptFile>& kept) {
+    struct stat info {};
+    return fstat(fd, &info) == 0 ? KeptFileWith(info, kept) : nullptr;
+}
+
+// Where the bytes go. Each step returns false with errno set when it fails.
+class FileSave::Destination {
+public:
+    virtual ~Destination() = default;
+    virtual bool Write(std::string_view bytes) = 0;
+    virtual bool Commit() = 0;
+};
+
+namespace {
+
+// A descriptor written as it stands: the shell's, or a device, FIFO or socket opened here.
+class DescriptorWrite final : public FileSave::Destination {
+public:
+    DescriptorWrite(int fd, bool owned) : fd_(fd), owned_(owned) {}
+    ~DescriptorWrite() override {
+        if (owned_) {
+            close(fd_);
+        }
+    }
+    bool Write(std::string_view bytes) override { return WriteAll(fd_, bytes); }
+    bool Commit() override {
+        if (!owned_) {
+            return true;
+        }
+        owned_ = false;
+        return close(fd_) == 0;
+    }
+
+private:
+    int fd_;
+    bool owned_;
+};
+
 // A regular file's new version in a temporary file beside it, removed again unless Commit
 // renamed it into place.
-class FileSave::Replacement {
+class Replacement final : public FileSave::Destination {
 public:
-    // False when it cannot be made.
-    bool Open(const std::string& path) {
-        target_ = ResolvedTarget(path);
+    // 0, or the errno of what failed; `folderRefused` says the folder would not take the
+    // temporary file.
+    int Open(const std::string& target, const struct stat* original, bool& folderRefused) {
+        target_ = target;
         // A read-only file stays as it is, although its folder would let a rename replace it.
-        if (access(target_.c_str(), F_OK) == 0 && access(target_.c_str(), W_OK) != 0) {
-            return false;
+        if (original != nullptr && access(target_.c_str(), W_OK) != 0) {
+            return errno;
         }
-        // Hidden beside the target and named after it, until the rename puts it in place.
-        const std::string name = target_.substr(target_.rfind('/') + 1);
-        temporary_ = FolderOf(target_) + "/." + name + ".XXXXXX";
-        fd_ = mkostemp(temporary_.data(), O_CLOEXEC);
+        temporary_ = TemporaryPattern(target_);
+        fd_ = guard_.MakeTemporary(temporary_, O_CLOEXEC);
         if (fd_ < 0) {
-            return false;
+            folderRefused = errno == EACCES || errno == EPERM;
+            return errno;
         }
         created_ = true;
-        struct stat original {};
-        const mode_t mode = stat(target_.c_str(), &original) == 0 ? original.st_mode & 07777 : 0644;
-        return fchmod(fd_, mode) == 0;
+        mode_t mode = 0644;
+        if (original != nullptr) {
+            // The owner first: a change of owner clears the set-ID bits. Only root may give
+            // a file away; another user keeps the group where they belong to it, and
+            // otherwise the file becomes theirs.
+            if (geteuid() == 0) {
+                (void)fchown(fd_, original->st_uid, original->st_gid);
+            } else if (original->st_gid != getegid()) {
+                (void)fchown(fd_, static_cast<uid_t>(-1), original->st_gid);
+            }
+            mode = original->st_mode & 07777;
+        }
+        return fchmod(fd_, mode) == 0 ? 0 : errno;
     }
-    ~Replacement() {
+    ~Replacement() override {
         if (fd_ >= 0) {
             close(fd_);
         }
         if (created_ && !committed_) {
             unlink(temporary_.c_str());
         }
+        guard_.Forget();
     }
 
-    int Descriptor() const { return fd_; }
+    bool Write(std::string_view bytes) override { return WriteAll(fd_, bytes); }
 
-    bool Commit() {
+    bool Commit() override {
         if (fsync(fd_) != 0) {
             return false;
         }
@@ -127,88 +163,168 @@ public:
             return false;
         }
         committed_ = true;
+        guard_.Forget();
         return true;
     }
 
 private:
     std::string target_;
     std::string temporary_;
+    InterruptedSaveGuard guard_;
     int fd_ = -1;
     bool created_ = false;
     bool committed_ = false;
 };
 
-FileSave::FileSave(const std::string& path) : path_(path) {
-    if (const auto fd = DescriptorNamedBy(path)) {
-        descriptor_ = *fd;
+// A regular file rewritten where it stands, for a folder that takes no new file. The bytes
+// are held until Commit, which has the file system reserve their length before the first
+// byte of the file changes.
+class InPlaceRewrite final : public FileSave::Destination {
+public:
+    int Open(const std::string& target, const struct stat& original) {
+        fd_ = open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+        if (fd_ < 0) {
+            return errno;
+        }
+        struct stat opened {};
+        if (fstat(fd_, &opened) != 0 || !S_ISREG(opened.st_mode) || !SameFile(opened, original)) {
+            return EAGAIN;  // it changed since it was looked at: leave it alone
+        }
+        originalSize_ = opened.st_size;
+        return 0;
+    }
+    ~InPlaceRewrite() override {
+        if (fd_ >= 0) {
+            close(fd_);
+        }
+    }
+
+    bool Write(std::string_view bytes) override {
+        bytes_.append(bytes);
+        return true;
+    }
+
+    bool Commit() override {
+        const auto length = static_cast<off_t>(bytes_.size());
+        if (length > originalSize_) {
+            if (const int error = posix_fallocate(fd_, 0, length); error != 0) {
+                (void)ftruncate(fd_, originalSize_);  // as it was, should the size have grown
+                errno = error;
+                return false;
+            }
+        }
+        std::size_t written = 0;
+        while (written < bytes_.size()) {
+            const ssize_t n = pwrite(fd_, bytes_.data() + written, bytes_.size() - written,
+                                     static_cast<off_t>(written));
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n <= 0) {
+                errno = n == 0 ? EIO : errno;
+                return false;
+            }
+            written += static_cast<std::size_t>(n);
+        }
+        if (ftruncate(fd_, length) != 0 || fsync(fd_) != 0) {
+            return false;
+        }
+        const int fd = fd_;
+        fd_ = -1;
+        return close(fd) == 0;
+    }
+
+private:
+    int fd_ = -1;
+    off_t originalSize_ = 0;
+    std::string bytes_;
+};
+
+}  // namespace
+
+FileSave::FileSave(const std::string& path, const std::vector<KeptFile>& kept) : path_(path) {
+    const std::optional<SaveTarget> target = FindSaveTarget(path);
+    if (!target) {
+        Fail(errno);
+    }
+    if (target->descriptor) {
+        if (const KeptFile* file = KeptFileBehind(*target->descriptor, kept)) {
+            Fail(0, file->role);
+        }
+        destination_ = std::make_unique<DescriptorWrite>(*target->descriptor, false);
         return;
     }
-    struct stat target {};
-    const bool exists = stat(path.c_str(), &target) == 0;
-    if (exists && S_ISDIR(target.st_mode)) {
-        Fail();
+    const std::string& file = target->path;
+    struct stat info {};
+    const bool exists = stat(file.c_str(), &info) == 0;
+    if (!exists && errno != ENOENT) {
+        Fail(errno);
+    }
+    if (exists && S_ISDIR(info.st_mode)) {
+        Fail(EISDIR);
+    }
+    if (const KeptFile* keptFile = exists ? KeptFileWith(info, kept) : nullptr) {
+        Fail(0, keptFile->role);
     }
     // The file that `>` or `>>` already opened as standard output: keep what they did.
     struct stat output {};
-    if (exists && fstat(STDOUT_FILENO, &output) == 0 && SameFile(target, output)) {
-        descriptor_ = STDOUT_FILENO;
+    if (exists && fstat(STDOUT_FILENO, &output) == 0 && SameFile(info, output)) {
+        destination_ = std::make_unique<DescriptorWrite>(STDOUT_FILENO, false);
         return;
     }
-    if (exists && !S_ISREG(target.st_mode)) {
-        OpenInPlace();
+    if (exists && !S_ISREG(info.st_mode)) {
+        // A device, FIFO or socket: never created nor truncated, written as it stands.
+        const int fd = open(file.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) {
+            Fail(errno);
+        }
+        destination_ = std::make_unique<DescriptorWrite>(fd, true);
+        struct stat opened {};
+        if (fstat(fd, &opened) != 0 || S_ISREG(opened.st_mode) || S_ISDIR(opened.st_mode)) {
+            Fail(EAGAIN);  // it changed since it was looked at: leave it alone
+        }
         return;
     }
-    replacement_ = std::make_unique<Replacement>();
-    if (!replacement_->Open(path)) {
-        Fail();
+    auto replacement = std::make_unique<Replacement>();
+    bool folderRefused = false;
+    int reason = replacement->Open(file, exists ? &info : nullptr, folderRefused);
+    if (reason == 0) {
+        destination_ = std::move(replacement);
+        return;
     }
+    replacement.reset();
+    if (exists && folderRefused) {
+        auto rewrite = std::make_unique<InPlaceRewrite>();
+        reason = rewrite->Open(file, info);
+        if (reason == 0) {
+            destination_ = std::move(rewrite);
+            return;
+        }
+    }
+    Fail(reason);
 }
 
-// A device, FIFO or socket: never created nor truncated, written as it stands.
-void FileSave::OpenInPlace() {
-    descriptor_ = open(path_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (descriptor_ < 0) {
-        Fail();
-    }
-    ownsDescriptor_ = true;
-    struct stat opened {};
-    if (fstat(descriptor_, &opened) != 0 || S_ISREG(opened.st_mode) || S_ISDIR(opened.st_mode)) {
-        Fail();  // it changed since it was looked at: leave it alone
-    }
-}
+FileSave::~FileSave() = default;
 
-FileSave::~FileSave() {
-    if (ownsDescriptor_) {
-        close(descriptor_);
-    }
+void FileSave::Fail(int reason, std::string keptRole) const {
+    throw SaveError(path_, reason, std::move(keptRole));
 }
-
-void FileSave::Fail() const { throw Error(UnableToWrite(path_)); }
 
 void FileSave::Write(std::string_view bytes) {
-    const int fd = replacement_ ? replacement_->Descriptor() : descriptor_;
-    if (!WriteAll(fd, bytes)) {
-        Fail();
+    if (!destination_->Write(bytes)) {
+        Fail(errno);
     }
 }
 
 void FileSave::Commit() {
-    if (replacement_) {
-        if (!replacement_->Commit()) {
-            Fail();
-        }
-        return;
-    }
-    if (ownsDescriptor_) {
-        ownsDescriptor_ = false;
-        if (close(descriptor_) != 0) {
-            Fail();
-        }
+    if (!destination_->Commit()) {
+        Fail(errno);
     }
 }
 
-void SaveFileBytes(const std::string& path, std::string_view bytes) {
-    FileSave save(path);
+void SaveFileBytes(const std::string& path, std::string_view bytes,
+                   const std::vector<KeptFile>& kept) {
+    FileSave save(path, kept);
     save.Write(bytes);
     save.Commit();
 }

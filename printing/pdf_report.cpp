@@ -51,7 +51,8 @@ QString SuggestedPdfName(const SectionProperties& properties, std::string_view m
 }
 
 void WritePdfReport(const QString& path, const std::vector<std::string>& lines,
-                    const QString& documentTitle, const QPageSize& pageSize) {
+                    const QString& documentTitle, const QPageSize& pageSize,
+                    const std::vector<KeptFile>& kept) {
     // Made whole in memory first, then saved as every file of the program is, so that a
     // device or FIFO chosen as the file is written in place, never replaced.
     const std::string file = QFile::encodeName(path).toStdString();
@@ -70,8 +71,8 @@ void WritePdfReport(const QString& path, const std::vector<std::string>& lines,
         }
     }
     const QByteArray& bytes = pdf.data();
-    SaveFileBytes(file,
-                  std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    SaveFileBytes(file, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                  kept);
 }
 
 }  // namespace ferrolin

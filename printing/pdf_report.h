@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "files/file_save.h"
 #include "properties/section/section_properties.h"
 
 namespace ferrolin {
@@ -23,8 +24,10 @@ QString SuggestedPdfName(const SectionProperties& properties, std::string_view m
 // Writes `lines` as one portrait page of the report, in the printed page's layout and font
 // with the first line bold, titled `documentTitle`. The page is made in memory and saved
 // through FileSave, so a failed write leaves no partial file there and a device or FIFO is
-// written in place; a failure throws Error("Unable to write to <path>").
+// written in place; a failure, and one of the `kept` files as `path`, throws Error("Unable
+// to write to <path>").
 void WritePdfReport(const QString& path, const std::vector<std::string>& lines,
-                    const QString& documentTitle, const QPageSize& pageSize);
+                    const QString& documentTitle, const QPageSize& pageSize,
+                    const std::vector<KeptFile>& kept = {});
 
 }  // namespace ferrolin

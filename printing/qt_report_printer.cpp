@@ -67,7 +67,7 @@ bool QtReportPrinter::HasPrinter() { return !QPrinterInfo::availablePrinterNames
 
 void QtReportPrinter::SaveReport(QWidget* parent, const SectionProperties& properties,
                                  std::string_view materialName, std::string_view title,
-                                 char decimalSeparator) {
+                                 char decimalSeparator, const std::vector<KeptFile>& kept) {
     const QString path =
         saveDialog_(parent, QDir(PdfFolder()).filePath(SuggestedPdfName(properties, materialName)));
     if (path.isEmpty()) {
@@ -75,7 +75,7 @@ void QtReportPrinter::SaveReport(QWidget* parent, const SectionProperties& prope
     }
     const WaitCursor cursor;
     WritePdfReport(path, ReportLines(properties, materialName, title, decimalSeparator),
-                   DecodeBytes(title).mid(1), PdfPageSize(QLocale::system()));
+                   DecodeBytes(title).mid(1), PdfPageSize(QLocale::system()), kept);
     lastPdfFolder_ = QFileInfo(path).absolutePath();
 }
 

@@ -27,8 +27,8 @@ public:
                      char decimalSeparator) override;
     bool HasPrinter() override;
     void SaveReport(QWidget* parent, const SectionProperties& properties,
-                    std::string_view materialName, std::string_view title,
-                    char decimalSeparator) override;
+                    std::string_view materialName, std::string_view title, char decimalSeparator,
+                    const std::vector<KeptFile>& kept) override;
 
     // Prints `lines` on `device` as one job, the first line bold; throws Error when the
     // printer cannot be used, after ending what was begun.

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
+
+#include "files/file_save.h"
 
 #include "properties/section/section_properties.h"
 
@@ -23,10 +26,11 @@ public:
     virtual bool HasPrinter() = 0;
 
     // Asks where to save the report as a PDF file and writes it there. A cancelled dialog
-    // writes nothing; a file that cannot be written throws Error and leaves nothing behind.
+    // writes nothing; a file that cannot be written, or one of the `kept` files, throws
+    // Error and leaves nothing behind.
     virtual void SaveReport(QWidget* parent, const SectionProperties& properties,
                             std::string_view materialName, std::string_view title,
-                            char decimalSeparator) = 0;
+                            char decimalSeparator, const std::vector<KeptFile>& kept) = 0;
 };
 
 }  // namespace ferrolin

@@ -57,6 +57,8 @@ public:
     std::string ReportText(std::string_view title) const;
 
     const std::string& ProgramFolder() const { return programFolder_; }
+    // The settings file and the data file the session was started with.
+    const ProgramFiles& Files() const { return files_; }
     char DecimalSeparator() const { return decimalSeparator_; }
     const SettingsValues& Settings() const { return state_.settings; }
     const PipeTable& Table() const { return state_.table; }

@@ -53,7 +53,8 @@ float ReadDensity(std::string_view file, std::string_view key, std::string_view 
 void ReadSettings(const std::string& path, char decimalSeparator, SettingsValues& values,
                   WindowFrame& frame) {
     // A file that cannot be read gives every key its default, as a missing key does.
-    const std::string file = ReadFileBytes(path).value_or(std::string());
+    values.ReadFailure = 0;
+    const std::string file = ReadFileBytes(path, &values.ReadFailure).value_or(std::string());
     values.CarbonDensity = ReadDensity(file, "CarbonSteel", "0.00000785", decimalSeparator);
     values.StainlessDensity = ReadDensity(file, "StainlessSteel", "0.00000833", decimalSeparator);
     values.ColumnCount =

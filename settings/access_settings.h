@@ -18,6 +18,9 @@ struct SettingsValues {
     std::int32_t ColumnCount = 0;
     // The optional Water key, kg/mm3: absent until a value read from the file converts.
     std::optional<float> WaterDensity;
+    // The system's reason (an errno value) the file could not be read, which gave every
+    // key its default; 0 when it was read.
+    int ReadFailure = 0;
 };
 
 // The main window's outer rectangle in screen pixels, read into and written from the

@@ -10,4 +10,8 @@ ProgramFiles FilesIn(const std::string& folder) {
     return {folder + kSettingsFileName, folder + kDataFileName};
 }
 
+std::vector<KeptFile> KeptFilesOf(const ProgramFiles& files) {
+    return {{files.data, "the data file"}, {files.settings, "the settings file"}};
+}
+
 }  // namespace ferrolin

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "files/file_save.h"
 
 namespace ferrolin {
 
@@ -19,5 +22,9 @@ std::string FolderOf(const std::string& executablePath);
 
 // The two files in `folder`, which ends with its separator.
 ProgramFiles FilesIn(const std::string& folder);
+
+// The two files as no save of the program may replace them: "the data file" and "the
+// settings file".
+std::vector<KeptFile> KeptFilesOf(const ProgramFiles& files);
 
 }  // namespace ferrolin

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "data/load_pipe_table.h"
 #include "errors/error_message.h"
 
 namespace ferrolin {
@@ -56,7 +55,7 @@ std::optional<StartupProblem> FindDataFile(const ProgramFiles& files) {
 }
 
 void LoadTable(const ProgramFiles& files, LoadedState& state) {
-    LoadPipeTable(files.data, state.table.ColCount(), state.table, state.rowCounter);
+    state.load = LoadPipeTable(files.data, state.table.ColCount(), state.table, state.rowCounter);
 }
 
 std::optional<StartupProblem> StartUp(const ProgramFiles& files, char decimalSeparator,

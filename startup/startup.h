@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "data/load_pipe_table.h"
 #include "data/pipe_table.h"
 #include "program_files.h"
 #include "settings/access_settings.h"
@@ -49,6 +50,8 @@ struct LoadedState {
     std::optional<FrameValues> frame;
     PipeTable table;
     std::int16_t rowCounter = 0;
+    // What the data file's load could not take in.
+    TableLoad load;
 };
 
 // The first step: the settings file must be a file, else a fatal problem; then the

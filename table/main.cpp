@@ -1,6 +1,9 @@
 // ferrolin-table: the section properties of every thickness cell of a data file, with the
 // window's own conversion, calculation and formats, as a CSV or TSV table.
+#include <unistd.h>
+
 #include <QLocale>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -31,6 +34,30 @@ int Fail(const std::string& message) {
     return 1;
 }
 
+// The program's own problem with a file, as GNU tools put it: "ferrolin-table: <path>:
+// <the system's reason>".
+std::string FileProblem(const std::string& path, const std::string& problem) {
+    return std::string(kTableProgram) + ": " + path + ": " + problem;
+}
+
+// What is said of a file the table would have taken the place of, as `cat` refuses to
+// write its input.
+int NotWritten(const std::string& path, const std::string& role) {
+    return Fail(std::string(kTableProgram) + ": '" + path + "' is " + role + "; not written");
+}
+
+// A failed save names the system's reason after the message the window shows; a kept file
+// says what it is instead.
+int FailedSave(const SaveError& error, const std::string& path) {
+    if (!error.KeptRole().empty()) {
+        return NotWritten(path, error.KeptRole());
+    }
+    if (error.Reason() != 0) {
+        return Fail(error.Message() + ": " + std::strerror(error.Reason()));
+    }
+    return Fail(error.Message());
+}
+
 // Help and version go to standard output, which must take them.
 int Print(const std::string& text) {
     std::cout << text << std::flush;
@@ -53,24 +80,47 @@ int Run(const CommandLine& line) {
 
     // The frame keys are read with the rest and go nowhere: nothing is saved.
     LoadedState state;
-    if (const auto problem = StartUp(files, options.decimalSeparator, state)) {
+    const auto problem = StartUp(files, options.decimalSeparator, state);
+    // A file that is there but cannot be read would give defaults or an empty table, which
+    // a script could not tell from the real thing.
+    if (state.settings.ReadFailure != 0) {
+        return Fail(FileProblem(files.settings, std::strerror(state.settings.ReadFailure)));
+    }
+    if (problem) {
         return Fail(problem->fatal ? problem->message : WithFullStop(problem->message));
+    }
+    if (state.load.readError != 0) {
+        return Fail(FileProblem(files.data, std::strerror(state.load.readError)));
+    }
+    if (state.load.linesLeftOut) {
+        std::cerr << FileProblem(files.data,
+                                 "more than " + std::to_string(kMaxTableRows) + " lines; line " +
+                                     std::to_string(kMaxTableRows + 1) + " and after are left out")
+                  << '\n';
     }
 
     options.waterDensity = state.settings.WaterDensity.value_or(kDefaultWaterDensity);
     const MaterialDensities densities{state.settings.CarbonDensity,
                                       state.settings.StainlessDensity};
     const PipeTable& table = state.table;
+    // The table never takes the place of the files it is made from.
+    const std::vector<KeptFile> kept = KeptFilesOf(files);
+    if (const KeptFile* file =
+            line.output.empty() ? KeptFileBehind(STDOUT_FILENO, kept) : nullptr) {
+        return NotWritten(file->path, file->role);  // as `>> FERROLIN.TXT` would have it
+    }
     try {
         if (line.output.empty()) {
             StandardOutput out;
             WritePropertyTable(table, densities, options, out);
             out.Finish();
         } else {
-            OutputFile out(line.output);
+            OutputFile out(line.output, kept);
             WritePropertyTable(table, densities, options, out);
             out.Commit();
         }
+    } catch (const SaveError& error) {
+        return FailedSave(error, line.output);
     } catch (const Error& error) {
         return Fail(error.Message());
     }

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "files/file_save.h"
 
@@ -12,7 +13,7 @@ namespace ferrolin {
 class TextSink {
 public:
     virtual ~TextSink() = default;
-    // Throws Error("Unable to write to <where>") when the text cannot be written.
+    // Throws SaveError("Unable to write to <where>") when the text cannot be written.
     virtual void Write(std::string_view text) = 0;
 };
 
@@ -26,7 +27,8 @@ public:
 // place: the program's one way of saving.
 class OutputFile final : public TextSink {
 public:
-    explicit OutputFile(const std::string& path) : file_(path) {}
+    // Never one of the `kept` files.
+    OutputFile(const std::string& path, const std::vector<KeptFile>& kept) : file_(path, kept) {}
     void Write(std::string_view text) override { file_.Write(text); }
     void Commit() { file_.Commit(); }
 

@@ -6,11 +6,25 @@
 
 namespace ferrolin {
 
+namespace {
+
+// What a control byte becomes in a field: the replacement character, U+FFFD in UTF-8. Tab
+// and the line ends are the formats' own to write.
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+
+bool IsControl(char c) {
+    return static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\r' && c != '\n';
+}
+
+}  // namespace
+
 bool IsPlainField(std::string_view field, TableFormat format) {
     // A loop of its own: find_first_of searches its set once for each character.
     return std::none_of(field.begin(), field.end(), [format](char c) {
-        return c == '\r' || c == '\n' ||
-               (format == TableFormat::Csv ? c == ',' || c == '"' : c == '\t' || c == '\\');
+        if (static_cast<unsigned char>(c) < 0x20) {
+            return c != '\t' || format == TableFormat::Tsv;
+        }
+        return format == TableFormat::Csv ? c == ',' || c == '"' : c == '\\';
     });
 }
 
@@ -20,14 +34,26 @@ void AppendField(std::string& out, std::string_view field, TableFormat format) {
         return;
     }
     if (format == TableFormat::Csv) {
-        out += '"';
+        // Quoted only where a comma, a quote or a line end needs it.
+        const bool quoted = std::any_of(field.begin(), field.end(), [](char c) {
+            return c == ',' || c == '"' || c == '\r' || c == '\n';
+        });
+        if (quoted) {
+            out += '"';
+        }
         for (const char c : field) {
+            if (IsControl(c)) {
+                out += kReplacement;
+                continue;
+            }
             if (c == '"') {
                 out += '"';
             }
             out += c;
         }
-        out += '"';
+        if (quoted) {
+            out += '"';
+        }
         return;
     }
     for (const char c : field) {
@@ -45,7 +71,11 @@ void AppendField(std::string& out, std::string_view field, TableFormat format) {
                 out += "\\r";
                 break;
             default:
-                out += c;
+                if (IsControl(c)) {
+                    out += kReplacement;
+                } else {
+                    out += c;
+                }
         }
     }
 }

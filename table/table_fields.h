@@ -10,7 +10,8 @@ enum class TableFormat { Csv, Tsv };
 
 // Appends `field` as one field: CSV after RFC 4180 (quoted, quotes doubled, where it holds a
 // comma, a quote or a line end), TSV with tab, backslash and line ends escaped as \t, \\,
-// \n and \r. The bytes are written as they are, whatever their encoding.
+// \n and \r. A control byte other than tab and the line ends (NUL among them) is written as
+// U+FFFD, which no spreadsheet chokes on; every other byte as it is, whatever its encoding.
 void AppendField(std::string& out, std::string_view field, TableFormat format);
 
 // True when AppendField writes `field` as it is.

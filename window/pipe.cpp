@@ -176,7 +176,7 @@ void TForm1::SavePdfClick() {
     try {
         printer_.SaveReport(this, session_.Properties(),
                             Material(session_.CalculatedMaterial()).Name(), kWindowTitle,
-                            session_.DecimalSeparator());
+                            session_.DecimalSeparator(), KeptFilesOf(session_.Files()));
     } catch (const std::exception& error) {
         boxes_.ShowError(this, error);
     }

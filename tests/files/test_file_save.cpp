@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest/QtTest>
 #include <csignal>
+#include <cstring>
 
 #include "errors/error.h"
 #include "support/bytes.h"
@@ -24,19 +25,25 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(bool, saved);
         QFETCH(QString, after);
+        QFETCH(QString, reason);
         QTemporaryDir dir;
         const QString path = MakeSaveTarget(dir.path(), kind);
         if (path.isEmpty()) {
-            QSKIP("mknod is refused here");
+            QSKIP("the system refuses to make this target here");
         }
         const std::string name = QFile::encodeName(path).toStdString();
         std::string message;
+        QString systemReason;
         try {
             SaveFileBytes(name, "new");
-        } catch (const Error& error) {
+        } catch (const SaveError& error) {
             message = error.Message();
+            systemReason = QString::fromLocal8Bit(std::strerror(error.Reason()));
         }
         QCOMPARE(message, saved ? std::string() : "Unable to write to " + name);
+        if (!saved) {
+            QCOMPARE(systemReason, reason);
+        }
         QCOMPARE(DescribeTarget(path, [](const QByteArray& bytes) { return bytes == "new"; }),
                  after);
         QCOMPARE(LeftoverTemporaries(dir.path()), QStringList());

@@ -90,7 +90,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = MakeSaveTarget(dir.path(), kind);
         if (path.isEmpty()) {
-            QSKIP("mknod is refused here");
+            QSKIP("the system refuses to make this target here");
         }
         std::string message;
         try {
@@ -121,7 +121,7 @@ private slots:
                                     suggested = QFileInfo(path).fileName();
                                     return dir.filePath(suggested);
                                 });
-        printer.SaveReport(nullptr, WorkedExample(), "Carbon steel", kWindowTitle, '.');
+        printer.SaveReport(nullptr, WorkedExample(), "Carbon steel", kWindowTitle, '.', {});
         // The worked example's own cells.
         QCOMPARE(suggested, QString("2-STD-carbon-steel.pdf"));
         const QString pdf = dir.filePath(suggested);
@@ -146,11 +146,32 @@ private slots:
         QCOMPARE(warnings, QStringList());
     }
 
+    // A name the user types with a suffix of its own gets no ".pdf": where it names the
+    // settings file, the save is refused and the file is as it was.
+    void keptFileIsRefused() {
+        QTemporaryDir dir;
+        const QString settings = dir.filePath("FERROLIN.INI");
+        WriteBytes(settings, kOldBytes);
+        QtReportPrinter printer(QtReportPrinter::RunPrintDialog,
+                                [&](QWidget*, const QString&) { return settings; });
+        const std::string name = QFile::encodeName(settings).toStdString();
+        std::string message;
+        try {
+            printer.SaveReport(nullptr, WorkedExample(), "Carbon steel", kWindowTitle, '.',
+                               {{name, "the settings file"}});
+        } catch (const Error& error) {
+            message = error.Message();
+        }
+        QCOMPARE(message, "Unable to write to " + name);
+        QCOMPARE(ReadBytes(settings), kOldBytes);
+        QCOMPARE(FilesIn(dir.path()), QStringList{"FERROLIN.INI"});
+    }
+
     void cancelledDialogSavesNothing() {
         QTemporaryDir dir;
         QtReportPrinter printer(QtReportPrinter::RunPrintDialog,
                                 [](QWidget*, const QString&) { return QString(); });
-        printer.SaveReport(nullptr, WorkedExample(), "Carbon steel", kWindowTitle, '.');
+        printer.SaveReport(nullptr, WorkedExample(), "Carbon steel", kWindowTitle, '.', {});
         QCOMPARE(FilesIn(dir.path()), QStringList());
     }
 
@@ -241,12 +262,12 @@ private slots:
             return answer;
         });
         const SectionProperties p = WorkedExample();
-        printer.SaveReport(nullptr, p, "Carbon steel", kWindowTitle, '.');  // cancelled
+        printer.SaveReport(nullptr, p, "Carbon steel", kWindowTitle, '.', {});  // cancelled
         QVERIFY(QDir(home.path()).mkdir("Documents"));
         answer = home.filePath("reports/first.pdf");
         QVERIFY(QDir(home.path()).mkdir("reports"));
-        printer.SaveReport(nullptr, p, "Stainless steel", kWindowTitle, '.');
-        printer.SaveReport(nullptr, p, "Carbon steel", kWindowTitle, '.');
+        printer.SaveReport(nullptr, p, "Stainless steel", kWindowTitle, '.', {});
+        printer.SaveReport(nullptr, p, "Carbon steel", kWindowTitle, '.', {});
         qputenv("HOME", oldHome);
         QCOMPARE(asked, (QStringList{home.filePath("2-STD-carbon-steel.pdf"),
                                      home.filePath("Documents/2-STD-stainless-steel.pdf"),

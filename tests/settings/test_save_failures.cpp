@@ -75,21 +75,29 @@ class TestSaveFailures : public QObject {
     Q_OBJECT
 
 private slots:
+    // A file its user may not write is refused. A folder that takes no new file cannot hold
+    // the temporary file, so a file that may be written there is written in place, and a
+    // file that is not there yet cannot be made.
     void readOnly_data() {
         QTest::addColumn<bool>("folderReadOnly");
-        QTest::newRow("read-only folder") << true;
-        QTest::newRow("read-only file") << false;
+        QTest::addColumn<mode_t>("fileMode");  // 0: no file
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("read-only file") << false << mode_t{0444} << false;
+        QTest::newRow("writable file in a read-only folder") << true << mode_t{0644} << true;
+        QTest::newRow("read-only file in a read-only folder") << true << mode_t{0444} << false;
+        QTest::newRow("new file in a read-only folder") << true << mode_t{0} << false;
     }
 
     void readOnly() {
         QFETCH(bool, folderReadOnly);
+        QFETCH(mode_t, fileMode);
+        QFETCH(bool, saved);
         QTemporaryDir dir;
         const QString path = dir.filePath("FERROLIN.INI");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(kOriginal) == kOriginal.size());
-        file.close();
-        const mode_t fileMode = folderReadOnly ? 0644 : 0444;
-        QCOMPARE(chmod(path.toLocal8Bit().constData(), fileMode), 0);
+        if (fileMode != 0) {
+            WriteBytes(path, kOriginal);
+            QCOMPARE(chmod(path.toLocal8Bit().constData(), fileMode), 0);
+        }
         if (folderReadOnly) {
             QCOMPARE(chmod(dir.path().toLocal8Bit().constData(), 0555), 0);
         }
@@ -103,34 +111,58 @@ private slots:
         const Result result =
             Run("setpriv", WithoutDacCapabilities({Self(), kChildFlag, path, "800"}));
         chmod(dir.path().toLocal8Bit().constData(), 0755);
-        QCOMPARE(result.exitCode, 1);
-        QCOMPARE(result.output, "Unable to write to " + path);
-        QCOMPARE(ReadBytes(path), kOriginal);
+        QCOMPARE(result.exitCode, saved ? 0 : 1);
+        QCOMPARE(result.output, saved ? QString() : "Unable to write to " + path);
+        if (saved) {
+            QVERIFY(ReadBytes(path).startsWith("[Options]\nColumns=21\n[Frame]\n"));
+            QVERIFY(ReadBytes(path).contains("FrameWidth=800"));
+        } else {
+            QCOMPARE(ReadBytes(path), fileMode != 0 ? kOriginal : QByteArray());
+        }
         struct stat info {};
-        QCOMPARE(stat(path.toLocal8Bit().constData(), &info), 0);
-        QCOMPARE(info.st_mode & 07777, fileMode);
-        QCOMPARE(FilesIn(dir.path()), QStringList{"FERROLIN.INI"});
+        QCOMPARE(stat(path.toLocal8Bit().constData(), &info) == 0, fileMode != 0);
+        if (fileMode != 0) {
+            QCOMPARE(info.st_mode & 07777, fileMode);
+        }
+        QCOMPARE(FilesIn(dir.path()), fileMode != 0 ? QStringList{"FERROLIN.INI"} : QStringList());
+    }
+
+    // A full disk refuses the save and leaves the file as it was, with no temporary file:
+    // also where a folder that takes no new file has the file written in place, since the
+    // new length is reserved before any byte changes. The original fills its 4 KiB page,
+    // so that the new frame needs a page more.
+    void fullDisk_data() {
+        QTest::addColumn<bool>("inPlace");
+        QTest::newRow("replaced") << false;
+        QTest::newRow("written in place") << true;
     }
 
     void fullDisk() {
+        QFETCH(bool, inPlace);
         QTemporaryDir dir;
         const QString path = dir.filePath("FERROLIN.INI");
+        const QByteArray original =
+            kOriginal + "; " + QByteArray(4090 - kOriginal.size(), 'x') + "\n";
         // Inside its own mount namespace the child fills a 16 KiB tmpfs, checks that it
         // is full, saves, and reports what the folder then holds.
         const QString script = QStringLiteral(
             "set -u; d=\"$1\"; mount -t tmpfs -o size=16k tmpfs \"$d\" || exit 90;"
             "printf '%s' \"$2\" > \"$d/FERROLIN.INI\" || exit 91;"
             "cat /dev/zero > \"$d/fill\" 2>/dev/null; echo x >> \"$d/fill\" 2>/dev/null && exit 92;"
-            "\"$3\" --write-frame \"$d/FERROLIN.INI\" 800; echo \" rc=$?\";"
+            "w=; if [ \"$4\" = 1 ]; then chmod 555 \"$d\" || exit 93;"
+            "  w='setpriv --inh-caps=-dac_override --bounding-set=-dac_override --';"
+            "  $w touch \"$d/probe\" 2>/dev/null && exit 94; fi;"
+            "$w \"$3\" --write-frame \"$d/FERROLIN.INI\" 800; echo \" rc=$?\";"
             "ls -A \"$d\" | tr '\\n' ' '; echo; cat \"$d/FERROLIN.INI\"");
-        const Result result = Run("unshare", {"-rm", "sh", "-c", script, "sh", dir.path(),
-                                              QString::fromLatin1(kOriginal), Self()});
+        const Result result =
+            Run("unshare", {"-rm", "sh", "-c", script, "sh", dir.path(),
+                            QString::fromLatin1(original), Self(), inPlace ? "1" : "0"});
         QVERIFY2(result.exitCode == 0,
                  qPrintable(QString("setup failed: %1").arg(result.exitCode)));
         const QStringList lines = result.output.split('\n');
         QCOMPARE(lines.value(0), "Unable to write to " + path + " rc=1");
         QCOMPARE(lines.value(1), QString("FERROLIN.INI fill "));  // no temporary file left
-        QCOMPARE(lines.mid(2).join('\n').toLatin1(), kOriginal);
+        QCOMPARE(lines.mid(2).join('\n').toLatin1(), original);
     }
 
     // A save killed at any moment leaves the old bytes or the new ones, never a mix.

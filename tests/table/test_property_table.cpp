@@ -142,6 +142,14 @@ private slots:
             << QByteArray("a\tb\\c") << QByteArray("a\tb\\c") << QByteArray("a\\tb\\\\c");
         QTest::newRow("8-bit bytes")
             << QByteArray("1\xBD") << QByteArray("1\xBD") << QByteArray("1\xBD");
+        // A control byte, which a spreadsheet may choke on, is the replacement character.
+        QTest::newRow("NUL") << QByteArray("2\0x", 3) << QByteArray("2\xEF\xBF\xBDx")
+                             << QByteArray("2\xEF\xBF\xBDx");
+        QTest::newRow("controls with a comma")
+            << QByteArray("\x01,\x1F\x7F") << QByteArray("\"\xEF\xBF\xBD,\xEF\xBF\xBD\x7F\"")
+            << QByteArray("\xEF\xBF\xBD,\xEF\xBF\xBD\x7F");
+        QTest::newRow("escape and tab") << QByteArray("\x1B\t") << QByteArray("\xEF\xBF\xBD\t")
+                                        << QByteArray("\xEF\xBF\xBD\\t");
     }
 
     void fieldEscaping() {

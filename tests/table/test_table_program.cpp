@@ -1,8 +1,13 @@
 // The real ferrolin-table: on the shipped data, each record's texts are the ones the
 // window's summary lines show for its cell; bad inputs end with a clear message and the
 // right status and write no file; a comma locale with comma files computes as the window.
+#include <signal.h>
+#include <unistd.h>
+
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include "data/load_pipe_table.h"
 #include "properties/section/calculate_properties.h"
@@ -179,12 +184,14 @@ private slots:
 
     void unwritableOutputLeavesNothing_data() {
         QTest::addColumn<bool>("readOnlyFolder");
-        QTest::newRow("missing folder") << false;
-        QTest::newRow("read-only folder") << true;
+        QTest::addColumn<QByteArray>("reason");
+        QTest::newRow("missing folder") << false << QByteArray("No such file or directory");
+        QTest::newRow("read-only folder") << true << QByteArray("Permission denied");
     }
 
     void unwritableOutputLeavesNothing() {
         QFETCH(bool, readOnlyFolder);
+        QFETCH(QByteArray, reason);
         QTemporaryDir dir;
         QString folder = dir.filePath("missing");
         if (readOnlyFolder) {
@@ -198,7 +205,8 @@ private slots:
                 readOnlyFolder ? "setpriv" : QString());
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(result.status, 1);
-        QCOMPARE(result.errors, "Unable to write to " + QFile::encodeName(output) + "\n");
+        QCOMPARE(result.errors,
+                 "Unable to write to " + QFile::encodeName(output) + ": " + reason + "\n");
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
@@ -206,24 +214,28 @@ private slots:
     // up: what stands there afterwards, the status and the message.
     void outputTargets_data() {
         AddSaveTargetRows();
-        QTest::newRow("read-only file") << "read-only file" << false << "file 444 <old>";
+        QTest::newRow("read-only file") << "read-only file" << false << "file 444 <old>"
+                                        << "Permission denied";
     }
 
     void outputTargets() {
         QFETCH(QString, kind);
         QFETCH(bool, saved);
         QFETCH(QString, after);
+        QFETCH(QString, reason);
         QTemporaryDir dir;
         const QString path = MakeSaveTarget(dir.path(), kind);
         if (path.isEmpty()) {
-            QSKIP("mknod is refused here");
+            QSKIP("the system refuses to make this target here");
         }
         const Result result =
             Run({"--data", kShippedData, "--ini", kShippedSettings, "--output", path}, {},
                 kind == "read-only file" ? "setpriv" : QString());
         QCOMPARE(result.status, saved ? 0 : 1);
-        QCOMPARE(result.errors,
-                 saved ? QByteArray() : "Unable to write to " + QFile::encodeName(path) + "\n");
+        // Only ferrolin-table adds the system's reason, for a script's log.
+        QCOMPARE(result.errors, saved ? QByteArray()
+                                      : "Unable to write to " + QFile::encodeName(path) + ": " +
+                                            reason.toUtf8() + "\n");
         const QByteArray table = Run({"--data", kShippedData, "--ini", kShippedSettings}).output;
         QCOMPARE(DescribeTarget(path, [&](const QByteArray& bytes) { return bytes == table; }),
                  after);
@@ -284,7 +296,8 @@ private slots:
                             kShippedData, kShippedSettings});
         QVERIFY(closed.waitForFinished(30000));
         QCOMPARE(closed.exitCode(), 1);
-        QCOMPARE(closed.readAllStandardError(), QByteArray("Unable to write to standard output\n"));
+        QCOMPARE(closed.readAllStandardError(),
+                 QByteArray("Unable to write to standard output: Bad file descriptor\n"));
 
         // A reader that leaves at once ends the program through SIGPIPE, quietly: the
         // table of both materials is more than a pipe holds.
@@ -296,6 +309,231 @@ private slots:
         QVERIFY(early.waitForFinished(30000));
         QCOMPARE(early.readAllStandardOutput(), QByteArray("141\n"));
         QCOMPARE(early.readAllStandardError(), QByteArray());
+    }
+
+    // The table never takes the place of the files it is made from: not by name, through a
+    // link or a second name, nor as the standard output the shell opened on one of them.
+    void keptFiles_data() {
+        QTest::addColumn<QString>("output");    // in the program folder; "" for standard output
+        QTest::addColumn<QString>("appendTo");  // the file standard output is appended to
+        QTest::addColumn<QString>("named");     // as the message names it
+        QTest::addColumn<QString>("role");
+        QTest::newRow("data file") << "FERROLIN.TXT"
+                                   << ""
+                                   << "FERROLIN.TXT"
+                                   << "the data file";
+        QTest::newRow("settings file") << "FERROLIN.INI"
+                                       << ""
+                                       << "FERROLIN.INI"
+                                       << "the settings file";
+        QTest::newRow("link to the data file") << "link"
+                                               << ""
+                                               << "link"
+                                               << "the data file";
+        QTest::newRow("second name of the settings file") << "hard"
+                                                          << ""
+                                                          << "hard"
+                                                          << "the settings file";
+        QTest::newRow("standard output appended to the data file") << ""
+                                                                   << "FERROLIN.TXT"
+                                                                   << "FERROLIN.TXT"
+                                                                   << "the data file";
+        QTest::newRow("/dev/stdout on the settings file") << "/dev/stdout"
+                                                          << "FERROLIN.INI"
+                                                          << "/dev/stdout"
+                                                          << "the settings file";
+    }
+
+    void keptFiles() {
+        QFETCH(QString, output);
+        QFETCH(QString, appendTo);
+        QFETCH(QString, named);
+        QFETCH(QString, role);
+        QTemporaryDir dir;
+        const QByteArray ini = ReadBytes(kShippedSettings);
+        const QByteArray data = ReadBytes(kShippedData);
+        WriteProgramFiles(dir.path(), ini, data);
+        QVERIFY(QFile::link("FERROLIN.TXT", dir.filePath("link")));
+        QCOMPARE(link(QFile::encodeName(dir.filePath("FERROLIN.INI")).constData(),
+                      QFile::encodeName(dir.filePath("hard")).constData()),
+                 0);
+        QStringList arguments{"--data", dir.filePath("FERROLIN.TXT"), "--ini",
+                              dir.filePath("FERROLIN.INI")};
+        if (!output.isEmpty()) {
+            arguments << "--output" << (output.startsWith('/') ? output : dir.filePath(output));
+        }
+        const Result result =
+            Run(arguments, {}, {}, appendTo.isEmpty() ? QString() : dir.filePath(appendTo));
+        QCOMPARE(result.status, 1);
+        QCOMPARE(result.errors,
+                 "ferrolin-table: '" +
+                     QFile::encodeName(named.startsWith('/') ? named : dir.filePath(named)) +
+                     "' is " + role.toUtf8() + "; not written\n");
+        QCOMPARE(ReadBytes(dir.filePath("FERROLIN.TXT")), data);
+        QCOMPARE(ReadBytes(dir.filePath("FERROLIN.INI")), ini);
+        QCOMPARE(LeftoverTemporaries(dir.path()), QStringList());
+    }
+
+    // An existing file that may be written, in a folder that takes no new file, is written
+    // in place, and keeps its mode.
+    void outputInAReadOnlyFolder() {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("read-only");
+        QVERIFY(QDir(dir.path()).mkdir("read-only"));
+        const QString output = folder + "/table.csv";
+        WriteBytes(output, QByteArray(1000000, 'x'));  // longer than the table: cut to it
+        QVERIFY(QFile::setPermissions(output, QFile::ReadOwner | QFile::WriteOwner));
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        const Result result = Run(
+            {"--data", kShippedData, "--ini", kShippedSettings, "--output", output}, {}, "setpriv");
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(result.status, 0);
+        QCOMPARE(result.errors, QByteArray());
+        QCOMPARE(ReadBytes(output),
+                 Run({"--data", kShippedData, "--ini", kShippedSettings}).output);
+        QCOMPARE(QFile::permissions(output),
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"table.csv"});
+    }
+
+    // Interrupted while it saves a large table, the program removes its temporary file and
+    // ends by the signal it got; a signal it was started to ignore stays ignored.
+    void interruptedSave_data() {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<bool>("ignored");
+        QTest::newRow("SIGINT") << int(SIGINT) << false;
+        QTest::newRow("SIGTERM") << int(SIGTERM) << false;
+        QTest::newRow("SIGHUP") << int(SIGHUP) << false;
+        QTest::newRow("SIGINT, ignored as under nohup") << int(SIGINT) << true;
+    }
+
+    void interruptedSave() {
+        QFETCH(int, signal);
+        QFETCH(bool, ignored);
+        QTemporaryDir dir;
+        // Every cell computes numbers of its own, in both materials: a table of a few
+        // hundred megabytes, seconds in the making.
+        QByteArray data = "Size/NB/OD";
+        for (int column = 3; column < 21; ++column) {
+            data += "/Sch " + QByteArray::number(column);
+        }
+        data += "/\n";
+        for (int row = 1; row < 32767; ++row) {
+            data += QByteArray::number(row) + "/" + QByteArray::number(row) + "/" +
+                    QByteArray::number(100 + row * 0.01, 'f', 2);
+            for (int column = 3; column < 21; ++column) {
+                data += "/" + QByteArray::number(1 + (row * 18 + column) * 0.00001, 'f', 5);
+            }
+            data += "/\n";
+        }
+        WriteProgramFiles(dir.path(), ReadBytes(kShippedSettings), data);
+        const QString output = dir.filePath("big.csv");
+        QProcess process;
+        const QStringList arguments{"--material", "both",
+                                    "--data",     dir.filePath("FERROLIN.TXT"),
+                                    "--ini",      dir.filePath("FERROLIN.INI"),
+                                    "--output",   output};
+        if (ignored) {
+            // As nohup or a script's background job starts a program.
+            process.start(
+                "sh", QStringList{"-c", "trap '' INT; exec \"$0\" \"$@\"", FERROLIN_TABLE_PROGRAM} +
+                          arguments);
+        } else {
+            process.start(FERROLIN_TABLE_PROGRAM, arguments);
+        }
+        QVERIFY(process.waitForStarted());
+        // The signal comes once the temporary file is there.
+        QDeadlineTimer deadline(60000);
+        while (LeftoverTemporaries(dir.path()).isEmpty() && !deadline.hasExpired() &&
+               process.state() == QProcess::Running) {
+            QThread::msleep(5);
+        }
+        if (process.state() != QProcess::Running) {
+            QSKIP("the table was saved before the signal could come");
+        }
+        QCOMPARE(kill(static_cast<pid_t>(process.processId()), signal), 0);
+        QVERIFY(process.waitForFinished(120000));
+        if (ignored) {
+            QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(process.exitCode(), 0);
+            QVERIFY(ReadBytes(output).startsWith("Size,Class,NB,"));
+        } else {
+            QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+            QCOMPARE(process.exitCode(), signal);  // ended by that signal
+            QVERIFY(!QFile::exists(output));
+        }
+        QCOMPARE(LeftoverTemporaries(dir.path()), QStringList());
+    }
+
+    // A file that is there but cannot be read is an error, not an empty table or the
+    // default densities: a script trusts what the program writes.
+    void unreadableFiles_data() {
+        QTest::addColumn<QString>("unreadable");
+        QTest::newRow("data file") << "FERROLIN.TXT";
+        QTest::newRow("settings file") << "FERROLIN.INI";
+    }
+
+    void unreadableFiles() {
+        QFETCH(QString, unreadable);
+        QTemporaryDir dir;
+        WriteProgramFiles(dir.path(), ReadBytes(kShippedSettings), ReadBytes(kShippedData));
+        QVERIFY(QFile::setPermissions(dir.filePath(unreadable), {}));
+        const QString output = dir.filePath("table.csv");
+        const Result result = Run({"--data", dir.filePath("FERROLIN.TXT"), "--ini",
+                                   dir.filePath("FERROLIN.INI"), "--output", output},
+                                  {}, "setpriv");
+        QCOMPARE(result.status, 1);
+        QCOMPARE(result.errors, "ferrolin-table: " + QFile::encodeName(dir.filePath(unreadable)) +
+                                    ": Permission denied\n");
+        QVERIFY(!QFile::exists(output));
+    }
+
+    // A data file longer than the table is said to be so, and the rows it holds are written.
+    void tooManyLines() {
+        QTemporaryDir dir;
+        QByteArray data = "Size/NB/OD/Sch 40/\n";
+        for (int line = 1; line < 40000; ++line) {
+            data += "2\"/50/60.3/3.91/\n";
+        }
+        WriteProgramFiles(dir.path(), "[Options]\nColumns=4\n", data);
+        const QString path = dir.filePath("FERROLIN.TXT");
+        const Result result = Run({"--data", path, "--ini", dir.filePath("FERROLIN.INI")});
+        QCOMPARE(result.status, 0);
+        QCOMPARE(result.errors, "ferrolin-table: " + QFile::encodeName(path) +
+                                    ": more than 32767 lines; line 32768 and after are left "
+                                    "out\n");
+        QCOMPARE(result.output.count('\n'), 1 + 32766);
+    }
+
+    // A NUL, in a size or in a wall's text that the error then quotes, reaches neither
+    // format raw.
+    void controlBytesInCells_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QByteArray>("record");
+        QTest::newRow("csv") << "csv"
+                             << QByteArray(
+                                    "2\xEF\xBF\xBDx,Sch 40,50,Carbon steel,,,,,,,,,,,,,,,"
+                                    "'3\xEF\xBF\xBD"
+                                    "9' is not a valid floating point value.\r");
+        QTest::newRow("tsv") << "tsv"
+                             << QByteArray(
+                                    "2\xEF\xBF\xBDx\tSch 40\t50\tCarbon steel\t\t\t\t\t\t\t\t"
+                                    "\t\t\t\t\t\t\t'3\xEF\xBF\xBD"
+                                    "9' is not a valid floating "
+                                    "point value.");
+    }
+
+    void controlBytesInCells() {
+        QFETCH(QString, format);
+        QFETCH(QByteArray, record);
+        QTemporaryDir dir;
+        WriteProgramFiles(dir.path(), "[Options]\nColumns=4\n",
+                          QByteArray("Size/NB/OD/Sch 40/\n2\0x/50/60.3/3\09/\n", 36));
+        const Result result = Run({"--data", dir.filePath("FERROLIN.TXT"), "--ini",
+                                   dir.filePath("FERROLIN.INI"), "--format", format});
+        QCOMPARE(result.status, 0);
+        QVERIFY(!result.output.contains('\0'));
+        QCOMPARE(result.output.split('\n').value(1), record);
     }
 
     void helpAndVersion() {

@@ -47,9 +47,11 @@ struct RecordedPrinter final : ferrolin::ReportPrinter {
         material = name;
     }
     bool HasPrinter() override { return hasPrinter; }
+    std::vector<ferrolin::KeptFile> kept;
     void SaveReport(QWidget*, const ferrolin::SectionProperties& p, std::string_view name,
-                    std::string_view, char) override {
+                    std::string_view, char, const std::vector<ferrolin::KeptFile>& k) override {
         ++saved;
+        kept = k;
         properties = p;
         material = name;
     }
