@@ -17,7 +17,7 @@ ensure_packages() {
 }
 
 # What every build needs.
-BUILD_PACKAGES=(cmake g++ make qt6-base-dev libbenchmark-dev fonts-liberation)
+BUILD_PACKAGES=(cmake g++ make qt6-base-dev libxcb1-dev libbenchmark-dev fonts-liberation)
 # What the tests need beyond that: a virtual X server to start the real program in, a
 # window manager and the tools to drive it and read its windows, PDF tools to read printed
 # pages back, a printing system with a PDF printer, the accessibility buses and the Python

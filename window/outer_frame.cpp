@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "frame_margins.h"
+#include "x11_frame_extents.h"
 
 namespace ferrolin {
 
@@ -53,10 +54,15 @@ void OuterFrame::SyncMargins() {
 
 void OuterFrame::ApplyMinimum() { window_.setMinimumSize(minimum_.shrunkBy(margins_)); }
 
-// A maximized window is saved with its maximized rectangle, in the frame of that state; a
-// minimized one with the rectangle it has when restored.
+// A maximized window is saved with its maximized rectangle, in the frame of that state as
+// the window system has it now: right after a maximize the margins Qt keeps may still be
+// the normal frame's. A minimized window is saved with the rectangle it has when restored.
 QRect OuterFrame::OuterRect() const {
     if (window_.isMaximized() || window_.isFullScreen()) {
+        const QWindow* handle = window_.windowHandle();
+        if (const auto extents = handle ? CurrentFrameExtents(*handle) : std::nullopt) {
+            return window_.geometry().marginsAdded(*extents);
+        }
         return window_.frameGeometry();
     }
     return (window_.isMinimized() ? window_.normalGeometry() : window_.geometry())

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program under a real window manager (openbox on the virtual X server), as a
 # user meets it: the frame from the settings file, maximize and restore, and the frame
-# saved at close in the normal and the maximized state.
+# saved at close in the normal and the maximized state, also right after a maximize.
 #   test_window_manager.sh <ferrolin executable> <folder with the shipped files>
 set -euo pipefail
 source "$(dirname "$0")/x_session.sh" "$0" "$@"
@@ -71,5 +71,19 @@ close_window
 saved=$(frame_keys)
 [ "$saved" = "FrameLeft=0 FrameWidth=1280 FrameTop=0 FrameHeight=1024 " ] &&
     pass "maximized, it saves the screen" || fail "maximized, it saved '$saved'"
+
+# 4. Closed right after the maximize, before anything has settled, it saves the maximized
+#    rectangle all the same: the frame is read from the window manager at close.
+for try in 1 2 3 4 5; do
+    start
+    wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
+    for _ in $(seq 50); do state "$window" | grep -q MAXIMIZED && break; sleep 0.02; done
+    sleep 0.1
+    close_window
+    saved=$(frame_keys)
+    [ "$saved" = "FrameLeft=0 FrameWidth=1280 FrameTop=0 FrameHeight=1024 " ] &&
+        pass "try $try: closed at once after the maximize, it saves the screen" ||
+        fail "try $try: closed at once after the maximize, it saved '$saved'"
+done
 
 finish
