@@ -21,30 +21,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The same size as the worst case, every row with walls and a diameter of its own: no two
-// cells of the table compute the same numbers.
-const std::string& DistinctRowsFile() {
-    static const std::string path = [] {
-        const std::string file =
-            (std::filesystem::temp_directory_path() / "ferrolin-bench-distinct.txt").string();
-        std::string text;
-        for (int i = 0; i < kLines; ++i) {
-            std::string line = std::to_string(i) + "\"/" + std::to_string(i % 1000) + "/" +
-                               std::to_string(100 + i) + "." + std::to_string(i % 97) + "/";
-            for (int f = 3; f < kFields; ++f) {
-                line += std::to_string(f) + "." + std::to_string(i % 89) + "/";
-            }
-            line.resize(std::min<std::size_t>(line.size(), kLineLength - 1));
-            text += line + '\n';
-        }
-        std::FILE* out = std::fopen(file.c_str(), "wb");
-        std::fwrite(text.data(), 1, text.size(), out);
-        std::fclose(out);
-        return file;
-    }();
-    return path;
-}
-
 ferrolin::PipeTable Load(const std::string& path) {
     ferrolin::PipeTable table;
     std::int16_t counter = 0;

@@ -14,6 +14,7 @@
 #include "properties/selection/summaries.h"
 #include "support/bytes.h"
 #include "support/files.h"
+#include "support/large_data_files.h"
 #include "support/save_targets.h"
 
 using namespace ferrolin;
@@ -413,19 +414,7 @@ private slots:
         QTemporaryDir dir;
         // Every cell computes numbers of its own, in both materials: a table of a few
         // hundred megabytes, seconds in the making.
-        QByteArray data = "Size/NB/OD";
-        for (int column = 3; column < 21; ++column) {
-            data += "/Sch " + QByteArray::number(column);
-        }
-        data += "/\n";
-        for (int row = 1; row < 32767; ++row) {
-            data += QByteArray::number(row) + "/" + QByteArray::number(row) + "/" +
-                    QByteArray::number(100 + row * 0.01, 'f', 2);
-            for (int column = 3; column < 21; ++column) {
-                data += "/" + QByteArray::number(1 + (row * 18 + column) * 0.00001, 'f', 5);
-            }
-            data += "/\n";
-        }
+        const QByteArray data = QByteArray::fromStdString(DistinctRowsText());
         WriteProgramFiles(dir.path(), ReadBytes(kShippedSettings), data);
         const QString output = dir.filePath("big.csv");
         QProcess process;
