@@ -5,6 +5,8 @@
 #include <array>
 #include <set>
 
+#include "properties/selection/quantity_texts.h"
+
 namespace ferrolin {
 namespace {
 
@@ -188,15 +190,42 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     return parsed;
 }
 
+namespace {
+
+// `text` in lines of at most 79 characters, broken at blanks.
+std::string Wrapped(const std::string& text) {
+    constexpr std::size_t kWidth = 79;
+    std::string lines;
+    std::size_t lineStart = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        if (lines.size() > lineStart && lines.size() - lineStart + 1 + (end - start) > kWidth) {
+            lines += '\n';
+            lineStart = lines.size();
+        } else if (lines.size() > lineStart) {
+            lines += ' ';
+        }
+        lines.append(text, start, end - start);
+        start = end + 1;
+    }
+    return lines + '\n';
+}
+
+}  // namespace
+
 std::string HelpText() {
     std::string text =
-        "Usage: ferrolin-table [OPTION]...\n"
-        "Write the section properties of every thickness cell of a pipe data file as one\n"
-        "CSV or TSV table, with the window's conversion, calculation and formats. The\n"
-        "two files default to those beside the program. The columns: Size, Class, NB,\n"
-        "Material, Wall, OD, ID, Radius, Mass, CSA, OD area, ID area, Z, I, r,\n"
-        "Water-filled (the mass full of water), Surface (outside, per length), Volume\n"
-        "(inside, per length) and Error, each number with its unit in the heading.\n"
+        "Usage: ferrolin-table [OPTION]...\n" +
+        Wrapped(
+            "Write the section properties of every thickness cell of a pipe "
+            "data file as one CSV or TSV table, with the window's conversion, "
+            "calculation and formats. The two files default to those beside "
+            "the program. The columns: Size, Class, NB, Material, " +
+            TableColumnList() + " and Error, each number with its unit in the heading.") +
         "\n";
     for (const OptionText& option : kOptions) {
         std::string shown = option.shown;

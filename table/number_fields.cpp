@@ -16,17 +16,18 @@ void AppendNumbers(std::string& out, const SectionProperties& p, const ChartQuan
     // Of the characters of a number, only its decimal separator may need a field escaped:
     // a decimal comma in CSV.
     const bool plain = !options.raw && IsPlainField(std::string_view(&point, 1), options.format);
+    const CalculationResults results{p, c};
     std::string number;
     for (const Quantity quantity : kTableQuantities) {
-        const Extended value = ValueOf(quantity, options.units, p, c);
+        const QuantityValue value = ValueOf(quantity, options.units, results);
         out += field;
         if (plain) {
             AppendQuantityText(out, quantity, options.units, value, point);
             continue;
         }
         number.clear();
-        if (options.raw) {
-            number = ShortestSingle(static_cast<float>(value));
+        if (options.raw && value.kind == QuantityValue::Kind::Number) {
+            number = ShortestSingle(static_cast<float>(value.number));
         } else {
             AppendQuantityText(number, quantity, options.units, value, point);
         }

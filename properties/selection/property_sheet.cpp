@@ -6,12 +6,14 @@ namespace ferrolin {
 
 std::vector<SheetRow> SheetRows(const SectionProperties& p, const ChartQuantities& c,
                                 char decimalSeparator) {
+    const CalculationResults results{p, c};
     std::vector<SheetRow> rows;
     for (const Quantity quantity : kSheetQuantities) {
-        rows.push_back(
-            {QuantityName(quantity), QuantityText(quantity, Units::Si, p, c, decimalSeparator),
-             UnitOf(quantity, Units::Si), QuantityText(quantity, Units::Us, p, c, decimalSeparator),
-             UnitOf(quantity, Units::Us)});
+        rows.push_back({QuantityName(quantity),
+                        QuantityText(quantity, Units::Si, results, decimalSeparator),
+                        UnitOf(quantity, Units::Si),
+                        QuantityText(quantity, Units::Us, results, decimalSeparator),
+                        UnitOf(quantity, Units::Us)});
     }
     return rows;
 }

@@ -1,8 +1,12 @@
 // Every quantity of a calculation as the program writes it, in SI and in US customary
-// units: the property sheet's rows and ferrolin-table's columns are made from this one list.
+// units. The table of quantities below is the one place a quantity is described: the
+// property sheet's rows, ferrolin-table's columns and its help's list of them are made
+// from it, so that their texts cannot differ.
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,6 +18,7 @@ namespace ferrolin {
 
 enum class Units { Si, Us };
 
+// One per row of the table below, in its order.
 enum class Quantity {
     Wall,
     OutsideDiameter,
@@ -31,41 +36,156 @@ enum class Quantity {
     InsideVolume,
 };
 
-// The property sheet's order.
-inline constexpr std::array<Quantity, 14> kSheetQuantities = {
-    Quantity::Wall,
-    Quantity::OutsideDiameter,
-    Quantity::InsideDiameter,
-    Quantity::Radius,
-    Quantity::Mass,
-    Quantity::WaterFilledMass,
-    Quantity::CrossSectionArea,
-    Quantity::OutsideArea,
-    Quantity::InsideArea,
-    Quantity::SectionModulus,
-    Quantity::MomentOfInertia,
-    Quantity::RadiusOfGyration,
-    Quantity::OutsideSurface,
-    Quantity::InsideVolume,
+// The rows a group gathers. ferrolin-table writes the groups one after the other, each in
+// the table's order; the sheet keeps the table's order. A group of a user's case (a
+// design check) shows only while that case is set.
+enum class QuantityGroup {
+    Window,  // the eleven numbers the window shows
+    Chart,   // the three a pipe chart adds
 };
 
-// ferrolin-table's order: the window's eleven numbers, then the chart's three.
-inline constexpr std::array<Quantity, 14> kTableQuantities = {
-    Quantity::Wall,
-    Quantity::OutsideDiameter,
-    Quantity::InsideDiameter,
-    Quantity::Radius,
-    Quantity::Mass,
-    Quantity::CrossSectionArea,
-    Quantity::OutsideArea,
-    Quantity::InsideArea,
-    Quantity::SectionModulus,
-    Quantity::MomentOfInertia,
-    Quantity::RadiusOfGyration,
-    Quantity::WaterFilledMass,
-    Quantity::OutsideSurface,
-    Quantity::InsideVolume,
+// What the quantities are read from: the results of one calculation.
+struct CalculationResults {
+    const SectionProperties& section;
+    const ChartQuantities& chart;
 };
+
+// A quantity's value in one calculation: a number, a word ("yes", "beyond") or nothing,
+// which is written as an empty field.
+struct QuantityValue {
+    enum class Kind { Absent, Number, Word };
+    Kind kind = Kind::Absent;
+    Extended number = 0;
+    std::string_view word;
+
+    static constexpr QuantityValue Of(Extended value) { return {Kind::Number, value, {}}; }
+    static constexpr QuantityValue Saying(std::string_view text) { return {Kind::Word, 0, text}; }
+};
+
+// How a number is written: the length format (lengths, areas and masses), the same with
+// three decimals (inches and square inches) or the scientific one.
+enum class QuantityFormat { Length, FineLength, Scientific };
+
+struct QuantityRow {
+    Quantity quantity;
+    QuantityGroup group;
+    std::string_view name;     // the sheet's: "Water-filled mass"
+    std::string_view heading;  // the table heading's, before its unit: "Water-filled"
+    std::string_view note;     // what ferrolin-table's help says of it, if anything
+    std::string_view siUnit;
+    std::string_view usUnit;
+    QuantityFormat siFormat;
+    QuantityFormat usFormat;
+    QuantityValue (*si)(const CalculationResults&);
+    QuantityValue (*us)(const CalculationResults&);
+};
+
+namespace quantity_rows {
+
+using F = QuantityFormat;
+using R = CalculationResults;
+using V = QuantityValue;
+constexpr QuantityGroup kWindow = QuantityGroup::Window;
+constexpr QuantityGroup kChart = QuantityGroup::Chart;
+
+// The table of quantities, in the sheet's order. To add a quantity: a row here (and its
+// name in Quantity), its calculation, its test.
+inline constexpr QuantityRow kRows[] = {
+    {Quantity::Wall, kWindow, "Wall", "Wall", "", "mm", "in", F::Length, F::FineLength,
+     [](const R& r) { return V::Of(r.section.WallThickness); },
+     [](const R& r) { return V::Of(r.chart.WallInches); }},
+    {Quantity::OutsideDiameter, kWindow, "OD", "OD", "", "mm", "in", F::Length, F::FineLength,
+     [](const R& r) { return V::Of(r.section.OutsideDiameter); },
+     [](const R& r) { return V::Of(r.chart.OutsideDiameterInches); }},
+    {Quantity::InsideDiameter, kWindow, "ID", "ID", "", "mm", "in", F::Length, F::FineLength,
+     [](const R& r) { return V::Of(r.section.InsideDiameter); },
+     [](const R& r) { return V::Of(r.chart.InsideDiameterInches); }},
+    {Quantity::Radius, kWindow, "Radius", "Radius", "", "mm", "in", F::Length, F::FineLength,
+     [](const R& r) { return V::Of(Radius(r.section)); },
+     [](const R& r) { return V::Of(r.chart.RadiusInches); }},
+    {Quantity::Mass, kWindow, "Mass", "Mass", "", "kg/m", "lb/ft", F::Length, F::Length,
+     [](const R& r) { return V::Of(r.section.MassPerMetre); },
+     [](const R& r) { return V::Of(r.chart.MassPoundsPerFoot); }},
+    {Quantity::WaterFilledMass, kChart, "Water-filled mass", "Water-filled",
+     "the mass full of water", "kg/m", "lb/ft", F::Length, F::Length,
+     [](const R& r) { return V::Of(r.chart.WaterFilledMass); },
+     [](const R& r) { return V::Of(r.chart.WaterFilledPoundsPerFoot); }},
+    {Quantity::CrossSectionArea, kWindow, "CSA", "CSA", "", "mm2", "in2", F::Length, F::FineLength,
+     [](const R& r) { return V::Of(r.section.CrossSectionArea); },
+     [](const R& r) { return V::Of(r.chart.CrossSectionSquareInches); }},
+    {Quantity::OutsideArea, kWindow, "OD area", "OD area", "", "mm2", "in2", F::Length,
+     F::FineLength, [](const R& r) { return V::Of(r.section.OutsideArea); },
+     [](const R& r) { return V::Of(r.chart.OutsideAreaSquareInches); }},
+    {Quantity::InsideArea, kWindow, "ID area", "ID area", "", "mm2", "in2", F::Length,
+     F::FineLength, [](const R& r) { return V::Of(r.section.InsideArea); },
+     [](const R& r) { return V::Of(r.chart.InsideAreaSquareInches); }},
+    {Quantity::SectionModulus, kWindow, "Z", "Z", "", "mm3", "in3", F::Scientific, F::Scientific,
+     [](const R& r) { return V::Of(r.section.SectionModulus); },
+     [](const R& r) { return V::Of(r.chart.SectionModulusCubicInches); }},
+    {Quantity::MomentOfInertia, kWindow, "I", "I", "", "mm4", "in4", F::Scientific, F::Scientific,
+     [](const R& r) { return V::Of(r.section.MomentOfInertia); },
+     [](const R& r) { return V::Of(r.chart.MomentOfInertiaQuarticInches); }},
+    {Quantity::RadiusOfGyration, kWindow, "r", "r", "", "mm", "in", F::Scientific, F::Scientific,
+     [](const R& r) { return V::Of(r.section.RadiusOfGyration); },
+     [](const R& r) { return V::Of(r.chart.RadiusOfGyrationInches); }},
+    {Quantity::OutsideSurface, kChart, "Surface", "Surface", "outside, per length", "m2/m",
+     "ft2/ft", F::Scientific, F::Scientific,
+     [](const R& r) { return V::Of(r.chart.OutsideSurface); },
+     [](const R& r) { return V::Of(r.chart.OutsideSurfaceSquareFeetPerFoot); }},
+    {Quantity::InsideVolume, kChart, "Volume", "Volume", "inside, per length", "L/m", "gal/ft",
+     F::Scientific, F::Scientific, [](const R& r) { return V::Of(r.chart.InsideVolume); },
+     [](const R& r) { return V::Of(r.chart.InsideVolumeGallonsPerFoot); }},
+};
+
+inline constexpr std::size_t kCount = std::size(kRows);
+
+constexpr bool RowsFollowTheirNames() {
+    for (std::size_t i = 0; i < kCount; ++i) {
+        if (static_cast<std::size_t>(kRows[i].quantity) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(RowsFollowTheirNames(), "each row of the table stands where its Quantity says");
+
+// The groups one after the other, each in the table's order.
+constexpr std::array<Quantity, kCount> ByGroup() {
+    std::array<Quantity, kCount> order{};
+    std::size_t next = 0;
+    for (const QuantityGroup group : {kWindow, kChart}) {
+        for (const QuantityRow& row : kRows) {
+            if (row.group == group) {
+                order[next++] = row.quantity;
+            }
+        }
+    }
+    return order;
+}
+
+constexpr std::array<Quantity, kCount> InTableOrder() {
+    std::array<Quantity, kCount> order{};
+    for (std::size_t i = 0; i < kCount; ++i) {
+        order[i] = kRows[i].quantity;
+    }
+    return order;
+}
+
+}  // namespace quantity_rows
+
+inline constexpr std::span<const QuantityRow> kQuantityRows = quantity_rows::kRows;
+
+// The property sheet's order: the table's.
+inline constexpr std::array<Quantity, quantity_rows::kCount> kSheetQuantities =
+    quantity_rows::InTableOrder();
+
+// ferrolin-table's order: the window's eleven numbers, then the chart's three.
+inline constexpr std::array<Quantity, quantity_rows::kCount> kTableQuantities =
+    quantity_rows::ByGroup();
+
+constexpr const QuantityRow& RowOf(Quantity quantity) {
+    return quantity_rows::kRows[static_cast<std::size_t>(quantity)];
+}
 
 // The sheet's name of a quantity: "Wall", "Water-filled mass", ...
 std::string_view QuantityName(Quantity quantity);
@@ -74,19 +194,20 @@ std::string_view QuantityName(Quantity quantity);
 std::string_view UnitOf(Quantity quantity, Units units);
 
 // Its table heading: "Wall (mm)", "Water-filled (lb/ft)", ...
-std::string_view TableHeading(Quantity quantity, Units units);
+std::string TableHeading(Quantity quantity, Units units);
 
-// Its value: the stored single, or for the radius in mm half the inside diameter.
-Extended ValueOf(Quantity quantity, Units units, const SectionProperties& p,
-                 const ChartQuantities& c);
+// Its value in `results`.
+QuantityValue ValueOf(Quantity quantity, Units units, const CalculationResults& results);
 
-// Appends the value in the quantity's format: the length format for lengths, areas and
-// masses (three decimals for inches and square inches), the scientific one for Z, I, r,
-// the surface and the volume.
-void AppendQuantityText(std::string& out, Quantity quantity, Units units, Extended value,
-                        char decimalSeparator);
+// Appends the value in the quantity's format; a word as it is, nothing for no value.
+void AppendQuantityText(std::string& out, Quantity quantity, Units units,
+                        const QuantityValue& value, char decimalSeparator);
 
-std::string QuantityText(Quantity quantity, Units units, const SectionProperties& p,
-                         const ChartQuantities& c, char decimalSeparator);
+std::string QuantityText(Quantity quantity, Units units, const CalculationResults& results,
+                         char decimalSeparator);
+
+// ferrolin-table's columns as its help lists them: "Wall, OD, ..., Water-filled (the mass
+// full of water), ..." in the table's order.
+std::string TableColumnList();
 
 }  // namespace ferrolin

@@ -21,7 +21,7 @@ namespace {
 QByteArray Texts(const SectionProperties& p, const ChartQuantities& c, Units units) {
     QByteArray texts;
     for (const Quantity quantity : kSheetQuantities) {
-        texts += QByteArray::fromStdString(QuantityText(quantity, units, p, c, '.')) + ' ';
+        texts += QByteArray::fromStdString(QuantityText(quantity, units, {p, c}, '.')) + ' ';
     }
     return texts.trimmed();
 }

@@ -66,7 +66,8 @@ private slots:
             QCryptographicHash::hash(RawTable(dir.filePath("distinct.txt"), units),
                                      QCryptographicHash::Sha256)
                 .toHex();
-        QCOMPARE(digest, ReadBytes(kFixtures + "/distinct-rows-raw-" + units + ".sha256").trimmed());
+        QCOMPARE(digest,
+                 ReadBytes(kFixtures + "/distinct-rows-raw-" + units + ".sha256").trimmed());
     }
 
 private:

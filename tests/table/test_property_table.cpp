@@ -193,7 +193,7 @@ private slots:
                         records.value(1 + (row - 1) * 2 + (column - 3)).split(',');
                     for (std::size_t i = 0; i < kTableQuantities.size(); ++i) {
                         const float stored =
-                            static_cast<float>(ValueOf(kTableQuantities[i], units, p, c));
+                            static_cast<float>(ValueOf(kTableQuantities[i], units, {p, c}).number);
                         QCOMPARE(std::strtof(fields.value(4 + int(i)).constData(), nullptr),
                                  stored);
                         ++checked;
