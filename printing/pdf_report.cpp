@@ -8,7 +8,7 @@
 #include "errors/error_message.h"
 #include "files/file_save.h"
 #include "qt/text_codec.h"
-#include "qt_report_printer.h"
+#include "report_page.h"
 
 namespace ferrolin {
 
@@ -17,8 +17,8 @@ QPageSize PdfPageSize(const QLocale& locale) {
                                                                              : QPageSize::A4);
 }
 
-QString SuggestedPdfName(const SectionProperties& properties, std::string_view materialName) {
-    const QString text = DecodeBytes(properties.SizeText) + ' ' + DecodeBytes(properties.ClassText);
+QString SuggestedPdfName(const Report& report) {
+    const QString text = DecodeBytes(report.sizeText) + ' ' + DecodeBytes(report.classText);
     QString name;
     for (const QChar c : text.simplified()) {
         if (c.decompositionTag() == QChar::Fraction) {
@@ -47,11 +47,10 @@ QString SuggestedPdfName(const SectionProperties& properties, std::string_view m
     if (name.isEmpty()) {
         name = "report";
     }
-    return name + '-' + DecodeBytes(materialName).toLower().replace(' ', '-') + ".pdf";
+    return name + '-' + DecodeBytes(report.materialName).toLower().replace(' ', '-') + ".pdf";
 }
 
-void WritePdfReport(const QString& path, const std::vector<std::string>& lines,
-                    const QString& documentTitle, const QPageSize& pageSize,
+void WritePdfReport(const QString& path, const Report& report, const QPageSize& pageSize,
                     const std::vector<KeptFile>& kept) {
     // Made whole in memory first, then saved as every file of the program is, so that a
     // device or FIFO chosen as the file is written in place, never replaced.
@@ -63,9 +62,9 @@ void WritePdfReport(const QString& path, const std::vector<std::string>& lines,
         QPdfWriter writer(&pdf);
         writer.setPageSize(pageSize);
         writer.setPageOrientation(QPageLayout::Portrait);
-        writer.setTitle(documentTitle);
+        writer.setTitle(DecodeBytes(report.documentName));
         try {
-            QtReportPrinter::PrintLines(writer, lines);
+            PrintReportPage(writer, report.lines);
         } catch (const Error&) {
             throw Error(UnableToWrite(file));  // nothing was saved
         }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "files/file_save.h"
-#include "properties/section/section_properties.h"
+#include "report/report.h"
 
 namespace ferrolin {
 
@@ -19,15 +19,14 @@ QPageSize PdfPageSize(const QLocale& locale);
 // An ASCII file name made from the size, the class and the material: 2" Sch 40 of carbon
 // steel gives "2in-Sch-40-carbon-steel.pdf", 1½" "1-1_2in-...". Blanks become hyphens,
 // an inch mark "in", a fraction its digits, and characters a file name should not hold go.
-QString SuggestedPdfName(const SectionProperties& properties, std::string_view materialName);
+QString SuggestedPdfName(const Report& report);
 
-// Writes `lines` as one portrait page of the report, in the printed page's layout and font
-// with the first line bold, titled `documentTitle`. The page is made in memory and saved
+// Writes `report` as one portrait page, in the printed page's layout and font with the
+// first line bold, titled with the report's document name. The page is made in memory and saved
 // through FileSave, so a failed write leaves no partial file there and a device or FIFO is
 // written in place; a failure, and one of the `kept` files as `path`, throws Error("Unable
 // to write to <path>").
-void WritePdfReport(const QString& path, const std::vector<std::string>& lines,
-                    const QString& documentTitle, const QPageSize& pageSize,
+void WritePdfReport(const QString& path, const Report& report, const QPageSize& pageSize,
                     const std::vector<KeptFile>& kept = {});
 
 }  // namespace ferrolin

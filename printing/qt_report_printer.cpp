@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QStandardPaths>
@@ -12,8 +11,7 @@
 #include "errors/error.h"
 #include "pdf_report.h"
 #include "qt/text_codec.h"
-#include "qt_text_surface.h"
-#include "report/report_lines.h"
+#include "report_page.h"
 
 namespace ferrolin {
 namespace {
@@ -65,17 +63,14 @@ QString QtReportPrinter::RunSaveDialog(QWidget* parent, const QString& path) {
 
 bool QtReportPrinter::HasPrinter() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
 
-void QtReportPrinter::SaveReport(QWidget* parent, const SectionProperties& properties,
-                                 std::string_view materialName, std::string_view title,
-                                 char decimalSeparator, const std::vector<KeptFile>& kept) {
-    const QString path =
-        saveDialog_(parent, QDir(PdfFolder()).filePath(SuggestedPdfName(properties, materialName)));
+void QtReportPrinter::SaveReport(QWidget* parent, const Report& report,
+                                 const std::vector<KeptFile>& kept) {
+    const QString path = saveDialog_(parent, QDir(PdfFolder()).filePath(SuggestedPdfName(report)));
     if (path.isEmpty()) {
         return;
     }
     const WaitCursor cursor;
-    WritePdfReport(path, ReportLines(properties, materialName, title, decimalSeparator),
-                   DecodeBytes(title).mid(1), PdfPageSize(QLocale::system()), kept);
+    WritePdfReport(path, report, PdfPageSize(QLocale::system()), kept);
     lastPdfFolder_ = QFileInfo(path).absolutePath();
 }
 
@@ -101,17 +96,7 @@ bool QtReportPrinter::RunPrintDialog(QPrinter& printer, QWidget* parent) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-QFont QtReportPrinter::ReportFont() {
-    QFont font("Courier New");
-    font.setPointSize(12);
-    font.setFixedPitch(true);
-    font.setStyleHint(QFont::TypeWriter);
-    return font;
-}
-
-void QtReportPrinter::PrintReport(QWidget* parent, const SectionProperties& properties,
-                                  std::string_view materialName, std::string_view title,
-                                  char decimalSeparator) {
+void QtReportPrinter::PrintReport(QWidget* parent, const Report& report) {
     if (!printer_) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     }
@@ -124,33 +109,8 @@ void QtReportPrinter::PrintReport(QWidget* parent, const SectionProperties& prop
     }
     const WaitCursor cursor;
     printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setDocName(DecodeBytes(title).mid(1));
-    PrintLines(printer, ReportLines(properties, materialName, title, decimalSeparator));
-}
-
-void QtReportPrinter::PrintLines(QPagedPaintDevice& device, const std::vector<std::string>& lines) {
-    QPainter painter;
-    if (!painter.begin(&device)) {
-        throw Error("Printer selected is not valid");
-    }
-    try {
-        QtTextSurface surface(painter, device, ReportFont());
-        PrinterText text(surface);
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            surface.SetBold(i == 0);
-            text.WriteLine(lines[i]);
-        }
-        surface.SetBold(false);
-    } catch (...) {
-        if (auto* printer = dynamic_cast<QPrinter*>(&device)) {
-            printer->abort();
-        }
-        painter.end();
-        throw;
-    }
-    if (!painter.end()) {
-        throw Error("Printer selected is not valid");
-    }
+    printer.setDocName(DecodeBytes(report.documentName));
+    PrintReportPage(printer, report.lines);
 }
 
 }  // namespace ferrolin

@@ -22,20 +22,10 @@ public:
     explicit QtReportPrinter(PrintDialog dialog = RunPrintDialog,
                              SaveDialog saveDialog = RunSaveDialog);
 
-    void PrintReport(QWidget* parent, const SectionProperties& properties,
-                     std::string_view materialName, std::string_view title,
-                     char decimalSeparator) override;
+    void PrintReport(QWidget* parent, const Report& report) override;
     bool HasPrinter() override;
-    void SaveReport(QWidget* parent, const SectionProperties& properties,
-                    std::string_view materialName, std::string_view title, char decimalSeparator,
+    void SaveReport(QWidget* parent, const Report& report,
                     const std::vector<KeptFile>& kept) override;
-
-    // Prints `lines` on `device` as one job, the first line bold; throws Error when the
-    // printer cannot be used, after ending what was begun.
-    static void PrintLines(QPagedPaintDevice& device, const std::vector<std::string>& lines);
-
-    // The report font: "Courier New", 12 points, fixed pitch.
-    static QFont ReportFont();
 
     // The dialog with the report's options: copies, but no page range, no selection and
     // no printing to a file.

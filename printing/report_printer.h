@@ -2,12 +2,10 @@
 // without a printing system.
 #pragma once
 
-#include <string_view>
 #include <vector>
 
 #include "files/file_save.h"
-
-#include "properties/section/section_properties.h"
+#include "report/report.h"
 
 class QWidget;
 
@@ -16,21 +14,18 @@ namespace ferrolin {
 class ReportPrinter {
 public:
     virtual ~ReportPrinter() = default;
-    // Asks for a printer and prints the report of `properties` as one job. A cancelled
-    // dialog prints nothing; a printer that cannot be used throws Error.
-    virtual void PrintReport(QWidget* parent, const SectionProperties& properties,
-                             std::string_view materialName, std::string_view title,
-                             char decimalSeparator) = 0;
+    // Asks for a printer and prints `report` as one job. A cancelled dialog prints nothing;
+    // a printer that cannot be used throws Error.
+    virtual void PrintReport(QWidget* parent, const Report& report) = 0;
 
     // Whether the printing system has a printer to print on.
     virtual bool HasPrinter() = 0;
 
-    // Asks where to save the report as a PDF file and writes it there. A cancelled dialog
+    // Asks where to save `report` as a PDF file and writes it there. A cancelled dialog
     // writes nothing; a file that cannot be written, or one of the `kept` files, throws
     // Error and leaves nothing behind.
-    virtual void SaveReport(QWidget* parent, const SectionProperties& properties,
-                            std::string_view materialName, std::string_view title,
-                            char decimalSeparator, const std::vector<KeptFile>& kept) = 0;
+    virtual void SaveReport(QWidget* parent, const Report& report,
+                            const std::vector<KeptFile>& kept) = 0;
 };
 
 }  // namespace ferrolin

@@ -1,6 +1,7 @@
 #include "report_lines.h"
 
 #include "properties/numbers/number_formats.h"
+#include "report.h"
 #include "report_text.h"
 
 namespace ferrolin {
@@ -25,11 +26,10 @@ std::vector<std::string> ReportLines(const SectionProperties& p, std::string_vie
                                      std::string_view title, char separator) {
     const auto length = [separator](Extended v) { return LengthFormat(v, separator); };
     const auto scientific = [separator](Extended v) { return ScientificFormat(v, separator); };
-    const std::string_view titleText = title.empty() ? title : title.substr(1);
 
     std::vector<std::string> lines;
     lines.reserve(22);
-    lines.push_back(std::string(kIndent) + std::string(titleText));
+    lines.push_back(std::string(kIndent) + std::string(TitleText(title)));
     lines.emplace_back();
     lines.push_back("    Output");
     lines.emplace_back();

@@ -1,7 +1,6 @@
 #include "session.h"
 
 #include "errors/error.h"
-#include "report/report_lines.h"
 
 namespace ferrolin {
 
@@ -63,14 +62,9 @@ void Session::MaterialChanged(DisplayView& view) {
     }
 }
 
-std::string Session::ReportText(std::string_view title) const {
-    std::string text;
-    for (const std::string& line : ReportLines(
-             sectionProperties_, Material(calculatedMaterial_).Name(), title, decimalSeparator_)) {
-        text += line;
-        text += '\n';
-    }
-    return text;
+Report Session::MakeReport(std::string_view title) const {
+    return ferrolin::MakeReport(sectionProperties_, Material(calculatedMaterial_).Name(), title,
+                                decimalSeparator_);
 }
 
 float Session::WaterDensity() const {

@@ -7,12 +7,14 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "data/pipe_table.h"
 #include "properties/section/calculate_properties.h"
 #include "properties/section/chart_quantities.h"
 #include "properties/section/section_properties.h"
 #include "properties/selection/selection.h"
+#include "report/report.h"
 #include "settings/access_settings.h"
 #include "startup/startup.h"
 
@@ -52,13 +54,16 @@ public:
     // written.
     void SaveFrame(WindowFrame& frame);
 
-    // The report of the last calculation as plain text: the lines Print prints, each ended
-    // by a line feed.
-    std::string ReportText(std::string_view title) const;
+    // The report that Print prints, Copy copies and Save as PDF saves, made from the stored
+    // values as they stand, after a failed calculation too, for the material they were
+    // computed for.
+    Report MakeReport(std::string_view title) const;
 
     const std::string& ProgramFolder() const { return programFolder_; }
-    // The settings file and the data file the session was started with.
+    // The settings file and the data file the session was started with, which no save of
+    // the window may replace.
     const ProgramFiles& Files() const { return files_; }
+    std::vector<KeptFile> KeptFiles() const { return KeptFilesOf(files_); }
     char DecimalSeparator() const { return decimalSeparator_; }
     const SettingsValues& Settings() const { return state_.settings; }
     const PipeTable& Table() const { return state_.table; }

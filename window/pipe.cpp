@@ -161,9 +161,7 @@ void TForm1::PrintBtnClick() {
             }
             return;
         }
-        printer_.PrintReport(this, session_.Properties(),
-                             Material(session_.CalculatedMaterial()).Name(), kWindowTitle,
-                             session_.DecimalSeparator());
+        printer_.PrintReport(this, session_.MakeReport(kWindowTitle));
     } catch (const std::exception& error) {
         boxes_.ShowError(this, error);
     }
@@ -174,9 +172,7 @@ void TForm1::SavePdfClick() {
         return;  // no calculation to report
     }
     try {
-        printer_.SaveReport(this, session_.Properties(),
-                            Material(session_.CalculatedMaterial()).Name(), kWindowTitle,
-                            session_.DecimalSeparator(), KeptFilesOf(session_.Files()));
+        printer_.SaveReport(this, session_.MakeReport(kWindowTitle), session_.KeptFiles());
     } catch (const std::exception& error) {
         boxes_.ShowError(this, error);
     }
@@ -193,7 +189,7 @@ void TForm1::CopyClick() {
     if (!PrintBtn->isEnabled()) {
         return;  // the clipboard keeps what it had
     }
-    PutOnClipboard(DecodeBytes(session_.ReportText(kWindowTitle)));
+    PutOnClipboard(DecodeBytes(session_.MakeReport(kWindowTitle).Text()));
 }
 
 void TForm1::DetailsClick() {

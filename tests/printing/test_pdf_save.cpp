@@ -12,7 +12,7 @@
 #include "printing/pdf_report.h"
 #include "printing/qt_report_printer.h"
 #include "program_title.h"
-#include "report/report_lines.h"
+#include "report/report.h"
 #include "support/bytes.h"
 #include "support/files.h"
 #include "support/save_targets.h"
@@ -28,7 +28,7 @@ constexpr const char* kChildFlag = "--save-pdf";
 int SavePdfChild(const char* path) {
     try {
         WritePdfReport(QString::fromLocal8Bit(path),
-                       ReportLines(WorkedExample(), "Carbon steel", kWindowTitle, '.'), "report",
+                       MakeReport(WorkedExample(), "Carbon steel", kWindowTitle, '.'),
                        QPageSize(QPageSize::A4));
     } catch (const Error& error) {
         std::cout << error.Message() << std::flush;
@@ -94,8 +94,8 @@ private slots:
         }
         std::string message;
         try {
-            WritePdfReport(path, ReportLines(WorkedExample(), "Carbon steel", kWindowTitle, '.'),
-                           "report", QPageSize(QPageSize::A4));
+            WritePdfReport(path, MakeReport(WorkedExample(), "Carbon steel", kWindowTitle, '.'),
+                           QPageSize(QPageSize::A4));
         } catch (const Error& error) {
             message = error.Message();
         }
@@ -121,7 +121,8 @@ private slots:
                                     suggested = QFileInfo(path).fileName();
                                     return dir.filePath(suggested);
                                 });
-        printer.SaveReport(nullptr, WorkedExample(), "Carbon steel", kWindowTitle, '.', {});
+        printer.SaveReport(nullptr, MakeReport(WorkedExample(), "Carbon steel", kWindowTitle, '.'),
+                           {});
         // The worked example's own cells.
         QCOMPARE(suggested, QString("2-STD-carbon-steel.pdf"));
         const QString pdf = dir.filePath(suggested);
@@ -135,7 +136,7 @@ private slots:
                  qPrintable(info));
         const QString text = Run("pdftotext", {"-layout", pdf, "-"}).output;
         for (const std::string& line :
-             ReportLines(WorkedExample(), "Carbon steel", kWindowTitle, '.')) {
+             MakeReport(WorkedExample(), "Carbon steel", kWindowTitle, '.').lines) {
             QVERIFY2(text.simplified().contains(QString::fromStdString(line).simplified()),
                      line.c_str());
         }
@@ -157,7 +158,8 @@ private slots:
         const std::string name = QFile::encodeName(settings).toStdString();
         std::string message;
         try {
-            printer.SaveReport(nullptr, WorkedExample(), "Carbon steel", kWindowTitle, '.',
+            printer.SaveReport(nullptr,
+                               MakeReport(WorkedExample(), "Carbon steel", kWindowTitle, '.'),
                                {{name, "the settings file"}});
         } catch (const Error& error) {
             message = error.Message();
@@ -171,7 +173,8 @@ private slots:
         QTemporaryDir dir;
         QtReportPrinter printer(QtReportPrinter::RunPrintDialog,
                                 [](QWidget*, const QString&) { return QString(); });
-        printer.SaveReport(nullptr, WorkedExample(), "Carbon steel", kWindowTitle, '.', {});
+        printer.SaveReport(nullptr, MakeReport(WorkedExample(), "Carbon steel", kWindowTitle, '.'),
+                           {});
         QCOMPARE(FilesIn(dir.path()), QStringList());
     }
 
@@ -214,7 +217,7 @@ private slots:
         SectionProperties p;
         p.SizeText = Bytes(size);
         p.ClassText = Bytes(heading);
-        QCOMPARE(SuggestedPdfName(p, "Carbon steel"), name);
+        QCOMPARE(SuggestedPdfName(MakeReport(p, "Carbon steel", kWindowTitle, '.')), name);
     }
 
     // Every cell of the shipped data in both materials has a name of its own, in ASCII.
@@ -237,7 +240,8 @@ private slots:
                 p.SizeText = Bytes(rows[row][0]);
                 p.ClassText = Bytes(rows[0].value(column));
                 for (const int material : {0, 1}) {
-                    const QString name = SuggestedPdfName(p, Material(material).Name());
+                    const QString name = SuggestedPdfName(
+                        MakeReport(p, Material(material).Name(), kWindowTitle, '.'));
                     QVERIFY2(QRegularExpression("^[A-Za-z0-9._-]+$").match(name).hasMatch(),
                              qPrintable(name));
                     names << name;
@@ -262,12 +266,13 @@ private slots:
             return answer;
         });
         const SectionProperties p = WorkedExample();
-        printer.SaveReport(nullptr, p, "Carbon steel", kWindowTitle, '.', {});  // cancelled
+        printer.SaveReport(nullptr, MakeReport(p, "Carbon steel", kWindowTitle, '.'),
+                           {});  // cancelled
         QVERIFY(QDir(home.path()).mkdir("Documents"));
         answer = home.filePath("reports/first.pdf");
         QVERIFY(QDir(home.path()).mkdir("reports"));
-        printer.SaveReport(nullptr, p, "Stainless steel", kWindowTitle, '.', {});
-        printer.SaveReport(nullptr, p, "Carbon steel", kWindowTitle, '.', {});
+        printer.SaveReport(nullptr, MakeReport(p, "Stainless steel", kWindowTitle, '.'), {});
+        printer.SaveReport(nullptr, MakeReport(p, "Carbon steel", kWindowTitle, '.'), {});
         qputenv("HOME", oldHome);
         QCOMPARE(asked, (QStringList{home.filePath("2-STD-carbon-steel.pdf"),
                                      home.filePath("Documents/2-STD-stainless-steel.pdf"),

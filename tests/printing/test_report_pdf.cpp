@@ -6,8 +6,9 @@
 #include <QTimer>
 
 #include "printing/qt_report_printer.h"
+#include "printing/report_page.h"
 #include "program_title.h"
-#include "report/report_lines.h"
+#include "report/report.h"
 #include "support/bytes.h"
 #include "support/worked_example.h"
 
@@ -36,7 +37,7 @@ QString PrintToPdf(const QTemporaryDir& dir, const SectionProperties& properties
         printer.setPageOrientation(QPageLayout::Landscape);  // the report sets portrait
         return true;
     });
-    reportPrinter.PrintReport(nullptr, properties, "Carbon steel", kTitle, '.');
+    reportPrinter.PrintReport(nullptr, MakeReport(properties, "Carbon steel", kTitle, '.'));
     return path;
 }
 
@@ -62,7 +63,7 @@ private slots:
         // roughly), with its columns where they belong.
         const QStringList printed = Run("pdftotext", {"-layout", pdf, "-"}).split('\n');
         std::vector<std::string> expected =
-            ReportLines(WorkedExample(), "Carbon steel", kTitle, '.');
+            MakeReport(WorkedExample(), "Carbon steel", kTitle, '.').lines;
         int at = 0;
         for (const std::string& line : expected) {
             if (line.empty()) {
@@ -105,7 +106,7 @@ private slots:
         for (const QString& row : rows) {
             QVERIFY2(row.contains("Mono") || row.contains("Courier"), qPrintable(row));
         }
-        QVERIFY(QFontInfo(QtReportPrinter::ReportFont()).fixedPitch());
+        QVERIFY(QFontInfo(ReportFont()).fixedPitch());
     }
 
     void cancelledDialogPrintsNothing() {
@@ -120,7 +121,7 @@ private slots:
             return false;
         });
         QApplication::setOverrideCursor(Qt::CrossCursor);
-        printer.PrintReport(nullptr, WorkedExample(), "Carbon steel", kTitle, '.');
+        printer.PrintReport(nullptr, MakeReport(WorkedExample(), "Carbon steel", kTitle, '.'));
         QVERIFY(asked);
         QCOMPARE(QApplication::overrideCursor()->shape(), Qt::CrossCursor);
         QApplication::restoreOverrideCursor();
@@ -162,7 +163,8 @@ private slots:
             return true;
         });
         try {
-            reportPrinter.PrintReport(nullptr, WorkedExample(), "Carbon steel", kTitle, '.');
+            reportPrinter.PrintReport(nullptr,
+                                      MakeReport(WorkedExample(), "Carbon steel", kTitle, '.'));
             QFAIL("printing into a missing folder succeeded");
         } catch (const Error& error) {
             QCOMPARE(error.Message(), std::string("Printer selected is not valid"));

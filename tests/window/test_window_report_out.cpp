@@ -173,7 +173,7 @@ private slots:
 
         QTest::keySequence(f.form->StringGrid1, QKeySequence::Save);
         QCOMPARE(f.printer.saved, 1);
-        QCOMPARE(f.printer.material, std::string("Carbon steel"));
+        QCOMPARE(f.printer.report.materialName, std::string("Carbon steel"));
         // The PDF may never take the place of the program's own two files.
         QCOMPARE(f.printer.kept.size(), std::size_t{2});
         QCOMPARE(f.printer.kept[0].path, QFile::encodeName(f.Path("FERROLIN.TXT")).toStdString());

@@ -169,9 +169,12 @@ private slots:
         QCOMPARE(Current(*f.form), f.form->StringGrid1->model()->index(8, 8));
         f.form->PrintBtn->click();
         QCOMPARE(f.printer.reports, 1);
-        QCOMPARE(f.printer.material, std::string("Stainless steel"));
-        QCOMPARE(f.printer.properties, f.session->Properties());
-        QCOMPARE(f.printer.properties.Density, 0.00000833f);
+        QCOMPARE(f.printer.report.materialName, std::string("Stainless steel"));
+        QCOMPARE(f.printer.report.lines,
+                 ferrolin::MakeReport(f.session->Properties(), "Stainless steel",
+                                      ferrolin::kWindowTitle, '.')
+                     .lines);
+        QCOMPARE(f.session->Properties().Density, 0.00000833f);
 
         buttons[0]->click();
         QCOMPARE(f.form->PipeSize->text(), kWorkedSize);

@@ -103,7 +103,7 @@ private slots:
         QCOMPARE(form.Properties->SelectedLine(), whole);
         form.Properties->setSelection(0, 7);
         QCOMPARE(form.Properties->SelectedLine(), QString("Weight,"));
-        QVERIFY(f.session->ReportText("").find("5.44 kg/m") != std::string::npos);
+        QVERIFY(f.session->MakeReport("").Text().find("5.44 kg/m") != std::string::npos);
 
         form.resize(1100, form.height());
         QTRY_COMPARE(form.Properties->text(), whole);

@@ -38,22 +38,18 @@ struct RecordedPrinter final : ferrolin::ReportPrinter {
     bool hasPrinter = true;
     int saved = 0;
     int reports = 0;
-    ferrolin::SectionProperties properties;
-    std::string material;
-    void PrintReport(QWidget*, const ferrolin::SectionProperties& p, std::string_view name,
-                     std::string_view, char) override {
+    ferrolin::Report report;  // the last one printed or saved
+    std::vector<ferrolin::KeptFile> kept;
+    void PrintReport(QWidget*, const ferrolin::Report& r) override {
         ++reports;
-        properties = p;
-        material = name;
+        report = r;
     }
     bool HasPrinter() override { return hasPrinter; }
-    std::vector<ferrolin::KeptFile> kept;
-    void SaveReport(QWidget*, const ferrolin::SectionProperties& p, std::string_view name,
-                    std::string_view, char, const std::vector<ferrolin::KeptFile>& k) override {
+    void SaveReport(QWidget*, const ferrolin::Report& r,
+                    const std::vector<ferrolin::KeptFile>& k) override {
         ++saved;
         kept = k;
-        properties = p;
-        material = name;
+        report = r;
     }
 };
 
