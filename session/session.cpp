@@ -9,33 +9,21 @@ Session::Session(const std::string& executablePath, char decimalSeparator)
       files_(FilesIn(programFolder_)),
       decimalSeparator_(decimalSeparator) {}
 
-// As far as they were read: a density that failed to convert leaves itself and the one
-// after it 0.
-MaterialDensities Session::Densities() const {
-    return {state_.settings.CarbonDensity, state_.settings.StainlessDensity};
-}
-
-std::optional<FatalError> Session::ReadSettings(WindowFrame& frame) {
-    const auto problem = ReadStartupSettings(files_, decimalSeparator_, state_);
+std::optional<StartupProblem> Session::ReadSettings(WindowFrame& frame) {
+    auto problem = ReadStartupSettings(files_, decimalSeparator_, state_);
     if (state_.frame) {
         state_.frame->CopyTo(frame);
     }
-    if (problem && problem->fatal) {
-        return FatalError{problem->message};
-    }
-    if (problem) {
-        throw Error(problem->message);
-    }
-    return std::nullopt;
+    return problem;
 }
 
 void Session::SetColumnCount() { ferrolin::SetColumnCount(state_); }
 
-std::optional<FatalError> Session::LoadTable(DisplayView& view) {
-    if (const auto problem = FindDataFile(files_)) {
-        return FatalError{problem->message};
+std::optional<StartupProblem> Session::LoadTable(DisplayView& view) {
+    if (auto problem = FindDataFile(files_)) {
+        return problem;
     }
-    FillMaterialGroup(view, Densities(), decimalSeparator_);
+    FillMaterialGroup(view, DensitiesOf(state_.settings), decimalSeparator_);
     ResetDisplay(view);
     ferrolin::LoadTable(files_, state_);
     return std::nullopt;
@@ -50,9 +38,9 @@ void Session::SelectCell(std::int32_t column, std::int32_t row, DisplayView& vie
     } else {
         accepted_.reset();
     }
-    StringGrid1SelectCell(
-        SelectionContext{state_.table, Densities(), decimalSeparator_, sectionProperties_, view},
-        column, row);
+    StringGrid1SelectCell(SelectionContext{state_.table, DensitiesOf(state_.settings),
+                                           decimalSeparator_, sectionProperties_, view},
+                          column, row);
 }
 
 void Session::MaterialChanged(DisplayView& view) {
@@ -67,12 +55,8 @@ Report Session::MakeReport(std::string_view title) const {
                                 decimalSeparator_);
 }
 
-float Session::WaterDensity() const {
-    return state_.settings.WaterDensity.value_or(kDefaultWaterDensity);
-}
-
 ChartQuantities Session::Chart() const {
-    return CalculateChartQuantities(sectionProperties_, WaterDensity());
+    return CalculateChartQuantities(sectionProperties_, WaterDensityOf(state_.settings));
 }
 
 void Session::SaveFrame(WindowFrame& frame) {

@@ -20,27 +20,22 @@
 
 namespace ferrolin {
 
-// A start-up step that ends the program: the message of its error box.
-struct FatalError {
-    std::string message;
-};
-
 class Session {
 public:
     // `executablePath` is the running program's own path, as the file system's bytes:
     // both files are looked for beside it, whatever the current directory.
     Session(const std::string& executablePath, char decimalSeparator);
 
-    // The window's creation: the settings file must exist; then the densities, the column
-    // count and `frame` are read from it. A density that does not convert throws Error,
-    // with the settings after it left unread.
-    [[nodiscard]] std::optional<FatalError> ReadSettings(WindowFrame& frame);
+    // The window's creation: the settings file must exist (else a fatal problem); then the
+    // densities, the column count and `frame` are read from it. A density that does not
+    // convert is a problem that is not fatal, with the settings after it left unread.
+    [[nodiscard]] std::optional<StartupProblem> ReadSettings(WindowFrame& frame);
 
     // The window's showing, first step: the table takes the column count.
     void SetColumnCount();
-    // The window's showing, the rest: the data file must exist, the view gets the material
-    // choice and an empty display, and the table is loaded.
-    [[nodiscard]] std::optional<FatalError> LoadTable(DisplayView& view);
+    // The window's showing, the rest: the data file must exist (else a fatal problem), the
+    // view gets the material choice and an empty display, and the table is loaded.
+    [[nodiscard]] std::optional<StartupProblem> LoadTable(DisplayView& view);
 
     // The table's selection rule for cell (column, row); a failed calculation throws Error
     // with the display left as it was.
@@ -70,14 +65,10 @@ public:
     const SectionProperties& Properties() const { return sectionProperties_; }
     // The material the stored values were computed for, which the report names.
     int CalculatedMaterial() const { return calculatedMaterial_; }
-    // The water's density for the chart's quantities: the settings file's, else water's.
-    float WaterDensity() const;
     // The chart's quantities of the last calculation; a floating-point fault throws Error.
     ChartQuantities Chart() const;
 
 private:
-    MaterialDensities Densities() const;
-
     const std::string programFolder_;
     const ProgramFiles files_;
     const char decimalSeparator_;

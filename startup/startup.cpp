@@ -16,6 +16,16 @@ bool IsFile(const std::string& path) {
 
 }  // namespace
 
+std::string StartupProblem::ShownText() const { return fatal ? message : WithFullStop(message); }
+
+MaterialDensities DensitiesOf(const SettingsValues& settings) {
+    return {settings.CarbonDensity, settings.StainlessDensity};
+}
+
+float WaterDensityOf(const SettingsValues& settings) {
+    return settings.WaterDensity.value_or(kDefaultWaterDensity);
+}
+
 void FrameValues::CopyTo(WindowFrame& frame) const {
     frame.SetFrameLeft(left);
     frame.SetFrameWidth(width);

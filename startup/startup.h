@@ -9,17 +9,23 @@
 #include "data/load_pipe_table.h"
 #include "data/pipe_table.h"
 #include "program_files.h"
+#include "properties/section/chart_quantities.h"
+#include "properties/section/material.h"
 #include "settings/access_settings.h"
 
 namespace ferrolin {
 
-// What went wrong on the way. A fatal problem ends the program; any other is shown, and
-// start-up goes on.
+// What went wrong on the way, the one shape of a start-up problem from here to the window.
+// A fatal problem ends the program; any other is shown, and start-up goes on.
 struct StartupProblem {
     bool fatal = false;
     // A fatal problem's text as it stands; any other's as the core raised it, before the
     // full-stop rule of the error box.
     std::string message;
+
+    // The text as the user reads it: a fatal problem's as it stands, any other's with the
+    // error box's full stop.
+    std::string ShownText() const;
 };
 
 // The window's outer rectangle as the settings file gave it, apart from any window.
@@ -53,6 +59,13 @@ struct LoadedState {
     // What the data file's load could not take in.
     TableLoad load;
 };
+
+// The densities as far as they were read: a density that failed to convert leaves itself
+// and the one after it 0.
+MaterialDensities DensitiesOf(const SettingsValues& settings);
+
+// The water's density for the chart's quantities: the settings file's, else water's.
+float WaterDensityOf(const SettingsValues& settings);
 
 // The first step: the settings file must be a file, else a fatal problem; then the
 // densities, the column count and the frame are read. A density that does not convert is

@@ -87,7 +87,7 @@ int Run(const CommandLine& line) {
         return Fail(FileProblem(files.settings, std::strerror(state.settings.ReadFailure)));
     }
     if (problem) {
-        return Fail(problem->fatal ? problem->message : WithFullStop(problem->message));
+        return Fail(problem->ShownText());
     }
     if (state.load.readError != 0) {
         return Fail(FileProblem(files.data, std::strerror(state.load.readError)));
@@ -99,9 +99,8 @@ int Run(const CommandLine& line) {
                   << '\n';
     }
 
-    options.waterDensity = state.settings.WaterDensity.value_or(kDefaultWaterDensity);
-    const MaterialDensities densities{state.settings.CarbonDensity,
-                                      state.settings.StainlessDensity};
+    options.waterDensity = WaterDensityOf(state.settings);
+    const MaterialDensities densities = DensitiesOf(state.settings);
     const PipeTable& table = state.table;
     // The table never takes the place of the files it is made from.
     const std::vector<KeptFile> kept = KeptFilesOf(files);

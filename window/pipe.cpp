@@ -50,18 +50,41 @@ bool TForm1::Start() {
     return true;
 }
 
+// ---- Errors ------------------------------------------------------------------------
+
+bool TForm1::Guarded(const std::function<void()>& step, ShowBox when) {
+    try {
+        step();
+        return true;
+    } catch (const std::exception& error) {
+        if (when == ShowBox::Now) {
+            boxes_.ShowError(this, error);
+        } else {
+            // The box must not open inside the mouse press or key press that got here.
+            QTimer::singleShot(0, this, [this, failure = Error(MessageOf(error))] {
+                boxes_.ShowError(this, failure);
+            });
+        }
+        return false;
+    }
+}
+
+bool TForm1::StartupGoesOn(const std::optional<StartupProblem>& problem) {
+    if (!problem) {
+        return true;
+    }
+    if (problem->fatal) {
+        boxes_.ShowFatal(this, problem->message);
+        return false;
+    }
+    boxes_.ShowError(this, Error(problem->message));
+    return true;
+}
+
 bool TForm1::FormCreate() {
     setWindowTitle(kWindowTitle);
     SetApplicationTitle(kWindowTitle);
-    try {
-        if (const auto fatal = session_.ReadSettings(*frame_)) {
-            boxes_.ShowFatal(this, fatal->message);
-            return false;
-        }
-    } catch (const std::exception& error) {
-        boxes_.ShowError(this, error);
-    }
-    return true;
+    return StartupGoesOn(session_.ReadSettings(*frame_));
 }
 
 bool TForm1::FormShow() {
@@ -69,10 +92,9 @@ bool TForm1::FormShow() {
     // The view takes the new columns while the table has few rows: a change of the column
     // count costs it a pass over every row.
     model_->Refresh();
-    const auto fatal = session_.LoadTable(*display_);
+    const auto problem = session_.LoadTable(*display_);
     model_->Refresh();
-    if (fatal) {
-        boxes_.ShowFatal(this, fatal->message);
+    if (!StartupGoesOn(problem)) {
         return false;
     }
     StringGrid1->UpdateFixedCells();
@@ -106,17 +128,12 @@ void TForm1::ChainTabOrder() {
 }
 
 bool TForm1::StringGrid1SelectCell(std::int32_t ACol, std::int32_t ARow) {
-    try {
-        session_.SelectCell(ACol, ARow, *display_);
-        UpdateSheet();
-        return true;
-    } catch (const std::exception& error) {
-        // The box must not open inside the mouse press or key press that got here.
-        QTimer::singleShot(0, this, [this, failure = Error(MessageOf(error))] {
-            boxes_.ShowError(this, failure);
-        });
-        return false;
-    }
+    return Guarded(
+        [&] {
+            session_.SelectCell(ACol, ARow, *display_);
+            UpdateSheet();
+        },
+        ShowBox::AfterThisEvent);
 }
 
 void TForm1::FormResize() {
@@ -125,12 +142,10 @@ void TForm1::FormResize() {
 }
 
 void TForm1::MaterialGroupClick() {
-    try {
+    Guarded([&] {
         session_.MaterialChanged(*display_);
         UpdateSheet();
-    } catch (const std::exception& error) {
-        boxes_.ShowError(this, error);
-    }
+    });
 }
 
 // ---- Shut-down ---------------------------------------------------------------------
@@ -143,17 +158,13 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::FormClose() {
-    try {
-        session_.SaveFrame(*frame_);
-    } catch (const std::exception& error) {
-        boxes_.ShowError(this, error);
-    }
+    Guarded([&] { session_.SaveFrame(*frame_); });
 }
 
 // ---- Printing ----------------------------------------------------------------------
 
 void TForm1::PrintBtnClick() {
-    try {
+    Guarded([&] {
         if (!printer_.HasPrinter()) {
             if (boxes_.Ask(this, DecodeBytes(ApplicationTitle()), kNoPrinterQuestion,
                            SavePdfAction->text().remove('&'))) {
@@ -162,20 +173,16 @@ void TForm1::PrintBtnClick() {
             return;
         }
         printer_.PrintReport(this, session_.MakeReport(kWindowTitle));
-    } catch (const std::exception& error) {
-        boxes_.ShowError(this, error);
-    }
+    });
 }
 
 void TForm1::SavePdfClick() {
     if (!PrintBtn->isEnabled()) {
         return;  // no calculation to report
     }
-    try {
+    Guarded([&] {
         printer_.SaveReport(this, session_.MakeReport(kWindowTitle), session_.KeptFiles());
-    } catch (const std::exception& error) {
-        boxes_.ShowError(this, error);
-    }
+    });
 }
 
 void TForm1::CopyClick() {
@@ -217,12 +224,10 @@ void TForm1::UpdateSheet() {
     }
     const SectionProperties& p = session_.Properties();
     const std::string_view material = Material(session_.CalculatedMaterial()).Name();
-    try {
+    Guarded([&] {
         Sheet->ShowRows(DecodeBytes(SheetTitle(p, material)),
                         SheetRows(p, session_.Chart(), session_.DecimalSeparator()));
-    } catch (const std::exception& error) {
-        boxes_.ShowError(this, error);
-    }
+    });
 }
 
 // The status bar's hints are off: its tooltip event stops here.

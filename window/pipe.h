@@ -4,7 +4,11 @@
 
 #include <QMainWindow>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
+
+#include "startup/startup.h"
 
 class QAction;
 class QFrame;
@@ -83,6 +87,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Runs a handler's step. An error that leaves it is shown in the standard error box,
+    // at once, or once the mouse or key press that got there is over; false then.
+    enum class ShowBox { Now, AfterThisEvent };
+    bool Guarded(const std::function<void()>& step, ShowBox when = ShowBox::Now);
+    // Shows a start-up problem: false when it is fatal, and the program ends.
+    bool StartupGoesOn(const std::optional<StartupProblem>& problem);
+
     void BuildTopPanel();
     void BuildTable(QWidget* parent);
     void BuildBottomPanel();

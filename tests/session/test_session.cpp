@@ -68,12 +68,13 @@ private slots:
         QCOMPARE(session.ProgramFolder(), Bytes(QFile::encodeName(folder.dir.path() + '/')));
         FakeFrame frame;
         FakeView view;
-        std::optional<FatalError> failure = session.ReadSettings(frame);
+        std::optional<StartupProblem> failure = session.ReadSettings(frame);
         if (!failure) {
             session.SetColumnCount();
             failure = session.LoadTable(view);
         }
         QCOMPARE(failure ? failure->message : std::string(), Bytes(fatal));
+        QCOMPARE(failure && failure->fatal, failure.has_value());
         if (!failure) {
             QCOMPARE(session.Table().RowCount(), rows);
             QCOMPARE(view.materials.size(), std::size_t{2});
@@ -88,7 +89,9 @@ private slots:
         WriteBytes(folder.Path("FERROLIN.TXT"), kData);
         Session session = folder.MakeSession();
         FakeFrame frame;
-        QVERIFY_THROWS_EXCEPTION(Error, (void)session.ReadSettings(frame));
+        const std::optional<StartupProblem> problem = session.ReadSettings(frame);
+        QVERIFY(problem && !problem->fatal);  // shown, and start-up goes on
+        QCOMPARE(problem->message, std::string("'x' is not a valid floating point value"));
         QCOMPARE(session.Settings().CarbonDensity, 0.00000785f);
         QCOMPARE(session.Settings().ColumnCount, 0);
         FakeView view;
