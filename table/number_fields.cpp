@@ -68,7 +68,8 @@ void DiameterRun::Append(std::string& out, std::int32_t column, std::int32_t row
         std::fill(lastOfSlot_.begin(), lastOfSlot_.end(), kNone);
     }
     // The wall of this column and material in the row before, then any wall seen so far.
-    const auto slot = static_cast<std::size_t>(column) * 2 + static_cast<std::size_t>(material);
+    const auto slot =
+        static_cast<std::size_t>(column) * Material::kCount + static_cast<std::size_t>(material);
     if (slot >= lastOfSlot_.size()) {
         lastOfSlot_.resize(slot + 1, kNone);
     }

@@ -52,10 +52,10 @@ public:
           recordEnd_(RecordEnd(options.format)) {
         // The fields that records share are escaped once: the class of each column, the
         // material, and (in AppendRows) each row's size and bore.
-        const auto columns = static_cast<std::size_t>(std::max(table.ColCount(), 3));
+        const auto columns = static_cast<std::size_t>(std::max(table.ColCount(), kLeadingColumns));
         for (std::size_t column = 0; column < columns; ++column) {
-            classes_.push_back(
-                FieldOf(table.Cell(static_cast<std::int32_t>(column), 0), options.format));
+            classes_.push_back(FieldOf(table.Cell(static_cast<std::int32_t>(column), kHeadingRow),
+                                       options.format));
         }
         for (const int material : MaterialsOf(options.materials)) {
             materials_.emplace_back(material, FieldOf(Material(material).Name(), options.format));
@@ -80,9 +80,9 @@ public:
         DiameterRun numbers(cells, densities_, options_);
         for (std::int32_t row = first; row < end; ++row) {
             cells.Fetch(row);
-            const std::string size = FieldOf(cells.Cell(0, row), options_.format);
-            const std::string bore = FieldOf(cells.Cell(1, row), options_.format);
-            const std::string_view outside = cells.Cell(2, row);
+            const std::string size = FieldOf(cells.Cell(kSizeColumn, row), options_.format);
+            const std::string bore = FieldOf(cells.Cell(kBoreColumn, row), options_.format);
+            const std::string_view outside = cells.Cell(kOutsideDiameterColumn, row);
             for (std::int32_t column = table_.FixedCols(); column < table_.ColCount(); ++column) {
                 const std::string_view wall = cells.Cell(column, row);
                 if (!IsThicknessCell(wall, column)) {

@@ -4,7 +4,9 @@
 
 namespace ferrolin {
 
-RowCells::RowCells(const PipeTable& table) : table_(table) { FetchInto(table, 0, headings_); }
+RowCells::RowCells(const PipeTable& table) : table_(table) {
+    FetchInto(table, kHeadingRow, headings_);
+}
 
 void RowCells::Fetch(std::int32_t row) {
     row_ = row;
@@ -16,7 +18,7 @@ std::string_view RowCells::Cell(std::int32_t column, std::int32_t row) const {
     if (column >= 0 && row == row_ && index < cells_.size()) {
         return cells_[index];
     }
-    if (column >= 0 && row == 0 && index < headings_.size()) {
+    if (column >= 0 && row == kHeadingRow && index < headings_.size()) {
         return headings_[index];
     }
     return table_.Cell(column, row);
@@ -25,7 +27,7 @@ std::string_view RowCells::Cell(std::int32_t column, std::int32_t row) const {
 void RowCells::FetchInto(const PipeTable& table, std::int32_t row,
                          std::vector<std::string_view>& cells) {
     // The size, bore and diameter columns are there even in a narrower table.
-    cells.resize(static_cast<std::size_t>(std::max(table.ColCount(), 3)));
+    cells.resize(static_cast<std::size_t>(std::max(table.ColCount(), kLeadingColumns)));
     table.CellsOfRow(row, cells);
 }
 

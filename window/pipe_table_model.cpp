@@ -17,7 +17,8 @@ QVariant PipeTableModel::CellText(int column, int row) const {
 }
 
 QString PipeTableModel::CornerText() const {
-    return HasHeaderRow() && HasHeaderColumn() ? DecodeBytes(table_.Cell(0, 0)) : QString();
+    return HasHeaderRow() && HasHeaderColumn() ? DecodeBytes(table_.Cell(kSizeColumn, kHeadingRow))
+                                               : QString();
 }
 
 int PipeTableModel::rowCount(const QModelIndex& parent) const {

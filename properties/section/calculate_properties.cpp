@@ -28,7 +28,8 @@ void CalculateProperties(const CellSource& table, std::int32_t column, std::int3
 
     p.Density = Material(materialIndex).DensityIn(densities);
     p.WallThickness = ToSingle(TextToNumber(table.Cell(column, row), decimalSeparator));
-    p.OutsideDiameter = ToSingle(TextToNumber(table.Cell(2, row), decimalSeparator));
+    p.OutsideDiameter =
+        ToSingle(TextToNumber(table.Cell(kOutsideDiameterColumn, row), decimalSeparator));
 
     const Extended t = p.WallThickness;
     const Extended D = p.OutsideDiameter;
@@ -50,9 +51,9 @@ void CalculateProperties(const CellSource& table, std::int32_t column, std::int3
     p.RadiusOfGyration = ToSingle(Sqrt(
         Div(static_cast<Extended>(p.MomentOfInertia), static_cast<Extended>(p.CrossSectionArea))));
 
-    p.SizeText = StoredText(table.Cell(0, row));
-    p.ClassText = StoredText(table.Cell(column, 0));
-    p.BoreText = StoredText(table.Cell(1, row));
+    p.SizeText = StoredText(table.Cell(kSizeColumn, row));
+    p.ClassText = StoredText(table.Cell(column, kHeadingRow));
+    p.BoreText = StoredText(table.Cell(kBoreColumn, row));
 }
 
 }  // namespace ferrolin

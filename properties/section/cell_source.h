@@ -6,6 +6,16 @@
 
 namespace ferrolin {
 
+// The data file's layout: the first row holds the headings (a wall column's heading is its
+// class), the first three columns a row's size, nominal bore and outside diameter, and each
+// column after them one wall class.
+inline constexpr std::int32_t kHeadingRow = 0;
+inline constexpr std::int32_t kSizeColumn = 0;
+inline constexpr std::int32_t kBoreColumn = 1;
+inline constexpr std::int32_t kOutsideDiameterColumn = 2;
+// The size, bore and outside diameter: the columns a row always has.
+inline constexpr std::int32_t kLeadingColumns = 3;
+
 class CellSource {
 public:
     virtual ~CellSource() = default;

@@ -3,13 +3,6 @@
 #include "summaries.h"
 
 namespace ferrolin {
-namespace {
-
-constexpr std::int32_t kBoreColumn = 1;
-constexpr std::int32_t kOutsideDiameterColumn = 2;
-
-}  // namespace
-
 bool IsThicknessCell(std::string_view text, std::int32_t column) {
     return text != "-" && !text.empty() && column != kBoreColumn &&
            column != kOutsideDiameterColumn;
@@ -38,7 +31,8 @@ void ShowCalculation(const SelectionContext& context, std::int32_t column, std::
                                         context.decimalSeparator));
     view.SetPropertiesCaption(PropertySummary(context.properties, context.decimalSeparator));
     // Read afresh from the table, not the stored, bounded texts.
-    view.SetTableHint(TableHint(context.table.Cell(0, row), context.table.Cell(column, 0)));
+    view.SetTableHint(
+        TableHint(context.table.Cell(kSizeColumn, row), context.table.Cell(column, kHeadingRow)));
 }
 
 void StringGrid1SelectCell(const SelectionContext& context, std::int32_t column, std::int32_t row) {
