@@ -2,17 +2,16 @@
 
 #include <string>
 
+#include "properties/numbers/checked_number.h"
 #include "properties/numbers/text_to_number.h"
 
 namespace ferrolin {
 namespace {
 
-using namespace checked;
-
 // The fourth power formed by squaring twice, each product rounded to extended.
-Extended FourthPower(Extended x) {
-    const Extended square = Mul(x, x);
-    return Mul(square, square);
+CheckedNumber FourthPower(CheckedNumber x) {
+    const CheckedNumber square = x * x;
+    return square * square;
 }
 
 std::string StoredText(std::string_view cell) {
@@ -27,29 +26,29 @@ void CalculateProperties(const CellSource& table, std::int32_t column, std::int3
     SectionProperties& p = properties;
 
     p.Density = Material(materialIndex).DensityIn(densities);
-    p.WallThickness = ToSingle(TextToNumber(table.Cell(column, row), decimalSeparator));
+    p.WallThickness = checked::ToSingle(TextToNumber(table.Cell(column, row), decimalSeparator));
     p.OutsideDiameter =
-        ToSingle(TextToNumber(table.Cell(kOutsideDiameterColumn, row), decimalSeparator));
+        checked::ToSingle(TextToNumber(table.Cell(kOutsideDiameterColumn, row), decimalSeparator));
 
-    const Extended t = p.WallThickness;
-    const Extended D = p.OutsideDiameter;
-    p.InsideDiameter = ToSingle(Sub(D, Mul(2, t)));
+    const CheckedNumber t = Stored(p.WallThickness);
+    const CheckedNumber D = Stored(p.OutsideDiameter);
+    const CheckedNumber density = Stored(p.Density);
+    const CheckedNumber pi = kPiNumber;
+    p.InsideDiameter = Single(D - 2 * t);
 
     // The wall's area (D - t) * pi * t, times one metre and the density.
-    p.MassPerMetre = ToSingle(Mul(Mul(Mul(Mul(Sub(D, t), kPi), t), 1000), p.Density));
+    p.MassPerMetre = Single((D - t) * pi * t * 1000 * density);
 
     // The inside diameter afresh in extended, not the stored single.
-    const Extended e = Sub(D, Mul(2, t));
-    p.InsideArea = ToSingle(Div(Mul(Mul(e, e), kPi), 4));
-    p.OutsideArea = ToSingle(Div(Mul(Mul(D, D), kPi), 4));
-    p.CrossSectionArea =
-        ToSingle(Sub(static_cast<Extended>(p.OutsideArea), static_cast<Extended>(p.InsideArea)));
+    const CheckedNumber e = D - 2 * t;
+    p.InsideArea = Single(e * e * pi / 4);
+    p.OutsideArea = Single(D * D * pi / 4);
+    p.CrossSectionArea = Single(Stored(p.OutsideArea) - Stored(p.InsideArea));
 
-    const Extended d = p.InsideDiameter;
-    p.SectionModulus = ToSingle(Mul(Sub(FourthPower(D), FourthPower(d)), Div(kPi, Mul(32, D))));
-    p.MomentOfInertia = ToSingle(Mul(Sub(FourthPower(D), FourthPower(d)), kPiOver64));
-    p.RadiusOfGyration = ToSingle(Sqrt(
-        Div(static_cast<Extended>(p.MomentOfInertia), static_cast<Extended>(p.CrossSectionArea))));
+    const CheckedNumber d = Stored(p.InsideDiameter);
+    p.SectionModulus = Single((FourthPower(D) - FourthPower(d)) * (pi / (32 * D)));
+    p.MomentOfInertia = Single((FourthPower(D) - FourthPower(d)) * kPiOver64Number);
+    p.RadiusOfGyration = Single(Sqrt(Stored(p.MomentOfInertia) / Stored(p.CrossSectionArea)));
 
     p.SizeText = StoredText(table.Cell(kSizeColumn, row));
     p.ClassText = StoredText(table.Cell(column, kHeadingRow));

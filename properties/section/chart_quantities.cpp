@@ -1,25 +1,25 @@
 #include "chart_quantities.h"
 
+#include "properties/numbers/checked_number.h"
+
 namespace ferrolin {
 namespace {
 
-using namespace checked;
-
 // The exact definitions of the US units, each as the nearest extended number.
-constexpr Extended kMillimetresPerInch = 25.4L;
-constexpr Extended kMetresPerFoot = 0.3048L;
-constexpr Extended kKilogramsPerPound = 0.45359237L;
-constexpr Extended kSquareMillimetresPerSquareInch = 645.16L;
-constexpr Extended kCubicMillimetresPerCubicInch = 16387.064L;
-constexpr Extended kQuarticMillimetresPerQuarticInch = 416231.4256L;
-constexpr Extended kSquareMetresPerSquareFoot = 0.09290304L;
-constexpr Extended kLitresPerGallon = 3.785411784L;
+constexpr CheckedNumber kMillimetresPerInch{25.4L};
+constexpr CheckedNumber kMetresPerFoot{0.3048L};
+constexpr CheckedNumber kKilogramsPerPound{0.45359237L};
+constexpr CheckedNumber kSquareMillimetresPerSquareInch{645.16L};
+constexpr CheckedNumber kCubicMillimetresPerCubicInch{16387.064L};
+constexpr CheckedNumber kQuarticMillimetresPerQuarticInch{416231.4256L};
+constexpr CheckedNumber kSquareMetresPerSquareFoot{0.09290304L};
+constexpr CheckedNumber kLitresPerGallon{3.785411784L};
 
-float Inches(Extended millimetres) { return ToSingle(Div(millimetres, kMillimetresPerInch)); }
+float Inches(CheckedNumber millimetres) { return Single(millimetres / kMillimetresPerInch); }
 
 // A quantity per metre as the same quantity per foot, in `perUnit` of its SI unit.
-float PerFoot(Extended perMetre, Extended perUnit) {
-    return ToSingle(Div(Mul(perMetre, kMetresPerFoot), perUnit));
+float PerFoot(float perMetre, CheckedNumber perUnit) {
+    return Single(Stored(perMetre) * kMetresPerFoot / perUnit);
 }
 
 }  // namespace
@@ -27,27 +27,24 @@ float PerFoot(Extended perMetre, Extended perUnit) {
 ChartQuantities CalculateChartQuantities(const SectionProperties& p, float waterDensity) {
     ChartQuantities c;
     // The water in one metre of pipe: the inside area times 1000 mm, times its density.
-    c.WaterFilledMass = ToSingle(
-        Add(p.MassPerMetre, Mul(Mul(static_cast<Extended>(p.InsideArea), 1000), waterDensity)));
-    c.OutsideSurface = ToSingle(Div(Mul(kPi, static_cast<Extended>(p.OutsideDiameter)), 1000));
-    c.InsideVolume = ToSingle(Div(static_cast<Extended>(p.InsideArea), 1000));
+    c.WaterFilledMass =
+        Single(Stored(p.MassPerMetre) + Stored(p.InsideArea) * 1000 * Stored(waterDensity));
+    c.OutsideSurface = Single(kPiNumber * Stored(p.OutsideDiameter) / 1000);
+    c.InsideVolume = Single(Stored(p.InsideArea) / 1000);
 
-    c.WallInches = Inches(p.WallThickness);
-    c.OutsideDiameterInches = Inches(p.OutsideDiameter);
-    c.InsideDiameterInches = Inches(p.InsideDiameter);
-    c.RadiusInches = Inches(Radius(p));
+    c.WallInches = Inches(Stored(p.WallThickness));
+    c.OutsideDiameterInches = Inches(Stored(p.OutsideDiameter));
+    c.InsideDiameterInches = Inches(Stored(p.InsideDiameter));
+    c.RadiusInches = Inches(CheckedNumber(Radius(p)));
     c.MassPoundsPerFoot = PerFoot(p.MassPerMetre, kKilogramsPerPound);
     c.CrossSectionSquareInches =
-        ToSingle(Div(static_cast<Extended>(p.CrossSectionArea), kSquareMillimetresPerSquareInch));
-    c.OutsideAreaSquareInches =
-        ToSingle(Div(static_cast<Extended>(p.OutsideArea), kSquareMillimetresPerSquareInch));
-    c.InsideAreaSquareInches =
-        ToSingle(Div(static_cast<Extended>(p.InsideArea), kSquareMillimetresPerSquareInch));
-    c.SectionModulusCubicInches =
-        ToSingle(Div(static_cast<Extended>(p.SectionModulus), kCubicMillimetresPerCubicInch));
+        Single(Stored(p.CrossSectionArea) / kSquareMillimetresPerSquareInch);
+    c.OutsideAreaSquareInches = Single(Stored(p.OutsideArea) / kSquareMillimetresPerSquareInch);
+    c.InsideAreaSquareInches = Single(Stored(p.InsideArea) / kSquareMillimetresPerSquareInch);
+    c.SectionModulusCubicInches = Single(Stored(p.SectionModulus) / kCubicMillimetresPerCubicInch);
     c.MomentOfInertiaQuarticInches =
-        ToSingle(Div(static_cast<Extended>(p.MomentOfInertia), kQuarticMillimetresPerQuarticInch));
-    c.RadiusOfGyrationInches = Inches(p.RadiusOfGyration);
+        Single(Stored(p.MomentOfInertia) / kQuarticMillimetresPerQuarticInch);
+    c.RadiusOfGyrationInches = Inches(Stored(p.RadiusOfGyration));
     c.WaterFilledPoundsPerFoot = PerFoot(c.WaterFilledMass, kKilogramsPerPound);
     c.OutsideSurfaceSquareFeetPerFoot = PerFoot(c.OutsideSurface, kSquareMetresPerSquareFoot);
     c.InsideVolumeGallonsPerFoot = PerFoot(c.InsideVolume, kLitresPerGallon);
