@@ -48,7 +48,9 @@ void FormDisplay::SetTableHint(const std::string& text) { SetHint(*controls_.tab
 
 void FormDisplay::SetPrintEnabled(bool enabled) {
     controls_.print->setEnabled(enabled);
-    controls_.details->setEnabled(enabled);
+    for (QAction* action : controls_.withPrint) {
+        action->setEnabled(enabled);
+    }
 }
 
 void FormDisplay::InsertMaterial(int position, std::string_view name) {

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <string>
+#include <vector>
 
 #include "properties/selection/selection.h"
 
@@ -30,8 +31,8 @@ public:
         SummaryLine* properties;
         QWidget* table;
         QPushButton* print;
-        QAction* details;          // enabled with Print
-        QGroupBox* materialGroup;  // with a box layout, where the material buttons go
+        std::vector<QAction*> withPrint;  // the actions enabled with Print
+        QGroupBox* materialGroup;         // with a box layout, where the material buttons go
     };
 
     explicit FormDisplay(const Controls& controls);

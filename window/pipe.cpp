@@ -131,7 +131,7 @@ bool TForm1::StringGrid1SelectCell(std::int32_t ACol, std::int32_t ARow) {
     return Guarded(
         [&] {
             session_.SelectCell(ACol, ARow, *display_);
-            UpdateSheet();
+            TellFollowers();
         },
         ShowBox::AfterThisEvent);
 }
@@ -144,7 +144,7 @@ void TForm1::FormResize() {
 void TForm1::MaterialGroupClick() {
     Guarded([&] {
         session_.MaterialChanged(*display_);
-        UpdateSheet();
+        TellFollowers();
     });
 }
 
@@ -205,29 +205,27 @@ void TForm1::DetailsClick() {
     }
     if (Sheet == nullptr) {
         Sheet = new PropertySheet(this);
+        followers_.push_back(Sheet);
     }
     Sheet->show();
-    UpdateSheet();
+    TellFollowers();
     Sheet->raise();
     Sheet->activateWindow();
 }
 
-// The open sheet shows the last calculation, or "Not available." after a refused
-// selection; a calculation that failed never gets here, and leaves it as it was.
-void TForm1::UpdateSheet() {
-    if (Sheet == nullptr || !Sheet->isVisible()) {
-        return;
+// Every open follower shows the last calculation, or "Not available." after a refused
+// selection; a calculation that failed never gets here, and leaves them as they were.
+void TForm1::TellFollowers() {
+    for (CalculationFollower* follower : followers_) {
+        if (!follower->IsFollowing()) {
+            continue;
+        }
+        if (!PrintBtn->isEnabled()) {
+            follower->ShowNotAvailable();
+            continue;
+        }
+        Guarded([&] { follower->ShowCalculation(session_); });
     }
-    if (!PrintBtn->isEnabled()) {
-        Sheet->ShowNotAvailable();
-        return;
-    }
-    const SectionProperties& p = session_.Properties();
-    const std::string_view material = Material(session_.CalculatedMaterial()).Name();
-    Guarded([&] {
-        Sheet->ShowRows(DecodeBytes(SheetTitle(p, material)),
-                        SheetRows(p, session_.Chart(), session_.DecimalSeparator()));
-    });
 }
 
 // The status bar's hints are off: its tooltip event stops here.

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "startup/startup.h"
 
@@ -19,6 +20,7 @@ class QStatusBar;
 
 namespace ferrolin {
 
+class CalculationFollower;
 class ErrorBoxes;
 class FormDisplay;
 class OuterFrame;
@@ -99,7 +101,8 @@ private:
     void BuildBottomPanel();
     void BuildActions();
     void ChainTabOrder();
-    void UpdateSheet();
+    // Tells every window that follows the last calculation.
+    void TellFollowers();
 
     Session& session_;
     ErrorBoxes& boxes_;
@@ -107,6 +110,9 @@ private:
     PipeTableModel* model_ = nullptr;
     OuterFrame* frame_ = nullptr;
     std::unique_ptr<FormDisplay> display_;
+    // The windows that show the last calculation while they are open, each added when it
+    // is first made.
+    std::vector<CalculationFollower*> followers_;
 };
 
 }  // namespace ferrolin

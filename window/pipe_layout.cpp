@@ -70,7 +70,7 @@ TForm1::TForm1(Session& session, ErrorBoxes& boxes, ReportPrinter& printer, QWid
     setStatusBar(StatusBar1);
 
     display_ = std::make_unique<FormDisplay>(FormDisplay::Controls{
-        PipeSize, Properties, StringGrid1, PrintBtn, DetailsAction, MaterialGroup});
+        PipeSize, Properties, StringGrid1, PrintBtn, {DetailsAction}, MaterialGroup});
     connect(display_->MaterialButtons(), &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked) {
             MaterialGroupClick();

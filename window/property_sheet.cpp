@@ -12,6 +12,7 @@
 #include "clipboard_text.h"
 #include "properties/selection/summaries.h"
 #include "qt/text_codec.h"
+#include "session/session.h"
 
 namespace ferrolin {
 namespace {
@@ -63,7 +64,11 @@ PropertySheet::PropertySheet(QWidget* parent) : QDialog(parent) {
     layout->addLayout(buttons);
 }
 
-void PropertySheet::ShowRows(const QString& title, const std::vector<SheetRow>& rows) {
+void PropertySheet::ShowCalculation(const Session& session) {
+    const SectionProperties& p = session.Properties();
+    // Both made before anything changes: a fault leaves the sheet as it was.
+    const QString title = DecodeBytes(SheetTitle(p, Material(session.CalculatedMaterial()).Name()));
+    const std::vector<SheetRow> rows = SheetRows(p, session.Chart(), session.DecimalSeparator());
     rows_ = rows;
     setWindowTitle(title);
     Table->setRowCount(static_cast<int>(rows.size()));

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <vector>
 
+#include "calculation_follower.h"
 #include "properties/selection/property_sheet.h"
 
 class QPushButton;
@@ -12,16 +13,16 @@ class QTableWidget;
 
 namespace ferrolin {
 
-class PropertySheet final : public QDialog {
+class PropertySheet final : public QDialog, public CalculationFollower {
     Q_OBJECT
 
 public:
     explicit PropertySheet(QWidget* parent);
 
-    // The rows of a calculation, titled with its pipe.
-    void ShowRows(const QString& title, const std::vector<SheetRow>& rows);
-    // No calculation to show: a refused selection.
-    void ShowNotAvailable();
+    bool IsFollowing() const override { return isVisible(); }
+    // The rows of the calculation, titled with its pipe and material.
+    void ShowCalculation(const Session& session) override;
+    void ShowNotAvailable() override;
     // The sheet as tab-separated lines, a heading line first, on the clipboard (and the
     // primary selection where there is one).
     void CopyClick();
