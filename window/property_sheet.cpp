@@ -85,7 +85,7 @@ void PropertySheet::ShowCalculation(const Session& session) {
     FitTable();
 }
 
-// The whole table shows without scrolling: fourteen short rows.
+// The whole table shows without scrolling: a short row for each quantity.
 void PropertySheet::FitTable() {
     int width = 2 * Table->frameWidth();
     for (int column = 0; column < kColumns; ++column) {

@@ -19,7 +19,7 @@ struct SheetRow {
     std::string_view usUnit;
 };
 
-// The fourteen rows, Wall to Volume.
+// A row for each quantity, in the sheet's order: Wall to Volume.
 std::vector<SheetRow> SheetRows(const SectionProperties& p, const ChartQuantities& c,
                                 char decimalSeparator);
 

@@ -11,6 +11,7 @@
 
 #include "data/load_pipe_table.h"
 #include "properties/section/calculate_properties.h"
+#include "properties/selection/quantity_texts.h"
 #include "properties/selection/summaries.h"
 #include "support/bytes.h"
 #include "support/files.h"
@@ -105,7 +106,8 @@ private slots:
                 CalculateProperties(table, column, row, 0, {0.00000785f, 0.00000833f}, '.', p);
                 const QList<QByteArray> f = Fields(records.value(cells).chopped(1));  // CR
                 ++cells;
-                QCOMPARE(f.size(), 19);
+                // Size, class, bore, material, the quantities, the error.
+                QCOMPARE(f.size(), 4 + int(kTableQuantities.size()) + 1);
                 const std::string size = Bytes(f[0]) + " " + Bytes(f[1]) + "     Wall, " +
                                          Bytes(f[4]) + "     Nom. Bore, " + Bytes(f[2]) +
                                          " mm    OD, " + Bytes(f[5]) + " mm    ID, " + Bytes(f[6]) +

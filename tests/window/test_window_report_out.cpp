@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "program_title.h"
+#include "properties/selection/quantity_texts.h"
 #include "report/report_lines.h"
 #include "window/pipe_table_view.h"
 #include "window/property_sheet.h"
@@ -194,7 +195,7 @@ private slots:
         QVERIFY(f.form->Sheet != nullptr && f.form->Sheet->isVisible());
         QCOMPARE(f.form->Sheet->windowTitle(), QString("2\" Sch A, Carbon steel"));
         QTableWidget* table = f.form->Sheet->Table;
-        QCOMPARE(table->rowCount(), 14);
+        QCOMPARE(table->rowCount(), int(ferrolin::kSheetQuantities.size()));
         QCOMPARE(table->item(4, 0)->text(), QString("Mass"));
         QCOMPARE(table->item(4, 1)->text(), QString("5.44"));
         QCOMPARE(table->item(4, 3)->text(), QString("3.65"));
