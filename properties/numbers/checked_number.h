@@ -4,6 +4,7 @@
 // the checked functions of extended.h throw.
 #pragma once
 
+#include <compare>
 #include <concepts>
 
 #include "extended.h"
@@ -42,6 +43,10 @@ public:
     friend CheckedNumber operator/(CheckedNumber a, CheckedNumber b) {
         return CheckedNumber(checked::Div(a.value_, b.value_));
     }
+
+    // Comparisons are exact: nothing rounds, and nothing can fault between finite numbers.
+    friend bool operator==(CheckedNumber a, CheckedNumber b) { return a.value_ == b.value_; }
+    friend auto operator<=>(CheckedNumber a, CheckedNumber b) { return a.value_ <=> b.value_; }
 
 private:
     Extended value_ = 0;

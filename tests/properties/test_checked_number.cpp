@@ -114,6 +114,14 @@ private slots:
         QVERIFY((x * 3 * 7).Value() != checked::Mul(1.1L, 21));
         QCOMPARE((x * (3 * 7)).Value(), checked::Mul(1.1L, 21));
     }
+
+    // Comparisons are exact: 385 / 1000 is the extended number nearest 0.385, no more.
+    void comparisons() {
+        QVERIFY(CheckedNumber(385) / 1000 == CheckedNumber(0.385L));
+        QVERIFY(!(CheckedNumber(385) / 1000 > CheckedNumber(0.385L)));
+        QVERIFY(CheckedNumber(1) < 2);
+        QVERIFY(CheckedNumber(0) <= 0);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestCheckedNumber)
