@@ -20,6 +20,17 @@ enum OptionId : int {
     kData,
     kIni,
     kOutput,
+    kCode,
+    kPressure,
+    kStress,
+    kAllowance,
+    kTolerance,
+    kQualityFactor,
+    kWeldFactor,
+    kYCoefficient,
+    kJointFactor,
+    kDesignFactor,
+    kTemperatureFactor,
     kHelp,
     kVersion
 };
@@ -33,7 +44,7 @@ struct OptionText {
 };
 
 // In the order of the help and the man page.
-constexpr std::array<OptionText, 9> kOptions = {{
+constexpr std::array<OptionText, 20> kOptions = {{
     {"material", kMaterial, true, "    --material=MATERIAL",
      "carbon, stainless or both (default carbon)"},
     {"format", kFormat, true, "    --format=FORMAT", "csv or tsv (default csv)"},
@@ -43,6 +54,23 @@ constexpr std::array<OptionText, 9> kOptions = {{
     {"data", kData, true, "    --data=FILE", "the pipe data file (default FERROLIN.TXT)"},
     {"ini", kIni, true, "    --ini=FILE", "the settings file (default FERROLIN.INI)"},
     {"output", kOutput, true, "    --output=FILE", "write to FILE, whole or not at all; - or"},
+    {"code", kCode, true, "    --code=CODE", "b31.3, en13480 or barlow (default b31.3)"},
+    {"pressure", kPressure, true, "    --pressure=VALUEUNIT",
+     "check every wall: the design pressure, as 40bar"},
+    {"stress", kStress, true, "    --stress=VALUEUNIT",
+     "the allowable stress (barlow: SMYS), MPa or psi"},
+    {"allowance", kAllowance, true, "    --allowance=VALUEUNIT",
+     "the allowance c, mm or in (default 0mm)"},
+    {"tolerance", kTolerance, true, "    --tolerance=PERCENT",
+     "mill under-tolerance (default 12.5, barlow 0)"},
+    {"quality-factor", kQualityFactor, true, "    --quality-factor=E", "b31.3's E (default 1)"},
+    {"weld-factor", kWeldFactor, true, "    --weld-factor=W", "b31.3's W (default 1)"},
+    {"y-coefficient", kYCoefficient, true, "    --y-coefficient=Y", "b31.3's Y (default 0.4)"},
+    {"joint-factor", kJointFactor, true, "    --joint-factor=Z",
+     "en13480's z, barlow's E (default 1)"},
+    {"design-factor", kDesignFactor, true, "    --design-factor=F", "barlow's F (default 0.72)"},
+    {"temperature-factor", kTemperatureFactor, true, "    --temperature-factor=T",
+     "barlow's T (default 1)"},
     {"help", kHelp, false, "-h, --help", "show this help and exit"},
     {"version", kVersion, false, "    --version", "show the version and exit"},
 }};
@@ -58,9 +86,22 @@ const OptionText* OptionById(int id) {
 
 std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
-// The long option getopt_long did not know in `argument`, without its value.
+// The long option getopt_long did not take in `argument`, without its value: one it does
+// not know, or an abbreviation of several.
 std::string UnknownOption(const std::string& argument) {
-    return "unrecognized option " + Quoted(argument.substr(0, argument.find('=')));
+    const std::string given = argument.substr(0, argument.find('='));
+    std::string possibilities;
+    int matches = 0;
+    for (const OptionText& option : kOptions) {
+        if (given.size() > 2 && ("--" + std::string(option.name)).rfind(given, 0) == 0) {
+            possibilities += " '--" + std::string(option.name) + "'";
+            ++matches;
+        }
+    }
+    if (matches > 1) {
+        return "option " + Quoted(given) + " is ambiguous; possibilities:" + possibilities;
+    }
+    return "unrecognized option " + Quoted(given);
 }
 
 // Takes the value of a choice option, or says what is wrong with it.
@@ -95,6 +136,11 @@ constexpr std::array<std::pair<const char*, TableFormat>, 2> kFormats = {{
 
 // Takes one option's value into the line, or says what is wrong with it.
 std::string TakeOption(int id, const std::string& value, CommandLine& line) {
+    if (id >= kCode && id <= kTemperatureFactor) {
+        // Read once the locale's decimal separator is known.
+        line.design.push_back({OptionById(id)->name, value});
+        return {};
+    }
     switch (id) {
         case kMaterial:
             return TakeChoice("material", value, kMaterials, line.options.materials);
@@ -225,11 +271,16 @@ std::string HelpText() {
             "data file as one CSV or TSV table, with the window's conversion, "
             "calculation and formats. The two files default to those beside "
             "the program. The columns: Size, Class, NB, Material, " +
-            TableColumnList() + " and Error, each number with its unit in the heading.") +
+            TableColumnList() + " and Error, each number with its unit in the heading. With " +
+            "--pressure, " + DesignColumnList() + " follow Volume.") +
         "\n";
     for (const OptionText& option : kOptions) {
         std::string shown = option.shown;
-        shown.resize(24, ' ');
+        if (shown.size() > 24) {
+            shown += "\n" + std::string(24 + 2, ' ');  // its help on a line of its own
+        } else {
+            shown.resize(24, ' ');
+        }
         text += "  " + shown + " " + option.help + "\n";
         if (option.id == kOutput) {
             text += std::string(27, ' ') + "none for standard output\n";

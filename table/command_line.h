@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "table_options.h"
@@ -17,6 +18,8 @@ struct CommandLine {
     std::string data;      // empty: FERROLIN.TXT beside the program
     std::string ini;       // empty: FERROLIN.INI beside the program
     std::string output;    // empty (or "-" on the command line): standard output
+    // The design case's options as given, by their names without dashes, in their order.
+    std::vector<std::pair<std::string, std::string>> design;
 };
 
 struct ParsedCommandLine {

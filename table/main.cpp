@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "command_line.h"
+#include "design_options.h"
 #include "errors/error.h"
 #include "errors/error_message.h"
 #include "program_title.h"
@@ -32,6 +33,13 @@ std::string ProgramFolder() {
 int Fail(const std::string& message) {
     std::cerr << message << '\n';
     return 1;
+}
+
+// A command line that is not the program's: nothing is read or written.
+int UsageError(const std::string& problem) {
+    std::cerr << kTableProgram << ": " << problem << "\nTry '" << kTableProgram
+              << " --help' for more information.\n";
+    return 2;
 }
 
 // The program's own problem with a file, as GNU tools put it: "ferrolin-table: <path>:
@@ -77,6 +85,10 @@ int Run(const CommandLine& line) {
     }
     TableOptions options = line.options;
     options.decimalSeparator = DecimalSeparatorOf(QLocale::system().decimalPoint());
+    if (const std::string problem = ReadDesignOptions(line, options.decimalSeparator, options);
+        !problem.empty()) {
+        return UsageError(problem);
+    }
 
     // The frame keys are read with the rest and go nowhere: nothing is saved.
     LoadedState state;
@@ -132,9 +144,7 @@ int main(int argc, char* argv[]) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const ParsedCommandLine parsed = ParseCommandLine(arguments);
     if (!parsed.problem.empty()) {
-        std::cerr << kTableProgram << ": " << parsed.problem << "\nTry '" << kTableProgram
-                  << " --help' for more information.\n";
-        return 2;
+        return UsageError(parsed.problem);
     }
     switch (parsed.line.action) {
         case CommandLine::Action::Help:

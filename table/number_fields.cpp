@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <span>
 
 #include "errors/error_message.h"
 #include "properties/selection/quantity_texts.h"
@@ -9,33 +10,45 @@
 namespace ferrolin {
 namespace {
 
+// The quantities a record holds: the design check's too while a case is given.
+std::span<const Quantity> RecordQuantities(const TableOptions& options) {
+    return Shown(kTableQuantities, options.design.has_value());
+}
+
 void AppendNumbers(std::string& out, const SectionProperties& p, const ChartQuantities& c,
-                   const TableOptions& options) {
+                   const DesignResults* design, const TableOptions& options) {
     const char field = FieldSeparator(options.format);
     const char point = options.decimalSeparator;
     // Of the characters of a number, only its decimal separator may need a field escaped:
     // a decimal comma in CSV.
     const bool plain = !options.raw && IsPlainField(std::string_view(&point, 1), options.format);
-    const CalculationResults results{p, c};
+    const CalculationResults results{p, c, design};
     std::string number;
-    for (const Quantity quantity : kTableQuantities) {
+    for (const Quantity quantity : RecordQuantities(options)) {
         const QuantityValue value = ValueOf(quantity, options.units, results);
         out += field;
         if (plain) {
-            AppendQuantityText(out, quantity, options.units, value, point);
+            AppendQuantityText(out, quantity, options.units, value, point, design);
             continue;
         }
         number.clear();
         if (options.raw && value.kind == QuantityValue::Kind::Number) {
             number = ShortestSingle(static_cast<float>(value.number));
         } else {
-            AppendQuantityText(number, quantity, options.units, value, point);
+            AppendQuantityText(number, quantity, options.units, value, point, design);
         }
         AppendField(out, number, options.format);
     }
 }
 
 }  // namespace
+
+DesignResults TableDesignResults(const TableOptions& options) {
+    DesignResults design;
+    design.siPressureUnit = options.pressureUnit;
+    design.usPressureUnit = options.pressureUnit;
+    return design;
+}
 
 void AppendNumberFields(std::string& out, const CellSource& table, std::int32_t column,
                         std::int32_t row, int material, const MaterialDensities& densities,
@@ -50,10 +63,19 @@ void AppendNumberFields(std::string& out, const CellSource& table, std::int32_t 
     } catch (const std::exception& error) {
         failure = WithFullStop(MessageOf(error));
     }
-    if (failure.empty()) {
-        AppendNumbers(out, properties, chart, options);
+    if (!failure.empty()) {
+        out.append(RecordQuantities(options).size(), FieldSeparator(options.format));
+    } else if (options.design) {
+        DesignResults design = TableDesignResults(options);
+        try {
+            design.check = CheckPressure(*options.design, properties.OutsideDiameter,
+                                         properties.WallThickness);
+        } catch (const std::exception&) {
+            // The check's own fault leaves its columns empty; the cell's numbers stand.
+        }
+        AppendNumbers(out, properties, chart, &design, options);
     } else {
-        out.append(kTableQuantities.size(), FieldSeparator(options.format));
+        AppendNumbers(out, properties, chart, nullptr, options);
     }
     out += FieldSeparator(options.format);
     AppendField(out, failure, options.format);

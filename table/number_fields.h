@@ -10,12 +10,18 @@
 
 #include "properties/section/calculate_properties.h"
 #include "properties/section/cell_source.h"
+#include "properties/selection/quantity_texts.h"
 #include "table_options.h"
 
 namespace ferrolin {
 
+// The design check's results as a record shows them: the MAWP in the design pressure's
+// unit in either unit system, the result itself not yet made.
+DesignResults TableDesignResults(const TableOptions& options);
+
 // Appends the fields of cell (column, row) in `material`: the window's texts for its
-// numbers, or, where its calculation fails, empty numbers and the message under Error.
+// numbers (and with a design case its check's), or, where its calculation fails, empty
+// numbers and the message under Error.
 void AppendNumberFields(std::string& out, const CellSource& table, std::int32_t column,
                         std::int32_t row, int material, const MaterialDensities& densities,
                         const TableOptions& options);

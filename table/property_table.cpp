@@ -67,8 +67,9 @@ public:
             AppendField(out, heading, options_.format);
             out += separator_;
         }
-        for (const Quantity quantity : kTableQuantities) {
-            AppendField(out, TableHeading(quantity, options_.units), options_.format);
+        const DesignResults design = TableDesignResults(options_);
+        for (const Quantity quantity : Shown(kTableQuantities, options_.design.has_value())) {
+            AppendField(out, TableHeading(quantity, options_.units, &design), options_.format);
             out += separator_;
         }
         AppendField(out, kErrorHeading, options_.format);

@@ -1,6 +1,9 @@
 // What a table holds and how it is written.
 #pragma once
 
+#include <optional>
+
+#include "properties/design/design_case.h"
 #include "properties/section/chart_quantities.h"
 #include "properties/selection/quantity_texts.h"
 #include "table_fields.h"
@@ -22,6 +25,10 @@ struct TableOptions {
     float waterDensity = kDefaultWaterDensity;
     // Threads that make the records; 0 for one on each core, up to a few.
     int threads = 0;
+    // The pressure design case, when one is given: its check's columns follow the others,
+    // the MAWP in the design pressure's unit.
+    std::optional<DesignCase> design;
+    DesignUnit pressureUnit = DesignUnit::MPa;
 };
 
 }  // namespace ferrolin

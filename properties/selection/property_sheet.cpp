@@ -8,7 +8,7 @@ std::vector<SheetRow> SheetRows(const SectionProperties& p, const ChartQuantitie
                                 char decimalSeparator) {
     const CalculationResults results{p, c};
     std::vector<SheetRow> rows;
-    for (const Quantity quantity : kSheetQuantities) {
+    for (const Quantity quantity : Shown(kSheetQuantities, false)) {
         rows.push_back({QuantityName(quantity),
                         QuantityText(quantity, Units::Si, results, decimalSeparator),
                         UnitOf(quantity, Units::Si),

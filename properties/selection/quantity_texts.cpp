@@ -6,12 +6,24 @@ namespace ferrolin {
 
 std::string_view QuantityName(Quantity quantity) { return RowOf(quantity).name; }
 
-std::string_view UnitOf(Quantity quantity, Units units) {
-    return units == Units::Si ? RowOf(quantity).siUnit : RowOf(quantity).usUnit;
+std::string_view UnitOf(Quantity quantity, Units units, const DesignResults* design) {
+    const QuantityRow& row = RowOf(quantity);
+    if (row.siFormat == QuantityFormat::Pressure) {
+        if (design == nullptr) {
+            return {};
+        }
+        return UnitText(units == Units::Si ? design->siPressureUnit : design->usPressureUnit);
+    }
+    return units == Units::Si ? row.siUnit : row.usUnit;
 }
 
-std::string TableHeading(Quantity quantity, Units units) {
-    return std::string(RowOf(quantity).heading) + " (" + std::string(UnitOf(quantity, units)) + ")";
+std::string TableHeading(Quantity quantity, Units units, const DesignResults* design) {
+    const std::string_view unit = UnitOf(quantity, units, design);
+    std::string heading(RowOf(quantity).heading);
+    if (!unit.empty()) {
+        heading += " (" + std::string(unit) + ")";
+    }
+    return heading;
 }
 
 QuantityValue ValueOf(Quantity quantity, Units units, const CalculationResults& results) {
@@ -20,7 +32,8 @@ QuantityValue ValueOf(Quantity quantity, Units units, const CalculationResults& 
 }
 
 void AppendQuantityText(std::string& out, Quantity quantity, Units units,
-                        const QuantityValue& value, char decimalSeparator) {
+                        const QuantityValue& value, char decimalSeparator,
+                        const DesignResults* design) {
     switch (value.kind) {
         case QuantityValue::Kind::Absent:
             return;
@@ -41,19 +54,28 @@ void AppendQuantityText(std::string& out, Quantity quantity, Units units,
         case QuantityFormat::Scientific:
             AppendScientificFormat(out, value.number, decimalSeparator);
             break;
+        case QuantityFormat::Pressure:
+            // Three decimals in MPa, where a pressure's figures are small.
+            if (UnitOf(quantity, units, design) == UnitText(DesignUnit::MPa)) {
+                AppendFineLengthFormat(out, value.number, decimalSeparator);
+            } else {
+                AppendLengthFormat(out, value.number, decimalSeparator);
+            }
+            break;
     }
 }
 
 std::string QuantityText(Quantity quantity, Units units, const CalculationResults& results,
                          char decimalSeparator) {
     std::string text;
-    AppendQuantityText(text, quantity, units, ValueOf(quantity, units, results), decimalSeparator);
+    AppendQuantityText(text, quantity, units, ValueOf(quantity, units, results), decimalSeparator,
+                       results.design);
     return text;
 }
 
 std::string TableColumnList() {
     std::string list;
-    for (const Quantity quantity : kTableQuantities) {
+    for (const Quantity quantity : Shown(kTableQuantities, false)) {
         const QuantityRow& row = RowOf(quantity);
         if (!list.empty()) {
             list += ", ";
@@ -62,6 +84,17 @@ std::string TableColumnList() {
         if (!row.note.empty()) {
             list += " (" + std::string(row.note) + ")";
         }
+    }
+    return list;
+}
+
+std::string DesignColumnList() {
+    const auto all = Shown(kTableQuantities, true);
+    const auto design = all.subspan(Shown(kTableQuantities, false).size());
+    std::string list;
+    for (std::size_t i = 0; i < design.size(); ++i) {
+        list += i == 0 ? "" : i + 1 == design.size() ? " and " : ", ";
+        list += RowOf(design[i]).heading;
     }
     return list;
 }

@@ -6,10 +6,13 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "properties/design/design_case.h"
+#include "properties/design/pressure_check.h"
 #include "properties/numbers/extended.h"
 #include "properties/section/chart_quantities.h"
 #include "properties/section/section_properties.h"
@@ -34,20 +37,34 @@ enum class Quantity {
     RadiusOfGyration,
     OutsideSurface,
     InsideVolume,
+    MinWall,
+    RequiredWall,
+    Mawp,
+    Utilisation,
+    Holds,
 };
 
 // The rows a group gathers. ferrolin-table writes the groups one after the other, each in
 // the table's order; the sheet keeps the table's order. A group of a user's case (a
 // design check) shows only while that case is set.
 enum class QuantityGroup {
-    Window,  // the eleven numbers the window shows
-    Chart,   // the three a pipe chart adds
+    Window,    // the eleven numbers the window shows
+    Chart,     // the three a pipe chart adds
+    Pressure,  // the pressure design check, while a design case is set
+};
+
+// The pressure design check of a calculation, and the units its pressures are shown in.
+struct DesignResults {
+    std::optional<PressureCheck> check;  // none: the check's arithmetic faulted
+    DesignUnit siPressureUnit = DesignUnit::MPa;
+    DesignUnit usPressureUnit = DesignUnit::Psi;
 };
 
 // What the quantities are read from: the results of one calculation.
 struct CalculationResults {
     const SectionProperties& section;
     const ChartQuantities& chart;
+    const DesignResults* design = nullptr;  // none while no design case is set
 };
 
 // A quantity's value in one calculation: a number, a word ("yes", "beyond") or nothing,
@@ -63,8 +80,9 @@ struct QuantityValue {
 };
 
 // How a number is written: the length format (lengths, areas and masses), the same with
-// three decimals (inches and square inches) or the scientific one.
-enum class QuantityFormat { Length, FineLength, Scientific };
+// three decimals (inches and square inches), the scientific one, or for a pressure three
+// decimals in MPa and the length format in bar and psi.
+enum class QuantityFormat { Length, FineLength, Scientific, Pressure };
 
 struct QuantityRow {
     Quantity quantity;
@@ -72,7 +90,7 @@ struct QuantityRow {
     std::string_view name;     // the sheet's: "Water-filled mass"
     std::string_view heading;  // the table heading's, before its unit: "Water-filled"
     std::string_view note;     // what ferrolin-table's help says of it, if anything
-    std::string_view siUnit;
+    std::string_view siUnit;   // empty: none, or the case's pressure unit (a Pressure format)
     std::string_view usUnit;
     QuantityFormat siFormat;
     QuantityFormat usFormat;
@@ -87,6 +105,28 @@ using R = CalculationResults;
 using V = QuantityValue;
 constexpr QuantityGroup kWindow = QuantityGroup::Window;
 constexpr QuantityGroup kChart = QuantityGroup::Chart;
+constexpr QuantityGroup kPressure = QuantityGroup::Pressure;
+
+inline const PressureCheck* CheckOf(const R& r) {
+    return r.design != nullptr && r.design->check ? &*r.design->check : nullptr;
+}
+// A wall of the check in mm or in; nothing without a check.
+inline V Wall(const R& r, float PressureCheck::*wall, DesignUnit unit) {
+    const PressureCheck* check = CheckOf(r);
+    return check != nullptr ? V::Of(LengthIn(check->*wall, unit)) : V{};
+}
+inline V Mawp(const R& r, DesignUnit DesignResults::*unit) {
+    const PressureCheck* check = CheckOf(r);
+    return check != nullptr && check->mawp ? V::Of(PressureIn(*check->mawp, r.design->*unit)) : V{};
+}
+inline V Utilisation(const R& r) {
+    const PressureCheck* check = CheckOf(r);
+    return check != nullptr && check->utilisation ? V::Of(*check->utilisation) : V{};
+}
+inline V HoldsOf(const R& r) {
+    const PressureCheck* check = CheckOf(r);
+    return check != nullptr ? V::Saying(HoldsWord(check->holds)) : V{};
+}
 
 // The table of quantities, in the sheet's order. To add a quantity: a row here (and its
 // name in Quantity), its calculation, its test.
@@ -135,6 +175,20 @@ inline constexpr QuantityRow kRows[] = {
     {Quantity::InsideVolume, kChart, "Volume", "Volume", "inside, per length", "L/m", "gal/ft",
      F::Scientific, F::Scientific, [](const R& r) { return V::Of(r.chart.InsideVolume); },
      [](const R& r) { return V::Of(r.chart.InsideVolumeGallonsPerFoot); }},
+    {Quantity::MinWall, kPressure, "Min wall", "Min wall", "", "mm", "in", F::Length, F::FineLength,
+     [](const R& r) { return Wall(r, &PressureCheck::minWall, DesignUnit::Millimetre); },
+     [](const R& r) { return Wall(r, &PressureCheck::minWall, DesignUnit::Inch); }},
+    {Quantity::RequiredWall, kPressure, "Required wall", "Required wall", "", "mm", "in", F::Length,
+     F::FineLength,
+     [](const R& r) { return Wall(r, &PressureCheck::requiredWall, DesignUnit::Millimetre); },
+     [](const R& r) { return Wall(r, &PressureCheck::requiredWall, DesignUnit::Inch); }},
+    {Quantity::Mawp, kPressure, "MAWP", "MAWP", "", "", "", F::Pressure, F::Pressure,
+     [](const R& r) { return Mawp(r, &DesignResults::siPressureUnit); },
+     [](const R& r) { return Mawp(r, &DesignResults::usPressureUnit); }},
+    {Quantity::Utilisation, kPressure, "Utilisation", "Utilisation", "", "%", "%", F::Length,
+     F::Length, Utilisation, Utilisation},
+    {Quantity::Holds, kPressure, "Holds", "Holds", "", "", "", F::Length, F::Length, HoldsOf,
+     HoldsOf},
 };
 
 inline constexpr std::size_t kCount = std::size(kRows);
@@ -153,7 +207,7 @@ static_assert(RowsFollowTheirNames(), "each row of the table stands where its Qu
 constexpr std::array<Quantity, kCount> ByGroup() {
     std::array<Quantity, kCount> order{};
     std::size_t next = 0;
-    for (const QuantityGroup group : {kWindow, kChart}) {
+    for (const QuantityGroup group : {kWindow, kChart, kPressure}) {
         for (const QuantityRow& row : kRows) {
             if (row.group == group) {
                 order[next++] = row.quantity;
@@ -171,6 +225,26 @@ constexpr std::array<Quantity, kCount> InTableOrder() {
     return order;
 }
 
+constexpr std::size_t CountOf(QuantityGroup group) {
+    std::size_t count = 0;
+    for (const QuantityRow& row : kRows) {
+        count += row.group == group ? 1 : 0;
+    }
+    return count;
+}
+
+// The design's rows come last in both orders, so that the rows shown without a case are
+// the first ones.
+constexpr bool PressureRowsLast() {
+    for (std::size_t i = 0; i < kCount; ++i) {
+        if ((kRows[i].group == kPressure) != (i >= kCount - CountOf(kPressure))) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(PressureRowsLast(), "the design case's rows are the table's last");
+
 }  // namespace quantity_rows
 
 inline constexpr std::span<const QuantityRow> kQuantityRows = quantity_rows::kRows;
@@ -179,9 +253,16 @@ inline constexpr std::span<const QuantityRow> kQuantityRows = quantity_rows::kRo
 inline constexpr std::array<Quantity, quantity_rows::kCount> kSheetQuantities =
     quantity_rows::InTableOrder();
 
-// ferrolin-table's order: the window's eleven numbers, then the chart's three.
+// ferrolin-table's order: the window's eleven numbers, the chart's three, then the design
+// check's five.
 inline constexpr std::array<Quantity, quantity_rows::kCount> kTableQuantities =
     quantity_rows::ByGroup();
+
+// Of `order`, the quantities shown: the design check's only while a case is set.
+constexpr std::span<const Quantity> Shown(std::span<const Quantity> order, bool designSet) {
+    return designSet ? order
+                     : order.first(order.size() - quantity_rows::CountOf(QuantityGroup::Pressure));
+}
 
 constexpr const QuantityRow& RowOf(Quantity quantity) {
     return quantity_rows::kRows[static_cast<std::size_t>(quantity)];
@@ -190,18 +271,19 @@ constexpr const QuantityRow& RowOf(Quantity quantity) {
 // The sheet's name of a quantity: "Wall", "Water-filled mass", ...
 std::string_view QuantityName(Quantity quantity);
 
-// Its unit as the sheet shows it, "mm2", "lb/ft", ...
-std::string_view UnitOf(Quantity quantity, Units units);
+// Its unit as the sheet shows it, "mm2", "lb/ft", ...; a pressure's is the design's.
+std::string_view UnitOf(Quantity quantity, Units units, const DesignResults* design = nullptr);
 
-// Its table heading: "Wall (mm)", "Water-filled (lb/ft)", ...
-std::string TableHeading(Quantity quantity, Units units);
+// Its table heading: "Wall (mm)", "Water-filled (lb/ft)", "MAWP (bar)", "Holds", ...
+std::string TableHeading(Quantity quantity, Units units, const DesignResults* design = nullptr);
 
 // Its value in `results`.
 QuantityValue ValueOf(Quantity quantity, Units units, const CalculationResults& results);
 
 // Appends the value in the quantity's format; a word as it is, nothing for no value.
 void AppendQuantityText(std::string& out, Quantity quantity, Units units,
-                        const QuantityValue& value, char decimalSeparator);
+                        const QuantityValue& value, char decimalSeparator,
+                        const DesignResults* design = nullptr);
 
 std::string QuantityText(Quantity quantity, Units units, const CalculationResults& results,
                          char decimalSeparator);
@@ -209,5 +291,8 @@ std::string QuantityText(Quantity quantity, Units units, const CalculationResult
 // ferrolin-table's columns as its help lists them: "Wall, OD, ..., Water-filled (the mass
 // full of water), ..." in the table's order.
 std::string TableColumnList();
+
+// The design check's columns as the help lists them: "Min wall, ..., Utilisation and Holds".
+std::string DesignColumnList();
 
 }  // namespace ferrolin

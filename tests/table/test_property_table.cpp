@@ -191,9 +191,10 @@ private slots:
                     const ChartQuantities c = CalculateChartQuantities(p, kDefaultWaterDensity);
                     const QList<QByteArray> fields =
                         records.value(1 + (row - 1) * 2 + (column - 3)).split(',');
-                    for (std::size_t i = 0; i < kTableQuantities.size(); ++i) {
+                    const auto quantities = Shown(kTableQuantities, false);
+                    for (std::size_t i = 0; i < quantities.size(); ++i) {
                         const float stored =
-                            static_cast<float>(ValueOf(kTableQuantities[i], units, {p, c}).number);
+                            static_cast<float>(ValueOf(quantities[i], units, {p, c}).number);
                         QCOMPARE(std::strtof(fields.value(4 + int(i)).constData(), nullptr),
                                  stored);
                         ++checked;

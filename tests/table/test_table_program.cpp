@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
 
 #include "data/load_pipe_table.h"
 #include "properties/section/calculate_properties.h"
@@ -107,7 +108,7 @@ private slots:
                 const QList<QByteArray> f = Fields(records.value(cells).chopped(1));  // CR
                 ++cells;
                 // Size, class, bore, material, the quantities, the error.
-                QCOMPARE(f.size(), 4 + int(kTableQuantities.size()) + 1);
+                QCOMPARE(f.size(), 4 + int(Shown(kTableQuantities, false).size()) + 1);
                 const std::string size = Bytes(f[0]) + " " + Bytes(f[1]) + "     Wall, " +
                                          Bytes(f[4]) + "     Nom. Bore, " + Bytes(f[2]) +
                                          " mm    OD, " + Bytes(f[5]) + " mm    ID, " + Bytes(f[6]) +
@@ -525,6 +526,113 @@ private slots:
         QCOMPARE(result.status, 0);
         QVERIFY(!result.output.contains('\0'));
         QCOMPARE(result.output.split('\n').value(1), record);
+    }
+
+    // The pressure design check's five columns, through the program, on the shipped data:
+    // the published worked examples to the digit.
+    void designCase_data() {
+        QTest::addColumn<QStringList>("design");
+        QTest::addColumn<QByteArray>("record");  // how the record starts
+        QTest::addColumn<QByteArray>("check");   // its last six fields
+        const QStringList b31Psi{"--pressure=750psi", "--stress=17900psi", "--allowance=0.0625in"};
+        const QStringList b31MPa{"--pressure", "5MPa", "--stress=137.9mpa", "--allowance=3mm"};
+        QTest::newRow("B31.3, psi, 6\" Sch 40") << b31Psi << QByteArray("\"6\"\"\",Sch 40,")
+                                                << QByteArray("6.22,5.78,1007.87,74.41,yes,");
+        QTest::newRow("B31.3, psi, 6\" Sch 10") << b31Psi << QByteArray("\"6\"\"\",Sch 10,")
+                                                << QByteArray("2.98,5.78,297.10,252.44,no,");
+        QTest::newRow("B31.3, MPa, 6\" Sch 40") << b31MPa << QByteArray("\"6\"\"\",Sch 40,")
+                                                << QByteArray("6.22,6.87,5.361,93.27,yes,");
+        QTest::newRow("B31.3, MPa, 6\" Sch 10: the allowance takes the wall")
+            << b31MPa << QByteArray("\"6\"\"\",Sch 10,") << QByteArray("2.98,6.87,0.000,,no,");
+        QTest::newRow("B31.3, MPa, in inches")
+            << (b31MPa + QStringList{"--units=us"}) << QByteArray("\"6\"\"\",Sch 40,")
+            << QByteArray("0.245,0.270,5.361,93.27,yes,");
+        QTest::newRow("Barlow, 12\" STD")
+            << QStringList{"--code=barlow", "--pressure=1000psi", "--stress=52000psi"}
+            << QByteArray("\"12\"\"\",STD,") << QByteArray("9.53,4.32,2203.85,45.38,yes,");
+        QTest::newRow("B31.3, ½\" XXS beyond")
+            << QStringList{"--pressure=60MPa", "--stress=137.9MPa"} << QByteArray("\"½\"\"\",XXS,")
+            << QByteArray("6.54,4.51,,,beyond,");
+        QTest::newRow("B31.3, ½\" XXS holds, its own wall beyond D/6")
+            << QStringList{"--pressure=5MPa", "--stress=137.9MPa"} << QByteArray("\"½\"\"\",XXS,")
+            << QByteArray("6.54,0.44,,,yes,");
+    }
+
+    void designCase() {
+        QFETCH(QStringList, design);
+        QFETCH(QByteArray, record);
+        QFETCH(QByteArray, check);
+        const Result result =
+            Run(QStringList{"--data", kShippedData, "--ini", kShippedSettings} + design);
+        QCOMPARE(result.status, 0);
+        QCOMPARE(result.errors, QByteArray());
+        const QList<QByteArray> records = result.output.split('\n');
+        const bool us = design.contains("--units=us");
+        const QByteArray unit = design.join(' ').contains("psi") ? "psi" : "MPa";
+        QVERIFY(records.first().endsWith(us ? "Min wall (in),Required wall (in),MAWP (" + unit +
+                                                  "),Utilisation (%),Holds,Error\r"
+                                            : "Min wall (mm),Required wall (mm),MAWP (" + unit +
+                                                  "),Utilisation (%),Holds,Error\r"));
+        const auto found = std::find_if(records.begin(), records.end(), [&](const QByteArray& r) {
+            return r.startsWith(record);
+        });
+        QVERIFY(found != records.end());
+        QVERIFY2(found->chopped(1).endsWith(check), found->constData());
+        // Five fields more than without a case.
+        QCOMPARE(Fields(found->chopped(1)).size(),
+                 4 + int(Shown(kTableQuantities, true).size()) + 1);
+    }
+
+    // A design case the program cannot take is a command line that is not its own.
+    void designUsageErrors_data() {
+        QTest::addColumn<QStringList>("design");
+        QTest::addColumn<QByteArray>("problem");
+        QTest::newRow("no pressure") << QStringList{"--stress=137.9MPa"}
+                                     << QByteArray("option '--stress' requires --pressure");
+        QTest::newRow("no stress") << QStringList{"--pressure=40bar"}
+                                   << QByteArray("option '--pressure' requires --stress");
+        QTest::newRow("no unit") << QStringList{"--pressure=40", "--stress=137.9MPa"}
+                                 << QByteArray(
+                                        "--pressure: Design pressure takes one of the "
+                                        "units MPa, bar, psi");
+        QTest::newRow("a stress in bar")
+            << QStringList{"--pressure=40bar", "--stress=1379bar"}
+            << QByteArray("--stress: Allowable stress takes one of the units MPa, psi");
+        QTest::newRow("not a number") << QStringList{"--pressure=4O bar", "--stress=137.9MPa"}
+                                      << QByteArray("--pressure: Design pressure is not a number");
+        QTest::newRow("a factor of another code")
+            << QStringList{"--pressure=40bar", "--stress=137.9MPa", "--design-factor=0.6"}
+            << QByteArray("option '--design-factor' does not apply to --code=b31.3");
+        QTest::newRow("a factor out of range")
+            << QStringList{"--code=en13480", "--pressure=40bar", "--stress=137.9MPa",
+                           "--joint-factor=1.2"}
+            << QByteArray(
+                   "--joint-factor: Joint coefficient z must be greater than 0 and at most 1");
+        QTest::newRow("a tolerance of 100%")
+            << QStringList{"--pressure=40bar", "--stress=137.9MPa", "--tolerance=100%"}
+            << QByteArray("--tolerance: Mill under-tolerance must be at least 0 and less than 100");
+        QTest::newRow("an unknown code")
+            << QStringList{"--code=asme", "--pressure=40bar", "--stress=137.9MPa"}
+            << QByteArray(
+                   "invalid argument 'asme' for '--code'; valid arguments are 'b31.3', "
+                   "'en13480', 'barlow'");
+        QTest::newRow("an ambiguous abbreviation")
+            << QStringList{"--d=FERROLIN.TXT"}
+            << QByteArray("option '--d' is ambiguous; possibilities: '--data' '--design-factor'");
+    }
+
+    void designUsageErrors() {
+        QFETCH(QStringList, design);
+        QFETCH(QByteArray, problem);
+        QTemporaryDir dir;
+        const QString output = dir.filePath("table.csv");
+        const Result result =
+            Run(QStringList{"--data", kShippedData, "--ini", kShippedSettings, "--output", output} +
+                design);
+        QCOMPARE(result.status, 2);
+        QCOMPARE(result.errors, "ferrolin-table: " + problem +
+                                    "\nTry 'ferrolin-table --help' for more information.\n");
+        QVERIFY(!QFile::exists(output));
     }
 
     void helpAndVersion() {

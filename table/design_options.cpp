@@ -1,0 +1,172 @@
+#include "design_options.h"
+
+#include <array>
+#include <cctype>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+namespace ferrolin {
+namespace {
+
+constexpr std::array<std::pair<std::string_view, DesignCode>, 3> kCodes = {{
+    {"b31.3", DesignCode::B31_3},
+    {"en13480", DesignCode::EN13480},
+    {"barlow", DesignCode::Barlow},
+}};
+
+// The input an option sets under `code`; the joint factor is z of EN 13480-3 and E of the
+// pipeline codes.
+std::optional<DesignInput> InputOf(std::string_view option, DesignCode code) {
+    constexpr std::array<std::pair<std::string_view, DesignInput>, 9> kInputs = {{
+        {"pressure", DesignInput::Pressure},
+        {"stress", DesignInput::Stress},
+        {"allowance", DesignInput::Allowance},
+        {"tolerance", DesignInput::Tolerance},
+        {"quality-factor", DesignInput::QualityFactor},
+        {"weld-factor", DesignInput::WeldFactor},
+        {"y-coefficient", DesignInput::YCoefficient},
+        {"design-factor", DesignInput::DesignFactor},
+        {"temperature-factor", DesignInput::TemperatureFactor},
+    }};
+    if (option == "joint-factor") {
+        return code == DesignCode::Barlow ? DesignInput::JointFactor
+                                          : DesignInput::JointCoefficient;
+    }
+    for (const auto& [name, input] : kInputs) {
+        if (name == option) {
+            return input;
+        }
+    }
+    return std::nullopt;
+}
+
+bool AppliesTo(DesignInput input, DesignCode code) {
+    const DesignInputInfo& info = InfoOf(input);
+    switch (code) {
+        case DesignCode::B31_3:
+            return info.b31_3;
+        case DesignCode::EN13480:
+            return info.en13480;
+        case DesignCode::Barlow:
+            return info.barlow;
+    }
+    return false;
+}
+
+float& FieldOf(DesignCase& design, DesignInput input) {
+    switch (input) {
+        case DesignInput::Pressure:
+            return design.pressure;
+        case DesignInput::Stress:
+            return design.stress;
+        case DesignInput::QualityFactor:
+            return design.qualityFactor;
+        case DesignInput::WeldFactor:
+            return design.weldFactor;
+        case DesignInput::YCoefficient:
+            return design.yCoefficient;
+        case DesignInput::JointCoefficient:
+            return design.jointCoefficient;
+        case DesignInput::DesignFactor:
+            return design.designFactor;
+        case DesignInput::JointFactor:
+            return design.jointFactor;
+        case DesignInput::TemperatureFactor:
+            return design.temperatureFactor;
+        case DesignInput::Allowance:
+            return design.allowance;
+        case DesignInput::Tolerance:
+            break;
+    }
+    return design.tolerance;
+}
+
+const std::string* ValueGiven(const CommandLine& line, std::string_view option) {
+    for (const auto& [name, value] : line.design) {
+        if (name == option) {
+            return &value;
+        }
+    }
+    return nullptr;
+}
+
+// The number and the unit of "40bar": the unit is the letters at its end.
+std::pair<std::string_view, std::string_view> SplitUnit(std::string_view text) {
+    std::size_t end = text.size();
+    while (end > 0 && std::isalpha(static_cast<unsigned char>(text[end - 1])) != 0) {
+        --end;
+    }
+    return {text.substr(0, end), text.substr(end)};
+}
+
+}  // namespace
+
+std::string ReadDesignOptions(const CommandLine& line, char decimalSeparator,
+                              TableOptions& options) {
+    if (line.design.empty()) {
+        return {};
+    }
+    DesignCode code = DesignCode::B31_3;
+    if (const std::string* given = ValueGiven(line, "code")) {
+        std::string names;
+        bool known = false;
+        for (const auto& [name, choice] : kCodes) {
+            if (*given == name) {
+                code = choice;
+                known = true;
+            }
+            names += (names.empty() ? "'" : ", '") + std::string(name) + "'";
+        }
+        if (!known) {
+            return "invalid argument '" + *given + "' for '--code'; valid arguments are " + names;
+        }
+    }
+    if (ValueGiven(line, "pressure") == nullptr) {
+        return "option '--" + line.design.front().first + "' requires --pressure";
+    }
+    if (ValueGiven(line, "stress") == nullptr) {
+        return "option '--pressure' requires --stress";
+    }
+    DesignCase design;
+    design.code = code;
+    design.tolerance = DefaultTolerance(code);
+    for (const auto& [option, text] : line.design) {
+        const std::optional<DesignInput> input = InputOf(option, code);
+        if (!input) {
+            continue;  // the code itself
+        }
+        if (!AppliesTo(*input, code)) {
+            return "option '--" + option + "' does not apply to --code=" +
+                   std::string(kCodes[static_cast<std::size_t>(code)].first);
+        }
+        std::string_view number = text;
+        DesignUnit unit = DesignUnit::None;
+        if (*input == DesignInput::Tolerance) {
+            if (!number.empty() && number.back() == '%') {
+                number.remove_suffix(1);
+            }
+            unit = DesignUnit::Percent;
+        } else if (!InfoOf(*input).units.empty()) {
+            const auto [digits, unitText] = SplitUnit(text);
+            const std::optional<DesignUnit> named = UnitNamed(*input, unitText);
+            if (!named) {
+                return "--" + option + ": " + UnitProblem(*input);
+            }
+            number = digits;
+            unit = *named;
+        }
+        const DesignValue value = ReadDesignInput(*input, number, unit, decimalSeparator);
+        if (!value.problem.empty()) {
+            return "--" + option + ": " + value.problem;
+        }
+        FieldOf(design, *input) = value.value;
+        if (*input == DesignInput::Pressure) {
+            options.pressureUnit = unit;
+        }
+    }
+    options.design = design;
+    return {};
+}
+
+}  // namespace ferrolin
