@@ -12,32 +12,41 @@ using N = CheckedNumber;
 constexpr N kB31_3PressureRatioLimit{0.385L};
 constexpr N kEN13480DiameterRatioLimit{1.7L};
 
+// The stress the code lets the wall carry: S × E × W for B31.3, S × z for EN 13480-3,
+// S × F × E × T for Barlow, each product left to right.
+N DesignStress(const DesignCase& c) {
+    const N S = Stored(c.stress);
+    switch (c.code) {
+        case DesignCode::B31_3:
+            return S * Stored(c.qualityFactor) * Stored(c.weldFactor);
+        case DesignCode::EN13480:
+            return S * Stored(c.jointCoefficient);
+        case DesignCode::Barlow:
+            return S * Stored(c.designFactor) * Stored(c.jointFactor) * Stored(c.temperatureFactor);
+    }
+    return S;
+}
+
 struct Formula {
     N thickness;  // t, the pressure design thickness
     bool beyond;  // the design pressure lies beyond the formula for D
 };
 
 Formula DesignThickness(const DesignCase& c, N P, N D) {
-    const N S = Stored(c.stress);
+    const N stress = DesignStress(c);
     switch (c.code) {
         case DesignCode::B31_3: {
-            const N E = Stored(c.qualityFactor);
-            const N SEW = S * E * Stored(c.weldFactor);
-            const N t = (P * D) / (2 * (SEW + (P * Stored(c.yCoefficient))));
-            const bool beyond = t * 6 >= D || P / (S * E) > kB31_3PressureRatioLimit;
-            return {t, beyond};
+            const N t = (P * D) / (2 * (stress + (P * Stored(c.yCoefficient))));
+            const N SE = Stored(c.stress) * Stored(c.qualityFactor);
+            return {t, t * 6 >= D || P / SE > kB31_3PressureRatioLimit};
         }
         case DesignCode::EN13480: {
-            const N t = (P * D) / ((2 * (S * Stored(c.jointCoefficient))) + P);
+            const N t = (P * D) / ((2 * stress) + P);
             const N Di = D - (2 * t);
-            const bool beyond = Di <= 0 || D / Di > kEN13480DiameterRatioLimit;
-            return {t, beyond};
+            return {t, Di <= 0 || D / Di > kEN13480DiameterRatioLimit};
         }
-        case DesignCode::Barlow: {
-            const N SFET =
-                S * Stored(c.designFactor) * Stored(c.jointFactor) * Stored(c.temperatureFactor);
-            return {(P * D) / (2 * SFET), false};
-        }
+        case DesignCode::Barlow:
+            return {(P * D) / (2 * stress), false};
     }
     return {N(), false};
 }
@@ -47,27 +56,22 @@ std::optional<N> MostAllowed(const DesignCase& c, N D, N ta) {
     if (ta <= 0) {
         return N(0);
     }
-    const N S = Stored(c.stress);
+    const N stress = DesignStress(c);
     switch (c.code) {
-        case DesignCode::B31_3: {
+        case DesignCode::B31_3:
             if (ta * 6 >= D) {
                 return std::nullopt;
             }
-            const N SEW = S * Stored(c.qualityFactor) * Stored(c.weldFactor);
-            return ((2 * SEW) * ta) / (D - ((2 * Stored(c.yCoefficient)) * ta));
-        }
+            return ((2 * stress) * ta) / (D - ((2 * Stored(c.yCoefficient)) * ta));
         case DesignCode::EN13480: {
             const N Di = D - (2 * ta);
             if (Di <= 0 || D / Di > kEN13480DiameterRatioLimit) {
                 return std::nullopt;
             }
-            return ((2 * (S * Stored(c.jointCoefficient))) * ta) / (D - ta);
+            return ((2 * stress) * ta) / (D - ta);
         }
-        case DesignCode::Barlow: {
-            const N SFET =
-                S * Stored(c.designFactor) * Stored(c.jointFactor) * Stored(c.temperatureFactor);
-            return ((2 * SFET) * ta) / D;
-        }
+        case DesignCode::Barlow:
+            return ((2 * stress) * ta) / D;
     }
     return std::nullopt;
 }
