@@ -47,7 +47,7 @@ std::optional<QMargins> CurrentFrameExtents(const QWindow& window) {
         xcb_get_property_value_length(reply.get()) != 16) {
         return std::nullopt;
     }
-    // Left, right, top, bottom, as the window manager specification orders them.
+    // The property holds the left, right, top and bottom extents, in that order.
     const auto* extents = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
     return QMargins(static_cast<int>(extents[0]), static_cast<int>(extents[2]),
                     static_cast<int>(extents[1]), static_cast<int>(extents[3]));

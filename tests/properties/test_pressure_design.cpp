@@ -22,13 +22,9 @@ float Read(DesignInput input, const char* number, DesignUnit unit = DesignUnit::
     return value.value;
 }
 
-DesignUnit UnitOf(const QByteArray& text) {
-    for (const DesignUnit unit : {DesignUnit::MPa, DesignUnit::Bar, DesignUnit::Psi}) {
-        if (text == QByteArray(UnitText(unit).data(), qsizetype(UnitText(unit).size()))) {
-            return unit;
-        }
-    }
-    return DesignUnit::None;
+// The unit `input` takes named by `text`, as the program reads it.
+DesignUnit UnitOf(DesignInput input, const QByteArray& text) {
+    return UnitNamed(input, Bytes(text)).value_or(DesignUnit::None);
 }
 
 // The texts of a check in the user's units: walls in mm, the MAWP in the pressure's unit.
@@ -109,12 +105,12 @@ private slots:
         const QList<QByteArray> p = pressure.split(' ');
         const QList<QByteArray> s = stress.split(' ');
         const QList<QByteArray> c = allowance.split(' ');
-        design.pressure = Read(DesignInput::Pressure, p[0], UnitOf(p[1]));
-        design.stress = Read(DesignInput::Stress, s[0], UnitOf(s[1]));
-        design.allowance = Read(DesignInput::Allowance, c[0],
-                                c[1] == "in" ? DesignUnit::Inch : DesignUnit::Millimetre);
+        design.pressure = Read(DesignInput::Pressure, p[0], UnitOf(DesignInput::Pressure, p[1]));
+        design.stress = Read(DesignInput::Stress, s[0], UnitOf(DesignInput::Stress, s[1]));
+        design.allowance = Read(DesignInput::Allowance, c[0], UnitOf(DesignInput::Allowance, c[1]));
         design.tolerance = Read(DesignInput::Tolerance, tolerance, DesignUnit::Percent);
-        QCOMPARE(Texts(CheckPressure(design, outside, wall), UnitOf(p[1])), texts);
+        QCOMPARE(Texts(CheckPressure(design, outside, wall), UnitOf(DesignInput::Pressure, p[1])),
+                 texts);
     }
 
     // Each formula at its edges, for the design thickness (Holds) and for the cell's own
