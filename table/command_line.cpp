@@ -15,6 +15,7 @@ namespace {
 enum OptionId : int {
     kMaterial = 256,
     kFormat,
+    kSeparator,
     kUnits,
     kRaw,
     kData,
@@ -31,6 +32,7 @@ enum OptionId : int {
     kJointFactor,
     kDesignFactor,
     kTemperatureFactor,
+    kLightest,
     kHelp,
     kVersion
 };
@@ -44,10 +46,12 @@ struct OptionText {
 };
 
 // In the order of the help and the man page.
-constexpr std::array<OptionText, 20> kOptions = {{
+constexpr std::array<OptionText, 22> kOptions = {{
     {"material", kMaterial, true, "    --material=MATERIAL",
      "carbon, stainless or both (default carbon)"},
     {"format", kFormat, true, "    --format=FORMAT", "csv or tsv (default csv)"},
+    {"separator", kSeparator, true, "    --separator=CHAR",
+     "csv's field separator: , or ; (default ,)"},
     {"units", kUnits, true, "    --units=UNITS",
      "si or us: mm and kg/m, or in and lb/ft (default si)"},
     {"raw", kRaw, false, "    --raw", "each stored number as its shortest decimal"},
@@ -71,6 +75,8 @@ constexpr std::array<OptionText, 20> kOptions = {{
     {"design-factor", kDesignFactor, true, "    --design-factor=F", "barlow's F (default 0.72)"},
     {"temperature-factor", kTemperatureFactor, true, "    --temperature-factor=T",
      "barlow's T (default 1)"},
+    {"lightest", kLightest, false, "    --lightest",
+     "only the lightest wall that holds, for each size"},
     {"help", kHelp, false, "-h, --help", "show this help and exit"},
     {"version", kVersion, false, "    --version", "show the version and exit"},
 }};
@@ -129,6 +135,10 @@ constexpr std::array<std::pair<const char*, Units>, 2> kUnitChoices = {{
     {"si", Units::Si},
     {"us", Units::Us},
 }};
+constexpr std::array<std::pair<const char*, char>, 2> kSeparators = {{
+    {",", ','},
+    {";", ';'},
+}};
 constexpr std::array<std::pair<const char*, TableFormat>, 2> kFormats = {{
     {"csv", TableFormat::Csv},
     {"tsv", TableFormat::Tsv},
@@ -136,7 +146,7 @@ constexpr std::array<std::pair<const char*, TableFormat>, 2> kFormats = {{
 
 // Takes one option's value into the line, or says what is wrong with it.
 std::string TakeOption(int id, const std::string& value, CommandLine& line) {
-    if (id >= kCode && id <= kTemperatureFactor) {
+    if (id >= kCode && id <= kLightest) {
         // Read once the locale's decimal separator is known.
         line.design.push_back({OptionById(id)->name, value});
         return {};
@@ -146,6 +156,8 @@ std::string TakeOption(int id, const std::string& value, CommandLine& line) {
             return TakeChoice("material", value, kMaterials, line.options.materials);
         case kFormat:
             return TakeChoice("format", value, kFormats, line.options.format);
+        case kSeparator:
+            return TakeChoice("separator", value, kSeparators, line.options.csvSeparator);
         case kUnits:
             return TakeChoice("units", value, kUnitChoices, line.options.units);
         case kRaw:
@@ -232,6 +244,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (optind < argc) {
         parsed.problem = "unexpected argument " + Quoted(argv[optind]);
+    } else if (seen.contains(kSeparator) && parsed.line.options.format != TableFormat::Csv) {
+        parsed.problem = "option '--separator' applies to --format=csv only";
     }
     return parsed;
 }

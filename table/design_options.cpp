@@ -134,7 +134,8 @@ std::string ReadDesignOptions(const CommandLine& line, char decimalSeparator,
     for (const auto& [option, text] : line.design) {
         const std::optional<DesignInput> input = InputOf(option, code);
         if (!input) {
-            continue;  // the code itself
+            options.lightest = options.lightest || option == "lightest";
+            continue;  // the code, or --lightest
         }
         if (!AppliesTo(*input, code)) {
             return "option '--" + option + "' does not apply to --code=" +

@@ -8,10 +8,10 @@
 
 namespace ferrolin {
 
-// Sets `options.design` (and the pressure's unit) from `line.design`, or says what is wrong
-// with them, for "ferrolin-table: <problem>": "--pressure: Design pressure must be greater
-// than 0", "option '--stress' requires --pressure", "option '--pressure' requires
-// --stress", "option '--weld-factor' does not apply to --code=barlow". Numbers are in
+// Sets `options.design` (the pressure's unit, and --lightest) from `line.design`, or says
+// what is wrong with them, for "ferrolin-table: <problem>": "--pressure: Design pressure
+// must be greater than 0", "option '--stress' requires --pressure", "option '--pressure'
+// requires --stress", "option '--weld-factor' does not apply to --code=barlow". Numbers are in
 // `decimalSeparator`; a unit follows its number without a blank (40bar, 580psi, 1.5mm),
 // matched without regard to case; a tolerance may end in "%".
 std::string ReadDesignOptions(const CommandLine& line, char decimalSeparator,

@@ -17,16 +17,16 @@ std::span<const Quantity> RecordQuantities(const TableOptions& options) {
 
 void AppendNumbers(std::string& out, const SectionProperties& p, const ChartQuantities& c,
                    const DesignResults* design, const TableOptions& options) {
-    const char field = FieldSeparator(options.format);
+    const FieldStyle style = options.Fields();
     const char point = options.decimalSeparator;
     // Of the characters of a number, only its decimal separator may need a field escaped:
-    // a decimal comma in CSV.
-    const bool plain = !options.raw && IsPlainField(std::string_view(&point, 1), options.format);
+    // a decimal comma in CSV of commas.
+    const bool plain = !options.raw && IsPlainField(std::string_view(&point, 1), style);
     const CalculationResults results{p, c, design};
     std::string number;
     for (const Quantity quantity : RecordQuantities(options)) {
         const QuantityValue value = ValueOf(quantity, options.units, results);
-        out += field;
+        out += style.separator;
         if (plain) {
             AppendQuantityText(out, quantity, options.units, value, point, design);
             continue;
@@ -37,7 +37,7 @@ void AppendNumbers(std::string& out, const SectionProperties& p, const ChartQuan
         } else {
             AppendQuantityText(number, quantity, options.units, value, point, design);
         }
-        AppendField(out, number, options.format);
+        AppendField(out, number, style);
     }
 }
 
@@ -50,22 +50,27 @@ DesignResults TableDesignResults(const TableOptions& options) {
     return design;
 }
 
+void AppendEmptyNumberFields(std::string& out, std::string_view message,
+                             const TableOptions& options) {
+    const FieldStyle style = options.Fields();
+    out.append(RecordQuantities(options).size() + 1, style.separator);
+    AppendField(out, message, style);
+}
+
 void AppendNumberFields(std::string& out, const CellSource& table, std::int32_t column,
                         std::int32_t row, int material, const MaterialDensities& densities,
                         const TableOptions& options) {
     SectionProperties properties;
     ChartQuantities chart;
-    std::string failure;
     try {
         CalculateProperties(table, column, row, material, densities, options.decimalSeparator,
                             properties);
         chart = CalculateChartQuantities(properties, options.waterDensity);
     } catch (const std::exception& error) {
-        failure = WithFullStop(MessageOf(error));
+        AppendEmptyNumberFields(out, WithFullStop(MessageOf(error)), options);
+        return;
     }
-    if (!failure.empty()) {
-        out.append(RecordQuantities(options).size(), FieldSeparator(options.format));
-    } else if (options.design) {
+    if (options.design) {
         DesignResults design = TableDesignResults(options);
         try {
             design.check = CheckPressure(*options.design, properties.OutsideDiameter,
@@ -77,8 +82,27 @@ void AppendNumberFields(std::string& out, const CellSource& table, std::int32_t 
     } else {
         AppendNumbers(out, properties, chart, nullptr, options);
     }
-    out += FieldSeparator(options.format);
-    AppendField(out, failure, options.format);
+    out += options.Fields().separator;
+}
+
+std::optional<CellCheck> CheckCell(const CellSource& table, std::int32_t column, std::int32_t row,
+                                   int material, const MaterialDensities& densities,
+                                   const TableOptions& options) {
+    if (!options.design) {
+        return std::nullopt;
+    }
+    try {
+        SectionProperties properties;
+        CalculateProperties(table, column, row, material, densities, options.decimalSeparator,
+                            properties);
+        CalculateChartQuantities(properties, options.waterDensity);
+        return CellCheck{
+            properties.WallThickness,
+            CheckPressure(*options.design, properties.OutsideDiameter, properties.WallThickness)
+                .holds};
+    } catch (const std::exception&) {
+        return std::nullopt;  // a cell without numbers, or whose check faults, has no result
+    }
 }
 
 void DiameterRun::Append(std::string& out, std::int32_t column, std::int32_t row,

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,23 @@ DesignResults TableDesignResults(const TableOptions& options);
 void AppendNumberFields(std::string& out, const CellSource& table, std::int32_t column,
                         std::int32_t row, int material, const MaterialDensities& densities,
                         const TableOptions& options);
+
+// Appends the fields of a record without numbers: every number empty and `message` under
+// Error.
+void AppendEmptyNumberFields(std::string& out, std::string_view message,
+                             const TableOptions& options);
+
+// What the design check says of a cell: its stored wall and whether it holds.
+struct CellCheck {
+    float wall;
+    Holds holds;
+};
+
+// The check of cell (column, row) in `material` against the options' design case; none
+// without a case, where the cell's calculation fails, or where the check itself faults.
+std::optional<CellCheck> CheckCell(const CellSource& table, std::int32_t column, std::int32_t row,
+                                   int material, const MaterialDensities& densities,
+                                   const TableOptions& options);
 
 // The fields depend on the wall's text, the outside diameter's text and the material
 // alone. A pipe table repeats its walls from class to class, and rows of equal diameter

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -21,9 +22,9 @@ constexpr std::string_view kErrorHeading = "Error";
 constexpr std::int32_t kRowsPerBlock = 128;
 constexpr unsigned kMaxThreads = 8;
 
-std::string FieldOf(std::string_view text, TableFormat format) {
+std::string FieldOf(std::string_view text, FieldStyle style) {
     std::string field;
-    AppendField(field, text, format);
+    AppendField(field, text, style);
     return field;
 }
 
@@ -48,31 +49,31 @@ public:
         : table_(table),
           densities_(densities),
           options_(options),
-          separator_(FieldSeparator(options.format)),
+          separator_(options.Fields().separator),
           recordEnd_(RecordEnd(options.format)) {
         // The fields that records share are escaped once: the class of each column, the
         // material, and (in AppendRows) each row's size and bore.
         const auto columns = static_cast<std::size_t>(std::max(table.ColCount(), kLeadingColumns));
         for (std::size_t column = 0; column < columns; ++column) {
             classes_.push_back(FieldOf(table.Cell(static_cast<std::int32_t>(column), kHeadingRow),
-                                       options.format));
+                                       options.Fields()));
         }
         for (const int material : MaterialsOf(options.materials)) {
-            materials_.emplace_back(material, FieldOf(Material(material).Name(), options.format));
+            materials_.emplace_back(material, FieldOf(Material(material).Name(), options.Fields()));
         }
     }
 
     void AppendHeader(std::string& out) const {
         for (const std::string_view heading : kLeadingHeadings) {
-            AppendField(out, heading, options_.format);
+            AppendField(out, heading, options_.Fields());
             out += separator_;
         }
         const DesignResults design = TableDesignResults(options_);
         for (const Quantity quantity : Shown(kTableQuantities, options_.design.has_value())) {
-            AppendField(out, TableHeading(quantity, options_.units, &design), options_.format);
+            AppendField(out, TableHeading(quantity, options_.units, &design), options_.Fields());
             out += separator_;
         }
-        AppendField(out, kErrorHeading, options_.format);
+        AppendField(out, kErrorHeading, options_.Fields());
         out += recordEnd_;
     }
 
@@ -81,22 +82,41 @@ public:
         DiameterRun numbers(cells, densities_, options_);
         for (std::int32_t row = first; row < end; ++row) {
             cells.Fetch(row);
-            const std::string size = FieldOf(cells.Cell(kSizeColumn, row), options_.format);
-            const std::string bore = FieldOf(cells.Cell(kBoreColumn, row), options_.format);
+            const std::string size = FieldOf(cells.Cell(kSizeColumn, row), options_.Fields());
+            const std::string bore = FieldOf(cells.Cell(kBoreColumn, row), options_.Fields());
             const std::string_view outside = cells.Cell(kOutsideDiameterColumn, row);
+            const auto startRecord = [&](std::string_view wallClass, std::string_view material) {
+                out += size;
+                out += separator_;
+                out += wallClass;
+                out += separator_;
+                out += bore;
+                out += separator_;
+                out += material;
+            };
+            if (options_.lightest) {
+                for (const auto& [material, name] : materials_) {
+                    const Lightest lightest = LightestOfRow(cells, row, material);
+                    if (lightest.column) {
+                        startRecord(classes_[static_cast<std::size_t>(*lightest.column)], name);
+                        numbers.Append(out, *lightest.column, row,
+                                       cells.Cell(*lightest.column, row), outside, material);
+                    } else {
+                        startRecord({}, name);
+                        AppendEmptyNumberFields(
+                            out, lightest.allBeyond ? kBeyondFormula : kNoneHolds, options_);
+                    }
+                    out += recordEnd_;
+                }
+                continue;
+            }
             for (std::int32_t column = table_.FixedCols(); column < table_.ColCount(); ++column) {
                 const std::string_view wall = cells.Cell(column, row);
                 if (!IsThicknessCell(wall, column)) {
                     continue;
                 }
                 for (const auto& [material, name] : materials_) {
-                    out += size;
-                    out += separator_;
-                    out += classes_[static_cast<std::size_t>(column)];
-                    out += separator_;
-                    out += bore;
-                    out += separator_;
-                    out += name;
+                    startRecord(classes_[static_cast<std::size_t>(column)], name);
                     numbers.Append(out, column, row, wall, outside, material);
                     out += recordEnd_;
                 }
@@ -105,6 +125,42 @@ public:
     }
 
 private:
+    // What Error says of a row none of whose walls holds.
+    static constexpr std::string_view kBeyondFormula = "Beyond the code's formula";
+    static constexpr std::string_view kNoneHolds = "No wall holds the design pressure";
+
+    struct Lightest {
+        std::optional<std::int32_t> column;  // none when no wall holds
+        bool allBeyond = false;              // every wall of the row lies beyond the formula
+    };
+
+    // The row's lightest wall that holds in `material`, among its thickness cells.
+    Lightest LightestOfRow(const CellSource& cells, std::int32_t row, int material) const {
+        std::vector<std::int32_t> columns;
+        std::vector<float> walls;
+        std::vector<Holds> holds;
+        for (std::int32_t column = table_.FixedCols(); column < table_.ColCount(); ++column) {
+            if (!IsThicknessCell(cells.Cell(column, row), column)) {
+                continue;
+            }
+            const std::optional<CellCheck> check =
+                CheckCell(cells, column, row, material, densities_, options_);
+            columns.push_back(column);
+            walls.push_back(check ? check->wall : 0);
+            // A cell without a result is neither a wall that holds nor one beyond.
+            holds.push_back(check ? check->holds : Holds::No);
+        }
+        Lightest lightest;
+        if (const auto index = LightestThatHolds(walls, holds)) {
+            lightest.column = columns[*index];
+        } else {
+            lightest.allBeyond =
+                !holds.empty() &&
+                std::all_of(holds.begin(), holds.end(), [](Holds h) { return h == Holds::Beyond; });
+        }
+        return lightest;
+    }
+
     const PipeTable& table_;
     const MaterialDensities& densities_;
     const TableOptions& options_;

@@ -18,25 +18,25 @@ bool IsControl(char c) {
 
 }  // namespace
 
-bool IsPlainField(std::string_view field, TableFormat format) {
+bool IsPlainField(std::string_view field, FieldStyle style) {
     // A loop of its own: find_first_of searches its set once for each character.
-    return std::none_of(field.begin(), field.end(), [format](char c) {
+    return std::none_of(field.begin(), field.end(), [style](char c) {
         if (static_cast<unsigned char>(c) < 0x20) {
-            return c != '\t' || format == TableFormat::Tsv;
+            return c != '\t' || style.format == TableFormat::Tsv;
         }
-        return format == TableFormat::Csv ? c == ',' || c == '"' : c == '\\';
+        return style.format == TableFormat::Csv ? c == style.separator || c == '"' : c == '\\';
     });
 }
 
-void AppendField(std::string& out, std::string_view field, TableFormat format) {
-    if (IsPlainField(field, format)) {
+void AppendField(std::string& out, std::string_view field, FieldStyle style) {
+    if (IsPlainField(field, style)) {
         out += field;
         return;
     }
-    if (format == TableFormat::Csv) {
-        // Quoted only where a comma, a quote or a line end needs it.
-        const bool quoted = std::any_of(field.begin(), field.end(), [](char c) {
-            return c == ',' || c == '"' || c == '\r' || c == '\n';
+    if (style.format == TableFormat::Csv) {
+        // Quoted only where the separator, a quote or a line end needs it.
+        const bool quoted = std::any_of(field.begin(), field.end(), [style](char c) {
+            return c == style.separator || c == '"' || c == '\r' || c == '\n';
         });
         if (quoted) {
             out += '"';
@@ -79,8 +79,6 @@ void AppendField(std::string& out, std::string_view field, TableFormat format) {
         }
     }
 }
-
-char FieldSeparator(TableFormat format) { return format == TableFormat::Csv ? ',' : '\t'; }
 
 std::string_view RecordEnd(TableFormat format) {
     return format == TableFormat::Csv ? "\r\n" : "\n";

@@ -15,6 +15,8 @@ enum class Materials { Carbon, Stainless, Both };
 struct TableOptions {
     Materials materials = Materials::Carbon;
     TableFormat format = TableFormat::Csv;
+    // CSV's field separator: a comma, or a semicolon.
+    char csvSeparator = ',';
     // The number columns in SI or in US customary units.
     Units units = Units::Si;
     // Each stored single as the shortest decimal that reads back to it, instead of the
@@ -29,6 +31,11 @@ struct TableOptions {
     // the MAWP in the design pressure's unit.
     std::optional<DesignCase> design;
     DesignUnit pressureUnit = DesignUnit::MPa;
+    // With a design case: one record for each row and material, that of the lightest wall
+    // that holds.
+    bool lightest = false;
+
+    FieldStyle Fields() const { return {format, csvSeparator}; }
 };
 
 }  // namespace ferrolin

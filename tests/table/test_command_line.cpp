@@ -27,7 +27,8 @@ QString Described(const CommandLine& line) {
     const char* materials[] = {"carbon", "stainless", "both"};
     return QString("%1 %2%3 data=%4 ini=%5 output=%6")
         .arg(materials[static_cast<int>(line.options.materials)])
-        .arg(line.options.format == TableFormat::Csv ? "csv" : "tsv")
+        .arg(line.options.format == TableFormat::Tsv ? QString("tsv")
+                                                     : QString("csv") + line.options.csvSeparator)
         .arg(line.options.raw ? " raw" : "")
         .arg(QString::fromStdString(line.data), QString::fromStdString(line.ini),
              QString::fromStdString(line.output));
@@ -50,7 +51,7 @@ private slots:
     void accepted_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("line");
-        const QString plain = "carbon csv data= ini= output=";
+        const QString plain = "carbon csv, data= ini= output=";
         QTest::newRow("none") << QStringList{} << plain;
         QTest::newRow("all, separate values")
             << QStringList{"--material", "both",  "--format", "tsv",      "--raw", "--data",
@@ -62,12 +63,15 @@ private slots:
         QTest::newRow("abbreviations") << QStringList{"--mat", "both", "--f=tsv", "--r", "--o", "o"}
                                        << "both tsv raw data= ini= output=o";
         QTest::newRow("-- ends the options")
-            << QStringList{"--raw", "--"} << "carbon csv raw data= ini= output=";
+            << QStringList{"--raw", "--"} << "carbon csv, raw data= ini= output=";
         QTest::newRow("- is standard output") << QStringList{"--output", "-"} << plain;
         QTest::newRow("./- is a file")
-            << QStringList{"--output=./-"} << "carbon csv data= ini= output=./-";
+            << QStringList{"--output=./-"} << "carbon csv, data= ini= output=./-";
         QTest::newRow("a value that looks like an option")
-            << QStringList{"--data", "--raw"} << "carbon csv data=--raw ini= output=";
+            << QStringList{"--data", "--raw"} << "carbon csv, data=--raw ini= output=";
+        QTest::newRow("semicolons")
+            << QStringList{"--separator=;", "--format=csv"} << "carbon csv; data= ini= output=";
+        QTest::newRow("commas, said") << QStringList{"--sep", ","} << plain;
     }
 
     void accepted() {
@@ -98,6 +102,12 @@ private slots:
             << QByteArray(
                    "invalid argument 'xlsx' for '--format'; valid arguments are 'csv', "
                    "'tsv'");
+        QTest::newRow("unknown separator")
+            << QStringList{"--separator=|"}
+            << QByteArray("invalid argument '|' for '--separator'; valid arguments are ',', ';'");
+        QTest::newRow("a separator for tsv")
+            << QStringList{"--separator=;", "--format=tsv"}
+            << QByteArray("option '--separator' applies to --format=csv only");
         QTest::newRow("missing value")
             << QStringList{"--format"} << QByteArray("option '--format' requires an argument");
         QTest::newRow("a value for a flag")

@@ -131,34 +131,45 @@ private slots:
     void fieldEscaping_data() {
         QTest::addColumn<QByteArray>("field");
         QTest::addColumn<QByteArray>("csv");
+        QTest::addColumn<QByteArray>("semicolons");  // CSV whose separator is ';'
         QTest::addColumn<QByteArray>("tsv");
         QTest::newRow("plain") << QByteArray("Sch 40") << QByteArray("Sch 40")
-                               << QByteArray("Sch 40");
-        QTest::newRow("comma") << QByteArray("1,5") << QByteArray("\"1,5\"") << QByteArray("1,5");
-        QTest::newRow("quote") << QByteArray("2\"") << QByteArray("\"2\"\"\"") << QByteArray("2\"");
-        QTest::newRow("line ends")
-            << QByteArray("a\r\nb") << QByteArray("\"a\r\nb\"") << QByteArray("a\\r\\nb");
-        QTest::newRow("tab and backslash")
-            << QByteArray("a\tb\\c") << QByteArray("a\tb\\c") << QByteArray("a\\tb\\\\c");
-        QTest::newRow("8-bit bytes")
-            << QByteArray("1\xBD") << QByteArray("1\xBD") << QByteArray("1\xBD");
+                               << QByteArray("Sch 40") << QByteArray("Sch 40");
+        QTest::newRow("comma") << QByteArray("1,5") << QByteArray("\"1,5\"") << QByteArray("1,5")
+                               << QByteArray("1,5");
+        QTest::newRow("semicolon")
+            << QByteArray("1;5") << QByteArray("1;5") << QByteArray("\"1;5\"") << QByteArray("1;5");
+        QTest::newRow("quote") << QByteArray("2\"") << QByteArray("\"2\"\"\"")
+                               << QByteArray("\"2\"\"\"") << QByteArray("2\"");
+        QTest::newRow("line ends") << QByteArray("a\r\nb") << QByteArray("\"a\r\nb\"")
+                                   << QByteArray("\"a\r\nb\"") << QByteArray("a\\r\\nb");
+        QTest::newRow("tab and backslash") << QByteArray("a\tb\\c") << QByteArray("a\tb\\c")
+                                           << QByteArray("a\tb\\c") << QByteArray("a\\tb\\\\c");
+        QTest::newRow("8-bit bytes") << QByteArray("1\xBD") << QByteArray("1\xBD")
+                                     << QByteArray("1\xBD") << QByteArray("1\xBD");
         // A control byte, which a spreadsheet may choke on, is the replacement character.
         QTest::newRow("NUL") << QByteArray("2\0x", 3) << QByteArray("2\xEF\xBF\xBDx")
-                             << QByteArray("2\xEF\xBF\xBDx");
+                             << QByteArray("2\xEF\xBF\xBDx") << QByteArray("2\xEF\xBF\xBDx");
         QTest::newRow("controls with a comma")
             << QByteArray("\x01,\x1F\x7F") << QByteArray("\"\xEF\xBF\xBD,\xEF\xBF\xBD\x7F\"")
+            << QByteArray("\xEF\xBF\xBD,\xEF\xBF\xBD\x7F")
             << QByteArray("\xEF\xBF\xBD,\xEF\xBF\xBD\x7F");
-        QTest::newRow("escape and tab") << QByteArray("\x1B\t") << QByteArray("\xEF\xBF\xBD\t")
-                                        << QByteArray("\xEF\xBF\xBD\\t");
+        QTest::newRow("escape and tab")
+            << QByteArray("\x1B\t") << QByteArray("\xEF\xBF\xBD\t") << QByteArray("\xEF\xBF\xBD\t")
+            << QByteArray("\xEF\xBF\xBD\\t");
     }
 
     void fieldEscaping() {
         QFETCH(QByteArray, field);
         QFETCH(QByteArray, csv);
+        QFETCH(QByteArray, semicolons);
         QFETCH(QByteArray, tsv);
         std::string out;
         AppendField(out, Bytes(field), TableFormat::Csv);
         QCOMPARE(out, Bytes(csv));
+        out.clear();
+        AppendField(out, Bytes(field), FieldStyle(TableFormat::Csv, ';'));
+        QCOMPARE(out, Bytes(semicolons));
         out.clear();
         AppendField(out, Bytes(field), TableFormat::Tsv);
         QCOMPARE(out, Bytes(tsv));
@@ -172,6 +183,12 @@ private slots:
                  QByteArray("\"2\"\"\",Sch 40,50,Carbon steel,\"3,91\",\"60,30\",\"52,48\","
                             "\"26,24\",\"5,44\",\"692,67\",\"2855,78\",\"2163,10\",\"9,18E+3\","
                             "\"2,77E+5\",\"2,00E+1\",\"7,60\",\"1,89E-1\",\"2,16E+0\",\r"));
+        // With semicolons, as spreadsheets of comma-decimal locales open, no number is quoted.
+        options.csvSeparator = ';';
+        QCOMPARE(
+            TableOf("Size/NB/OD/Sch 40/\n2\"/50/60,3/3,91/\n", 4, options).split('\n').value(1),
+            QByteArray("\"2\"\"\";Sch 40;50;Carbon steel;3,91;60,30;52,48;26,24;5,44;692,67;"
+                       "2855,78;2163,10;9,18E+3;2,77E+5;2,00E+1;7,60;1,89E-1;2,16E+0;\r"));
     }
 
     // Raw numbers read back to the very singles the calculation stored.

@@ -573,9 +573,8 @@ private slots:
                                                   "),Utilisation (%),Holds,Error\r"
                                             : "Min wall (mm),Required wall (mm),MAWP (" + unit +
                                                   "),Utilisation (%),Holds,Error\r"));
-        const auto found = std::find_if(records.begin(), records.end(), [&](const QByteArray& r) {
-            return r.startsWith(record);
-        });
+        const auto found = std::find_if(records.begin(), records.end(),
+                                        [&](const QByteArray& r) { return r.startsWith(record); });
         QVERIFY(found != records.end());
         QVERIFY2(found->chopped(1).endsWith(check), found->constData());
         // Five fields more than without a case.
@@ -616,6 +615,8 @@ private slots:
             << QByteArray(
                    "invalid argument 'asme' for '--code'; valid arguments are 'b31.3', "
                    "'en13480', 'barlow'");
+        QTest::newRow("the lightest of no case")
+            << QStringList{"--lightest"} << QByteArray("option '--lightest' requires --pressure");
         QTest::newRow("an ambiguous abbreviation")
             << QStringList{"--d=FERROLIN.TXT"}
             << QByteArray("option '--d' is ambiguous; possibilities: '--data' '--design-factor'");
@@ -633,6 +634,60 @@ private slots:
         QCOMPARE(result.errors, "ferrolin-table: " + problem +
                                     "\nTry 'ferrolin-table --help' for more information.\n");
         QVERIFY(!QFile::exists(output));
+    }
+
+    // --lightest: one record for each row and material, the whole record of the row's
+    // lightest wall that holds (the leftmost of equal walls), or the row with the reason
+    // none holds.
+    void lightest_data() {
+        QTest::addColumn<QStringList>("design");
+        QTest::addColumn<QList<QByteArray>>("records");  // after the header
+        const QByteArray none = ",,,,,,,,,,,,,,,,,,,,";
+        QTest::newRow("a tie, and a row too thin")
+            << QStringList{"--pressure=5MPa", "--stress=137.9MPa", "--allowance=3mm"}
+            << QList<QByteArray>{
+                   "\"6\"\"\",Sch 40,150,Carbon steel,7.11,",
+                   "\"6\"\"\",Sch 40,150,Stainless steel,7.11,",
+                   "\"1\"\"\",,25,Carbon steel" + none + "No wall holds the design pressure",
+                   "\"1\"\"\",,25,Stainless steel" + none + "No wall holds the design pressure"};
+        QTest::newRow("every wall beyond the formula")
+            << QStringList{"--pressure=60MPa", "--stress=137.9MPa"}
+            << QList<QByteArray>{
+                   "\"6\"\"\",,150,Carbon steel" + none + "Beyond the code's formula",
+                   "\"6\"\"\",,150,Stainless steel" + none + "Beyond the code's formula",
+                   "\"1\"\"\",,25,Carbon steel" + none + "Beyond the code's formula",
+                   "\"1\"\"\",,25,Stainless steel" + none + "Beyond the code's formula"};
+    }
+
+    void lightest() {
+        QFETCH(QStringList, design);
+        QFETCH(QList<QByteArray>, records);
+        QTemporaryDir dir;
+        WriteBytes(dir.filePath("FERROLIN.INI"),
+                   "[Options]\nCarbonSteel=0.00000785\nStainlessSteel=0.00000793\nColumns=7\n");
+        WriteBytes(dir.filePath("FERROLIN.TXT"),
+                   "Size/NB/OD/Sch 10/Sch 40/STD/XS/\n"
+                   "6\"/150/168.3/3.4/7.11/7.11/10.97/\n"
+                   "1\"/25/33.4/0.5/0.6/\n");
+        const QStringList files{"--data", dir.filePath("FERROLIN.TXT"), "--ini",
+                                dir.filePath("FERROLIN.INI"), "--material=both"};
+        const Result result = Run(files + design + QStringList{"--lightest"});
+        QCOMPARE(result.status, 0);
+        QCOMPARE(result.errors, QByteArray());
+        QList<QByteArray> lines = result.output.split('\n');
+        QCOMPARE(lines.takeLast(), QByteArray());
+        const Result every = Run(files + design);
+        const QList<QByteArray> everyLines = every.output.split('\n');
+        QCOMPARE(lines.takeFirst(), everyLines.first());  // the same header
+        QCOMPARE(lines.size(), records.size());
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            QVERIFY2(lines[i].startsWith(records[i]), lines[i].constData());
+            QCOMPARE(Fields(lines[i].chopped(1)).size(), Fields(everyLines.first()).size());
+            // The lightest wall's record is the one written without --lightest.
+            if (!lines[i].endsWith("formula\r") && !lines[i].endsWith("pressure\r")) {
+                QVERIFY(everyLines.contains(lines[i]));
+            }
+        }
     }
 
     void helpAndVersion() {
