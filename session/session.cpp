@@ -1,6 +1,7 @@
 #include "session.h"
 
 #include "errors/error.h"
+#include "files/file_bytes.h"
 
 namespace ferrolin {
 
@@ -13,6 +14,13 @@ std::optional<StartupProblem> Session::ReadSettings(WindowFrame& frame) {
     auto problem = ReadStartupSettings(files_, decimalSeparator_, state_);
     if (state_.frame) {
         state_.frame->CopyTo(frame);
+    }
+    // A case that does not read back is no case; it never stops the start-up.
+    kept_ =
+        ReadKeptDesign(ReadFileBytes(files_.settings).value_or(std::string()), decimalSeparator_);
+    designRead_ = ReadDesignEntry(kept_.entry, decimalSeparator_);
+    if (!kept_.codeProblem.empty()) {
+        designRead_.design.reset();
     }
     return problem;
 }
@@ -60,7 +68,57 @@ ChartQuantities Session::Chart() const {
 }
 
 void Session::SaveFrame(WindowFrame& frame) {
-    AccessSettings(kWriteFrame, files_.settings, decimalSeparator_, state_.settings, frame);
+    std::vector<ProfileKey> design;
+    if (designChanged_) {
+        for (auto& [key, value] : KeptDesignKeys(kept_.entry)) {
+            design.push_back({kDesignSection, key, std::move(value)});
+        }
+    }
+    AccessSettings(kWriteFrame, files_.settings, decimalSeparator_, state_.settings, frame, design);
+}
+
+void Session::SetDesignFields(const DesignEntry& entry) {
+    if (entry == kept_.entry && kept_.codeProblem.empty()) {
+        return;
+    }
+    kept_ = {entry, {}};
+    designRead_ = ReadDesignEntry(entry, decimalSeparator_);
+    designChanged_ = true;
+}
+
+std::optional<DesignResults> Session::LastDesign() const {
+    if (!designRead_.design) {
+        return std::nullopt;
+    }
+    DesignResults results;
+    results.siPressureUnit =
+        designRead_.pressureUnit == DesignUnit::Bar ? DesignUnit::Bar : DesignUnit::MPa;
+    results.usPressureUnit = DesignUnit::Psi;
+    try {
+        results.check = CheckPressure(*designRead_.design, sectionProperties_.OutsideDiameter,
+                                      sectionProperties_.WallThickness);
+    } catch (const std::exception&) {
+        // no check: its rows stay empty
+    }
+    return results;
+}
+
+RowMarks Session::MarksOfRow(std::int32_t row, int material) const {
+    if (!designRead_.design) {
+        return {};
+    }
+    const MaterialDensities densities = DensitiesOf(state_.settings);
+    return MarkRow({state_.table, densities, material, decimalSeparator_}, *designRead_.design,
+                   row);
+}
+
+std::string Session::LastRowVerdict() const {
+    if (!designRead_.design || !accepted_) {
+        return {};
+    }
+    const MaterialDensities densities = DensitiesOf(state_.settings);
+    const MarkContext context{state_.table, densities, calculatedMaterial_, decimalSeparator_};
+    return RowVerdict(context, MarkRow(context, *designRead_.design, accepted_->second));
 }
 
 }  // namespace ferrolin

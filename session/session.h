@@ -10,9 +10,13 @@
 #include <vector>
 
 #include "data/pipe_table.h"
+#include "design_marks.h"
+#include "design_settings.h"
+#include "properties/design/design_entry.h"
 #include "properties/section/calculate_properties.h"
 #include "properties/section/chart_quantities.h"
 #include "properties/section/section_properties.h"
+#include "properties/selection/quantity_texts.h"
 #include "properties/selection/selection.h"
 #include "report/report.h"
 #include "settings/access_settings.h"
@@ -45,9 +49,29 @@ public:
     // selection was one, is calculated again for the new material, as a click on it would.
     void MaterialChanged(DisplayView& view);
 
-    // The window's closing: its frame into the settings file; Error when it cannot be
-    // written.
+    // The window's closing: its frame into the settings file, and after it the design
+    // case when it was changed in this run, in one save; Error when it cannot be written.
     void SaveFrame(WindowFrame& frame);
+
+    // The design case's fields as the user left them: the settings file's at start-up,
+    // then the design window's.
+    const DesignEntry& DesignFields() const { return kept_.entry; }
+    // What the fields make of the case, with each refused field's message; the code's
+    // problem where the settings file named no code the program knows.
+    const DesignReading& DesignRead() const { return designRead_; }
+    const std::string& DesignCodeProblem() const { return kept_.codeProblem; }
+    // The fields changed: the case is read again, and kept at close.
+    void SetDesignFields(const DesignEntry& entry);
+    // A case is set, and the table is to be marked with it.
+    bool MarksTable() const { return designRead_.design && kept_.entry.markTable; }
+    // The last calculation's check against the set case; none without a case. Its check is
+    // none where the check's arithmetic faults.
+    std::optional<DesignResults> LastDesign() const;
+    // The marks of a table row under the set case, for `material`; none without one.
+    RowMarks MarksOfRow(std::int32_t row, int material) const;
+    // What the design window says of the last calculated cell's row; empty without a case
+    // or a cell.
+    std::string LastRowVerdict() const;
 
     // The report that Print prints, Copy copies and Save as PDF saves, made from the stored
     // values as they stand, after a failed calculation too, for the material they were
@@ -77,6 +101,9 @@ private:
     int calculatedMaterial_ = 0;
     // The last selection, when the selection rule accepted it: column and row.
     std::optional<std::pair<std::int32_t, std::int32_t>> accepted_;
+    KeptDesign kept_;
+    DesignReading designRead_;
+    bool designChanged_ = false;
 };
 
 }  // namespace ferrolin

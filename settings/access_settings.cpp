@@ -69,7 +69,8 @@ void ReadSettings(const std::string& path, char decimalSeparator, SettingsValues
     }
 }
 
-void WriteFrame(const std::string& path, const WindowFrame& frame) {
+void WriteFrame(const std::string& path, const WindowFrame& frame,
+                std::span<const ProfileKey> after) {
     // A file removed since start-up is made anew; one that exists but cannot be read is
     // not replaced, since its other keys would be lost.
     auto original = ReadFileBytes(path);
@@ -86,6 +87,9 @@ void WriteFrame(const std::string& path, const WindowFrame& frame) {
         }
         file = WriteProfileString(file, kFrame, k.key, std::to_string((frame.*k.get)()));
     }
+    for (const ProfileKey& k : after) {
+        file = WriteProfileString(file, k.section, k.key, k.value);
+    }
     if (file != *original) {
         SaveFileBytes(path, file);
     }
@@ -93,14 +97,19 @@ void WriteFrame(const std::string& path, const WindowFrame& frame) {
 
 }  // namespace
 
+std::optional<std::string> ReadSettingsKey(std::string_view file, std::string_view section,
+                                           std::string_view key) {
+    return ReadProfileString(file, section, key);
+}
+
 void AccessSettings(std::uint8_t mode, const std::string& path, char decimalSeparator,
-                    SettingsValues& values, WindowFrame& frame) {
+                    SettingsValues& values, WindowFrame& frame, std::span<const ProfileKey> after) {
     switch (mode) {
         case kReadSettings:
             ReadSettings(path, decimalSeparator, values, frame);
             break;
         case kWriteFrame:
-            WriteFrame(path, frame);
+            WriteFrame(path, frame, after);
             break;
         default:
             break;

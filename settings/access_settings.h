@@ -3,7 +3,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace ferrolin {
 
@@ -41,16 +43,29 @@ public:
     virtual bool PositionKnown() const { return true; }
 };
 
+// The value of section/key in the settings file's text `file`, by the file's own rules;
+// none where the section or the key is missing.
+std::optional<std::string> ReadSettingsKey(std::string_view file, std::string_view section,
+                                           std::string_view key);
+
+// A key that a save sets after the frame's, in a section of its own.
+struct ProfileKey {
+    std::string_view section;
+    std::string_view key;
+    std::string value;  // no line end or NUL
+};
+
 inline constexpr std::uint8_t kReadSettings = 0;
 inline constexpr std::uint8_t kWriteFrame = 1;
 
 // Mode 0 reads the two densities, the column count, the frame and then the water density
 // when the file has one, in that order; a density that does not convert or overflows a
 // single throws Error and leaves every later value as it was. Mode 1 writes the four frame
-// keys (the width and the height alone where the frame's position is not known) in one save
-// that never leaves the file half written; a failure throws Error("Unable to write to
-// <path>"). Other modes do nothing.
+// keys (the width and the height alone where the frame's position is not known), then the
+// keys of `after`, in one save that never leaves the file half written; a failure throws
+// Error("Unable to write to <path>"). Other modes do nothing.
 void AccessSettings(std::uint8_t mode, const std::string& path, char decimalSeparator,
-                    SettingsValues& values, WindowFrame& frame);
+                    SettingsValues& values, WindowFrame& frame,
+                    std::span<const ProfileKey> after = {});
 
 }  // namespace ferrolin

@@ -5,6 +5,9 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
+
+#include "properties/design/design_entry.h"
 
 namespace ferrolin {
 namespace {
@@ -39,47 +42,6 @@ std::optional<DesignInput> InputOf(std::string_view option, DesignCode code) {
         }
     }
     return std::nullopt;
-}
-
-bool AppliesTo(DesignInput input, DesignCode code) {
-    const DesignInputInfo& info = InfoOf(input);
-    switch (code) {
-        case DesignCode::B31_3:
-            return info.b31_3;
-        case DesignCode::EN13480:
-            return info.en13480;
-        case DesignCode::Barlow:
-            return info.barlow;
-    }
-    return false;
-}
-
-float& FieldOf(DesignCase& design, DesignInput input) {
-    switch (input) {
-        case DesignInput::Pressure:
-            return design.pressure;
-        case DesignInput::Stress:
-            return design.stress;
-        case DesignInput::QualityFactor:
-            return design.qualityFactor;
-        case DesignInput::WeldFactor:
-            return design.weldFactor;
-        case DesignInput::YCoefficient:
-            return design.yCoefficient;
-        case DesignInput::JointCoefficient:
-            return design.jointCoefficient;
-        case DesignInput::DesignFactor:
-            return design.designFactor;
-        case DesignInput::JointFactor:
-            return design.jointFactor;
-        case DesignInput::TemperatureFactor:
-            return design.temperatureFactor;
-        case DesignInput::Allowance:
-            return design.allowance;
-        case DesignInput::Tolerance:
-            break;
-    }
-    return design.tolerance;
 }
 
 const std::string* ValueGiven(const CommandLine& line, std::string_view option) {
@@ -128,9 +90,9 @@ std::string ReadDesignOptions(const CommandLine& line, char decimalSeparator,
     if (ValueGiven(line, "stress") == nullptr) {
         return "option '--pressure' requires --stress";
     }
-    DesignCase design;
-    design.code = code;
-    design.tolerance = DefaultTolerance(code);
+    DesignEntry entry = DefaultDesignEntry(decimalSeparator);
+    ChooseCode(entry, code, decimalSeparator);
+    std::vector<std::pair<std::string_view, DesignInput>> given;  // in the line's order
     for (const auto& [option, text] : line.design) {
         const std::optional<DesignInput> input = InputOf(option, code);
         if (!input) {
@@ -157,16 +119,24 @@ std::string ReadDesignOptions(const CommandLine& line, char decimalSeparator,
             number = digits;
             unit = *named;
         }
-        const DesignValue value = ReadDesignInput(*input, number, unit, decimalSeparator);
-        if (!value.problem.empty()) {
-            return "--" + option + ": " + value.problem;
+        if (number.empty()) {
+            // On the command line an empty pressure is a mistake, not a case left unset.
+            return "--" + option + ": " +
+                   ReadDesignInput(*input, number, unit, decimalSeparator).problem;
         }
-        FieldOf(design, *input) = value.value;
-        if (*input == DesignInput::Pressure) {
-            options.pressureUnit = unit;
+        entry.Text(*input) = std::string(number);
+        entry.Unit(*input) = unit;
+        given.emplace_back(option, *input);
+    }
+    const DesignReading reading = ReadDesignEntry(entry, decimalSeparator);
+    for (const auto& [option, input] : given) {
+        if (const std::string& problem = reading.problems[static_cast<std::size_t>(input)];
+            !problem.empty()) {
+            return "--" + std::string(option) + ": " + problem;
         }
     }
-    options.design = design;
+    options.pressureUnit = reading.pressureUnit;
+    options.design = reading.design;
     return {};
 }
 

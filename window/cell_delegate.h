@@ -23,10 +23,15 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
-    const QStaticText& LaidOut(const QString& text, const QFont& font) const;
+    struct Layouts {
+        QHash<QString, QStaticText> texts;
+        QFont font;  // the font of every layout in texts
+    };
+    static const QStaticText& LaidOut(const QString& text, const QFont& font, Layouts& layouts);
 
-    mutable QHash<QString, QStaticText> laidOut_;
-    mutable QFont laidOutFont_;  // the font of every layout in laidOut_
+    // The cells' own font, and the bold of the lightest wall that holds a design case.
+    mutable Layouts plain_;
+    mutable Layouts bold_;
 };
 
 }  // namespace ferrolin

@@ -4,12 +4,14 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
 
 #include "clipboard_text.h"
+#include "design_window.h"
 #include "error_boxes.h"
 #include "errors/error.h"
 #include "errors/error_message.h"
@@ -100,6 +102,7 @@ bool TForm1::FormShow() {
     StringGrid1->UpdateFixedCells();
     FormResize();
     ChainTabOrder();
+    MarkTable();  // with the case the settings file kept
 
     // The table is first in the tab order and has the focus; it starts with its first
     // non-fixed cell current, as a grid does.
@@ -125,6 +128,7 @@ void TForm1::ChainTabOrder() {
     }
     setTabOrder(previous, QuitButton);
     setTabOrder(QuitButton, PrintBtn);
+    setTabOrder(PrintBtn, DesignBtn);
 }
 
 bool TForm1::StringGrid1SelectCell(std::int32_t ACol, std::int32_t ARow) {
@@ -146,6 +150,29 @@ void TForm1::MaterialGroupClick() {
         session_.MaterialChanged(*display_);
         TellFollowers();
     });
+    MarkTable();  // a cell may calculate for one material and not the other
+}
+
+void TForm1::MarkTable() {
+    if (session_.MarksTable()) {
+        model_->SetMarker(
+            [this](int row) { return session_.MarksOfRow(row, display_->MaterialIndex()).marks; });
+    } else {
+        model_->SetMarker(nullptr);
+    }
+    StringGrid1->viewport()->update();
+}
+
+// Quit's right edge is 7 pixels from the panel's, each button 75 wide and 10 from the next,
+// and the buttons' tops 8 from the panel's.
+void TForm1::PlaceDesignButton() {
+    constexpr int kButtonWidth = 75;
+    constexpr int kSpacing = 10;
+    constexpr int kGap = 8;  // kept from the material choice
+    const int left = Panel2->width() - 7 - 3 * kButtonWidth - 2 * kSpacing;
+    DesignBtn->move(left, 8);
+    const int choiceRight = 8 + MaterialGroup->width();  // the choice stands 8 from the left
+    DesignBtn->setVisible(left >= choiceRight + kGap);
 }
 
 // ---- Shut-down ---------------------------------------------------------------------
@@ -213,6 +240,21 @@ void TForm1::DetailsClick() {
     Sheet->activateWindow();
 }
 
+void TForm1::DesignClick() {
+    if (Design == nullptr) {
+        Design = new DesignWindow(session_, this);
+        followers_.push_back(Design);
+        connect(Design, &DesignWindow::CaseChanged, this, [this] {
+            MarkTable();
+            TellFollowers();
+        });
+    }
+    Design->show();
+    TellFollowers();
+    Design->raise();
+    Design->activateWindow();
+}
+
 // Every open follower shows the last calculation, or "Not available." after a refused
 // selection; a calculation that failed never gets here, and leaves them as they were.
 void TForm1::TellFollowers() {
@@ -234,6 +276,9 @@ void TForm1::TellFollowers() {
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == StatusBar1 && event->type() == QEvent::ToolTip) {
         return true;
+    }
+    if (watched == Panel2 && event->type() == QEvent::Resize) {
+        PlaceDesignButton();
     }
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);

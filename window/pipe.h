@@ -21,6 +21,7 @@ class QStatusBar;
 namespace ferrolin {
 
 class CalculationFollower;
+class DesignWindow;
 class ErrorBoxes;
 class FormDisplay;
 class OuterFrame;
@@ -57,12 +58,17 @@ public:
     QGroupBox* MaterialGroup = nullptr;
     QPushButton* QuitButton = nullptr;
     QPushButton* PrintBtn = nullptr;
+    // Opens the design window; hidden while the panel is too narrow for it.
+    QPushButton* DesignBtn = nullptr;
     // The report's other ways out of the window, window-wide and on Print's context menu.
     QAction* CopyAction = nullptr;
     QAction* SavePdfAction = nullptr;
     QAction* DetailsAction = nullptr;
+    QAction* DesignAction = nullptr;
     // The property sheet, made when Details first opens it.
     PropertySheet* Sheet = nullptr;
+    // The design window, made when Design first opens it.
+    DesignWindow* Design = nullptr;
 
     // The handlers. FormShow and FormCreate return false after a fatal start-up error.
     bool FormShow();
@@ -83,6 +89,9 @@ public:
     // While Print is enabled: the property sheet of the last calculation, opened beside the
     // window; it follows every later calculation while it is open.
     void DetailsClick();
+    // The design window, beside the window; it follows every later calculation while it
+    // is open, and the table is marked with its case.
+    void DesignClick();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -103,6 +112,10 @@ private:
     void ChainTabOrder();
     // Tells every window that follows the last calculation.
     void TellFollowers();
+    // The table marked with the session's design case, or not marked, as it says.
+    void MarkTable();
+    // The design button shows while the panel has room for it beside the material choice.
+    void PlaceDesignButton();
 
     Session& session_;
     ErrorBoxes& boxes_;

@@ -114,7 +114,7 @@ void TForm1::BuildTable(QWidget* parent) {
 }
 
 // The material choice at the left; Print and Quit keep their right edges 92 and 7 pixels
-// from the panel's right edge, 10 pixels apart.
+// from the panel's right edge, 10 pixels apart, and Design stands 10 pixels left of Print.
 void TForm1::BuildBottomPanel() {
     Panel2 = new QFrame;
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -131,20 +131,28 @@ void TForm1::BuildBottomPanel() {
     materials->setContentsMargins(6, 0, 6, 0);
 
     const QFont buttonFont = DesignFont("MS Sans Serif", 10);
+    DesignBtn = new QPushButton("Design\u2026", Panel2);
+    DesignBtn->setAccessibleName("Design");
     PrintBtn = new QPushButton("Print", Panel2);
     QuitButton = new QPushButton("Quit", Panel2);
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(0, 8 - 5, 0, 0);  // 8 from the panel's top, the group 5
     buttons->setSpacing(10);
-    for (QPushButton* button : {PrintBtn, QuitButton}) {
+    for (QPushButton* button : {DesignBtn, PrintBtn, QuitButton}) {
         button->setFont(buttonFont);
         button->setFixedSize(75, 25);
         button->installEventFilter(this);  // Return presses it
+    }
+    // Design stands apart from the layout, so that the panel's smallest width, and every
+    // other control's place, stay as they were; it is placed as the panel is resized.
+    for (QPushButton* button : {PrintBtn, QuitButton}) {
         buttons->addWidget(button, 0, Qt::AlignTop);
     }
     SetHint(*QuitButton, kQuitHint);
     connect(QuitButton, &QPushButton::clicked, this, &TForm1::QuitButtonClick);
     connect(PrintBtn, &QPushButton::clicked, this, &TForm1::PrintBtnClick);
+    connect(DesignBtn, &QPushButton::clicked, this, &TForm1::DesignClick);
+    Panel2->installEventFilter(this);  // Design shows where there is room for it
 
     auto* layout = new QHBoxLayout(Panel2);
     layout->setContentsMargins(8 - border, 5 - border, 7 - border, 0);
@@ -154,8 +162,8 @@ void TForm1::BuildBottomPanel() {
     layout->addLayout(buttons);
 }
 
-// Copy, Save as PDF and Details work anywhere in the window by their shortcuts, and stand on
-// Print's context menu, which the menu key and Shift+F10 open from the keyboard.
+// Copy, Save as PDF, Details and Design work anywhere in the window by their shortcuts, and
+// stand on Print's context menu, which the menu key and Shift+F10 open from the keyboard.
 void TForm1::BuildActions() {
     CopyAction = new QAction("&Copy", this);
     CopyAction->setShortcut(QKeySequence::Copy);
@@ -167,7 +175,11 @@ void TForm1::BuildActions() {
     DetailsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     DetailsAction->setEnabled(false);  // as Print is
     connect(DetailsAction, &QAction::triggered, this, &TForm1::DetailsClick);
-    for (QAction* action : {CopyAction, SavePdfAction, DetailsAction}) {
+    // Ctrl+E, since Ctrl+P is what users expect to print.
+    DesignAction = new QAction("D&esign\u2026", this);
+    DesignAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    connect(DesignAction, &QAction::triggered, this, &TForm1::DesignClick);
+    for (QAction* action : {CopyAction, SavePdfAction, DetailsAction, DesignAction}) {
         action->setShortcutContext(Qt::WindowShortcut);
         action->setShortcutVisibleInContextMenu(true);
         addAction(action);

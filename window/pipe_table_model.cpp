@@ -3,6 +3,28 @@
 #include "qt/text_codec.h"
 
 namespace ferrolin {
+namespace {
+
+// Rows whose marks are kept at most: a table of many rows scrolled end to end cannot make
+// the memory grow without end.
+constexpr std::size_t kMaxMarkedRows = 4096;
+
+// What a screen reader reads after a marked cell's text.
+QString MarkText(CellMark mark) {
+    switch (mark) {
+        case CellMark::Holds:
+            return QStringLiteral("holds the design pressure");
+        case CellMark::Lightest:
+            return QStringLiteral("lightest wall that holds the design pressure");
+        case CellMark::Beyond:
+            return QStringLiteral("beyond the code's formula");
+        case CellMark::None:
+            break;
+    }
+    return {};
+}
+
+}  // namespace
 
 PipeTableModel::PipeTableModel(const PipeTable& table, QObject* parent)
     : QAbstractTableModel(parent), table_(table) {}
@@ -10,6 +32,24 @@ PipeTableModel::PipeTableModel(const PipeTable& table, QObject* parent)
 void PipeTableModel::Refresh() {
     beginResetModel();
     endResetModel();
+}
+
+void PipeTableModel::SetMarker(RowMarker marker) {
+    marker_ = std::move(marker);
+    marks_.clear();
+}
+
+CellMark PipeTableModel::MarkOf(int column, int row) const {
+    auto found = marks_.find(row);
+    if (found == marks_.end()) {
+        if (marks_.size() >= kMaxMarkedRows) {
+            marks_.clear();
+        }
+        found = marks_.emplace(row, marker_(row)).first;
+    }
+    const std::vector<CellMark>& marks = found->second;
+    return static_cast<std::size_t>(column) < marks.size() ? marks[static_cast<std::size_t>(column)]
+                                                           : CellMark::None;
 }
 
 QVariant PipeTableModel::CellText(int column, int row) const {
@@ -30,10 +70,26 @@ int PipeTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant PipeTableModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || role != Qt::DisplayRole) {
+    if (!index.isValid()) {
         return {};
     }
-    return CellText(TableColumn(index.column()), TableRow(index.row()));
+    const int column = TableColumn(index.column());
+    const int row = TableRow(index.row());
+    switch (role) {
+        case Qt::DisplayRole:
+            return CellText(column, row);
+        case kMarkRole:
+            return marker_ ? QVariant(static_cast<int>(MarkOf(column, row))) : QVariant();
+        case Qt::AccessibleTextRole:
+            // A marked cell's state after its text; an unmarked cell reads as its text.
+            if (const CellMark mark = marker_ ? MarkOf(column, row) : CellMark::None;
+                mark != CellMark::None) {
+                return CellText(column, row).toString() + QStringLiteral(", ") + MarkText(mark);
+            }
+            return {};
+        default:
+            return {};
+    }
 }
 
 // A painted cell asks for many roles at once; only its text costs a lookup.

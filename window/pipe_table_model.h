@@ -3,8 +3,12 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <functional>
+#include <unordered_map>
+#include <vector>
 
 #include "data/pipe_table.h"
+#include "session/design_marks.h"
 
 namespace ferrolin {
 
@@ -13,6 +17,13 @@ class PipeTableModel final : public QAbstractTableModel {
 
 public:
     explicit PipeTableModel(const PipeTable& table, QObject* parent = nullptr);
+
+    // A cell's design mark (a CellMark) under this role, while the table is marked.
+    static constexpr int kMarkRole = Qt::UserRole + 1;
+    // The marks of a table row, asked for as its cells are painted or read and kept until
+    // the marker changes; no marker, no marking.
+    using RowMarker = std::function<std::vector<CellMark>(int tableRow)>;
+    void SetMarker(RowMarker marker);
 
     // Call after the table's counts or cells changed.
     void Refresh();
@@ -34,8 +45,11 @@ public:
 
 private:
     QVariant CellText(int column, int row) const;
+    CellMark MarkOf(int column, int row) const;
 
     const PipeTable& table_;
+    RowMarker marker_;
+    mutable std::unordered_map<int, std::vector<CellMark>> marks_;
 };
 
 }  // namespace ferrolin

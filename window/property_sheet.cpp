@@ -68,7 +68,9 @@ void PropertySheet::ShowCalculation(const Session& session) {
     const SectionProperties& p = session.Properties();
     // Both made before anything changes: a fault leaves the sheet as it was.
     const QString title = DecodeBytes(SheetTitle(p, Material(session.CalculatedMaterial()).Name()));
-    const std::vector<SheetRow> rows = SheetRows(p, session.Chart(), session.DecimalSeparator());
+    const std::optional<DesignResults> design = session.LastDesign();
+    const std::vector<SheetRow> rows =
+        SheetRows(p, session.Chart(), session.DecimalSeparator(), design ? &*design : nullptr);
     rows_ = rows;
     setWindowTitle(title);
     Table->setRowCount(static_cast<int>(rows.size()));

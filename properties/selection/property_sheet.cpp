@@ -4,18 +4,59 @@
 
 namespace ferrolin {
 
+namespace {
+
+// A quantity without a value, as the window shows it.
+constexpr std::string_view kNoValue = "\u2014";
+
+std::string OrDash(std::string text) { return text.empty() ? std::string(kNoValue) : text; }
+
+}  // namespace
+
 std::vector<SheetRow> SheetRows(const SectionProperties& p, const ChartQuantities& c,
-                                char decimalSeparator) {
-    const CalculationResults results{p, c};
+                                char decimalSeparator, const DesignResults* design) {
+    const CalculationResults results{p, c, design};
     std::vector<SheetRow> rows;
-    for (const Quantity quantity : Shown(kSheetQuantities, false)) {
+    for (const Quantity quantity : Shown(kSheetQuantities, design != nullptr)) {
         rows.push_back({QuantityName(quantity),
-                        QuantityText(quantity, Units::Si, results, decimalSeparator),
-                        UnitOf(quantity, Units::Si),
-                        QuantityText(quantity, Units::Us, results, decimalSeparator),
-                        UnitOf(quantity, Units::Us)});
+                        OrDash(QuantityText(quantity, Units::Si, results, decimalSeparator)),
+                        UnitOf(quantity, Units::Si, design),
+                        OrDash(QuantityText(quantity, Units::Us, results, decimalSeparator)),
+                        UnitOf(quantity, Units::Us, design)});
     }
     return rows;
+}
+
+std::vector<SheetRow> DesignSheetRows(const SectionProperties& p, const DesignResults& design,
+                                      char decimalSeparator) {
+    std::vector<SheetRow> rows = SheetRows(p, ChartQuantities{}, decimalSeparator, &design);
+    rows.erase(rows.begin(), rows.end() - static_cast<std::ptrdiff_t>(
+                                              quantity_rows::CountOf(QuantityGroup::Pressure)));
+    return rows;
+}
+
+std::string DesignSheetText(const DesignEntry& entry, const std::vector<SheetRow>& rows,
+                            std::string_view verdict) {
+    constexpr std::string_view kCodes[] = {"B31.3", "EN 13480-3", "Barlow"};
+    std::string text = "Code\t" + std::string(kCodes[static_cast<std::size_t>(entry.code)]) + "\n";
+    for (std::size_t i = 0; i < kDesignInputCount; ++i) {
+        const auto input = static_cast<DesignInput>(i);
+        if (!AppliesTo(input, entry.code)) {
+            continue;
+        }
+        text += InfoOf(input).name;
+        text += '\t';
+        text += entry.texts[i];
+        text += '\t';
+        text += UnitText(entry.units[i]);
+        text += '\n';
+    }
+    text += SheetText(rows);
+    if (!verdict.empty()) {
+        text += verdict;
+        text += '\n';
+    }
+    return text;
 }
 
 std::string SheetTitle(const SectionProperties& p, std::string_view materialName) {

@@ -6,8 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "properties/design/design_entry.h"
 #include "properties/section/chart_quantities.h"
 #include "properties/section/section_properties.h"
+#include "quantity_texts.h"
 
 namespace ferrolin {
 
@@ -19,9 +21,19 @@ struct SheetRow {
     std::string_view usUnit;
 };
 
-// A row for each quantity, in the sheet's order: Wall to Volume.
+// A row for each quantity, in the sheet's order: Wall to Volume, then, with a design
+// case's results, Min wall to Holds.
 std::vector<SheetRow> SheetRows(const SectionProperties& p, const ChartQuantities& c,
-                                char decimalSeparator);
+                                char decimalSeparator, const DesignResults* design = nullptr);
+
+// The design check's rows alone, Min wall to Holds, for the design window.
+std::vector<SheetRow> DesignSheetRows(const SectionProperties& p, const DesignResults& design,
+                                      char decimalSeparator);
+
+// The design window's Copy: a line for the code and for each of its fields ("Design
+// pressure", its text and its unit), then the sheet's lines of `rows`, then `verdict`.
+std::string DesignSheetText(const DesignEntry& entry, const std::vector<SheetRow>& rows,
+                            std::string_view verdict);
 
 // The pipe the sheet is about: its size, class and material, "2\" Sch 40, Carbon steel".
 std::string SheetTitle(const SectionProperties& p, std::string_view materialName);

@@ -5,7 +5,12 @@
                                      as the data file counts rows and columns
     atspi_probe.py lines             the two summary lines, one a line
     atspi_probe.py extents N         "x y width height" of summary line N (1 or 2)
+    atspi_probe.py cellname ROW COLUMN
+                                     what a screen reader reads of that cell
+    atspi_probe.py cellbox ROW COLUMN
+                                     its "x y width height" on the screen
     atspi_probe.py button NAME       the screen centre "x y" of the button named NAME
+    atspi_probe.py field NAME        the screen centre "x y" of the text field named NAME
     atspi_probe.py sheet             the property sheet's rows, their cells joined by tabs,
                                      or "closed" when it is not showing
 
@@ -53,10 +58,21 @@ def button(app, name):
     sys.exit(f"no button named {name!r}")
 
 
-def cell(app, row, column):
+def table_cell(app, row, column):
     # The table's model leaves out the heading row and the size column.
     table = find(app, pyatspi.ROLE_TABLE, "Pipe sizes").queryTable()
-    centre(table.getAccessibleAt(row - 1, column - 1))
+    return table.getAccessibleAt(row - 1, column - 1)
+
+
+def cell(app, row, column):
+    centre(table_cell(app, row, column))
+
+
+def field(app, name):
+    for node in descendants(app):
+        if node.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY) and node.name == name:
+            return centre(node)
+    sys.exit(f"no text field named {name!r}")
 
 
 def summary_labels(app):
@@ -97,6 +113,14 @@ def main():
         lines(app)
     elif sys.argv[1] == "extents":
         extents(app, int(sys.argv[2]))
+    elif sys.argv[1] == "cellname":
+        print(table_cell(app, int(sys.argv[2]), int(sys.argv[3])).name)
+    elif sys.argv[1] == "cellbox":
+        box = table_cell(app, int(sys.argv[2]), int(sys.argv[3])).queryComponent().getExtents(
+            pyatspi.DESKTOP_COORDS)
+        print(box.x, box.y, box.width, box.height)
+    elif sys.argv[1] == "field":
+        field(app, sys.argv[2])
     elif sys.argv[1] == "button":
         button(app, sys.argv[2])
     elif sys.argv[1] == "sheet":

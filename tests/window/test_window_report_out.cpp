@@ -20,13 +20,6 @@
 
 namespace {
 
-void ClickCell(ferrolin::TForm1& form, int column, int row) {
-    ferrolin::PipeTableView* view = form.StringGrid1;
-    const QModelIndex index = view->model()->index(row - 1, column - 1);
-    view->scrollTo(index);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-}
-
 // The report of the stored values as Copy puts it on the clipboard: the lines Print
 // prints, each ended by a line feed.
 QString ReportText(const ferrolin::SectionProperties& properties, int material) {
@@ -138,12 +131,12 @@ private slots:
         QVERIFY(f.boxes.messages.isEmpty());
     }
 
-    void printsContextMenuHasCopySaveAndDetails() {
+    void printsContextMenuHasCopySaveDetailsAndDesign() {
         WindowFixture f;
         f.Start(kDefaultSettings, ShippedData());
         QCOMPARE(f.form->PrintBtn->contextMenuPolicy(), Qt::ActionsContextMenu);
         const QList<QAction*> actions = f.form->PrintBtn->actions();
-        QCOMPARE(actions.size(), 3);
+        QCOMPARE(actions.size(), 4);
         QCOMPARE(actions[0]->text(), QString("&Copy"));
         QCOMPARE(actions[0]->shortcut(), QKeySequence(QKeySequence::Copy));
         QCOMPARE(actions[1]->text(), QString::fromUtf8("Save as &PDF…"));
@@ -151,6 +144,9 @@ private slots:
         QCOMPARE(actions[2]->text(), QString::fromUtf8("&Details…"));
         QCOMPARE(actions[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
         QVERIFY(!actions[2]->isEnabled());  // as Print is, before a calculation
+        QCOMPARE(actions[3]->text(), QString::fromUtf8("D&esign…"));
+        QCOMPARE(actions[3]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+        QVERIFY(actions[3]->isEnabled());  // a case needs no calculation
         for (QAction* action : actions) {
             QVERIFY(action->isShortcutVisibleInContextMenu());
         }
@@ -168,8 +164,9 @@ private slots:
         });
         f.form->PrintBtn->setFocus();
         QTest::keyClick(f.form->PrintBtn, Qt::Key_F10, Qt::ShiftModifier);
-        QTRY_COMPARE(shown, (QStringList{"&Copy", QString::fromUtf8("Save as &PDF…"),
-                                         QString::fromUtf8("&Details…")}));
+        QTRY_COMPARE(shown,
+                     (QStringList{"&Copy", QString::fromUtf8("Save as &PDF…"),
+                                  QString::fromUtf8("&Details…"), QString::fromUtf8("D&esign…")}));
         QVERIFY(actions[2]->isEnabled());
 
         QTest::keySequence(f.form->StringGrid1, QKeySequence::Save);

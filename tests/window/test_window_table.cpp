@@ -24,14 +24,6 @@ const QString kWorkedProperties =
     "Z 9.18E+3 mm3    I 2.77E+5 mm4    r 2.00E+1 mm";
 
 // Clicks table cell (column, row), counted as the data file counts them.
-void ClickCell(ferrolin::TForm1& form, int column, int row,
-               Qt::MouseButton button = Qt::LeftButton) {
-    ferrolin::PipeTableView* view = form.StringGrid1;
-    const QModelIndex index = view->model()->index(row - 1, column - 1);
-    view->scrollTo(index);
-    QTest::mouseClick(view->viewport(), button, {}, view->visualRect(index).center());
-}
-
 QModelIndex Current(ferrolin::TForm1& form) { return form.StringGrid1->currentIndex(); }
 
 }  // namespace
@@ -247,7 +239,7 @@ private slots:
         }
     }
 
-    // Tab runs from the table to the chosen material, then Quit, then Print.
+    // Tab runs from the table to the chosen material, then Quit, then Print, then Design.
     void tabOrder() {
         WindowFixture f;
         f.Start(kDefaultSettings, ShippedData());
@@ -257,7 +249,7 @@ private slots:
             chosen->click();
             f.form->StringGrid1->setFocus();
             QList<QWidget*> order;
-            for (int i = 0; i < 4; ++i) {
+            for (int i = 0; i < 5; ++i) {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                 order << QApplication::focusWidget();
             }
@@ -266,8 +258,9 @@ private slots:
                 names << (w->accessibleName().isEmpty() ? w->property("text").toString()
                                                         : w->accessibleName());
             }
-            QCOMPARE(names.join(" > "),
-                     QStringList({chosen->text(), "Quit", "Print", "Pipe sizes"}).join(" > "));
+            QCOMPARE(
+                names.join(" > "),
+                QStringList({chosen->text(), "Quit", "Print", "Design", "Pipe sizes"}).join(" > "));
         }
         // Within the choice the arrow keys move to the other material and choose it.
         QTest::keyClick(f.form->StringGrid1, Qt::Key_Tab);

@@ -86,5 +86,15 @@ struct WindowFixture {
     }
 };
 
+// A click on table cell (column, row), the table's numbering with its fixed row and
+// column, scrolled to first.
+inline void ClickCell(ferrolin::TForm1& form, int column, int row,
+                      Qt::MouseButton button = Qt::LeftButton) {
+    ferrolin::PipeTableView* view = form.StringGrid1;
+    const QModelIndex index = view->model()->index(row - 1, column - 1);
+    view->scrollTo(index);
+    QTest::mouseClick(view->viewport(), button, {}, view->visualRect(index).center());
+}
+
 inline QByteArray ShippedData() { return ReadBytes(FERROLIN_SOURCE_DIR "/dist/FERROLIN.TXT"); }
 inline QByteArray SmallData() { return ReadBytes(FERROLIN_TEST_DATA_DIR "/small.txt"); }

@@ -1,0 +1,72 @@
+#include "design_marks.h"
+
+#include <algorithm>
+#include <exception>
+#include <optional>
+
+#include "properties/design/pressure_check.h"
+#include "properties/numbers/number_formats.h"
+#include "properties/section/calculate_properties.h"
+#include "properties/section/cell_source.h"
+#include "properties/selection/selection.h"
+
+namespace ferrolin {
+
+RowMarks MarkRow(const MarkContext& context, const DesignCase& design, std::int32_t row) {
+    const PipeTable& table = context.table;
+    const auto count = static_cast<std::size_t>(std::max(table.ColCount(), 0));
+    RowMarks result{std::vector<CellMark>(count, CellMark::None), std::vector<float>(count, 0),
+                    false};
+    std::vector<CellMark>& marks = result.marks;
+    std::vector<std::int32_t> columns;
+    std::vector<float> walls;
+    std::vector<Holds> holds;
+    for (std::int32_t column = table.FixedCols(); column < table.ColCount(); ++column) {
+        if (!IsThicknessCell(table.Cell(column, row), column)) {
+            continue;
+        }
+        try {
+            SectionProperties properties;
+            CalculateProperties(table, column, row, context.material, context.densities,
+                                context.decimalSeparator, properties);
+            const PressureCheck check =
+                CheckPressure(design, properties.OutsideDiameter, properties.WallThickness);
+            columns.push_back(column);
+            walls.push_back(properties.WallThickness);
+            holds.push_back(check.holds);
+        } catch (const std::exception&) {
+            // unmarked: marking never reports a fault
+        }
+    }
+    result.anyChecked = !columns.empty();
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        result.walls[static_cast<std::size_t>(columns[i])] = walls[i];
+        CellMark& mark = marks[static_cast<std::size_t>(columns[i])];
+        mark = holds[i] == Holds::Yes      ? CellMark::Holds
+               : holds[i] == Holds::Beyond ? CellMark::Beyond
+                                           : CellMark::None;
+    }
+    if (const std::optional<std::size_t> lightest = LightestThatHolds(walls, holds)) {
+        marks[static_cast<std::size_t>(columns[*lightest])] = CellMark::Lightest;
+    }
+    return result;
+}
+
+std::string RowVerdict(const MarkContext& context, const RowMarks& marks) {
+    bool beyond = marks.anyChecked;
+    for (std::size_t column = 0; column < marks.marks.size(); ++column) {
+        const CellMark mark = marks.marks[column];
+        if (mark == CellMark::Lightest) {
+            const auto c = static_cast<std::int32_t>(column);
+            return "Lightest that holds: " + std::string(context.table.Cell(c, kHeadingRow)) +
+                   ", " + LengthFormat(marks.walls[column], context.decimalSeparator) + " mm";
+        }
+        if (mark != CellMark::Beyond && marks.walls[column] != 0) {
+            beyond = false;  // a wall with a result that is not beyond
+        }
+    }
+    return beyond ? "The design pressure lies beyond the code's formula for this size."
+                  : "No wall of this size holds the design pressure.";
+}
+
+}  // namespace ferrolin

@@ -1,0 +1,44 @@
+// What the table's marking shows of a design case: for each wall cell of a row, whether
+// it holds, is the lightest of the row that does, or lies beyond the code's formula.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/pipe_table.h"
+#include "properties/design/design_case.h"
+#include "properties/section/material.h"
+
+namespace ferrolin {
+
+enum class CellMark : std::uint8_t {
+    None,  // not a wall, no result, or a wall that does not hold
+    Holds,
+    Lightest,  // the row's lightest wall that holds, the first of equal ones
+    Beyond,
+};
+
+// How the row's cells are calculated: as a click calculates them.
+struct MarkContext {
+    const PipeTable& table;
+    const MaterialDensities& densities;
+    int material;
+    char decimalSeparator;
+};
+
+struct RowMarks {
+    std::vector<CellMark> marks;  // by table column
+    std::vector<float> walls;     // the stored wall of each cell checked, else 0
+    bool anyChecked = false;      // some wall of the row has a result
+};
+
+// The marks of row `row`. A cell whose calculation or check faults is not marked; nothing
+// is thrown.
+RowMarks MarkRow(const MarkContext& context, const DesignCase& design, std::int32_t row);
+
+// What the design window says of a row: "Lightest that holds: Sch 40, 7.11 mm", that no
+// wall holds, or that the design pressure lies beyond the code's formula for its size.
+std::string RowVerdict(const MarkContext& context, const RowMarks& marks);
+
+}  // namespace ferrolin

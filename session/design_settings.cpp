@@ -1,0 +1,108 @@
+#include "design_settings.h"
+
+#include <array>
+#include <optional>
+
+#include "settings/access_settings.h"
+
+namespace ferrolin {
+namespace {
+
+constexpr std::array<std::pair<std::string_view, DesignCode>, 3> kCodeNames = {{
+    {"B31.3", DesignCode::B31_3},
+    {"EN13480", DesignCode::EN13480},
+    {"Barlow", DesignCode::Barlow},
+}};
+
+struct InputKey {
+    DesignInput input;
+    std::string_view key;
+    std::string_view unitKey;  // empty: a plain number, or the tolerance's per cent
+};
+
+// In the order they are written. The joint factor is z of EN 13480-3 and E of the pipeline
+// codes, under one key: the chosen code's.
+constexpr std::array<InputKey, 10> kInputKeys = {{
+    {DesignInput::Pressure, "Pressure", "PressureUnit"},
+    {DesignInput::Stress, "Stress", "StressUnit"},
+    {DesignInput::QualityFactor, "QualityFactor", ""},
+    {DesignInput::WeldFactor, "WeldFactor", ""},
+    {DesignInput::YCoefficient, "YCoefficient", ""},
+    {DesignInput::JointFactor, "JointFactor", ""},
+    {DesignInput::DesignFactor, "DesignFactor", ""},
+    {DesignInput::TemperatureFactor, "TemperatureFactor", ""},
+    {DesignInput::Allowance, "Allowance", "AllowanceUnit"},
+    {DesignInput::Tolerance, "Tolerance", ""},
+}};
+
+// A key's value holds no line end or NUL: a text pasted with one keeps its other
+// characters, each such byte a blank.
+std::string OneLine(std::string text) {
+    for (char& c : text) {
+        if (c == '\r' || c == '\n' || c == '\0') {
+            c = ' ';
+        }
+    }
+    return text;
+}
+
+std::string JointText(const DesignEntry& entry) {
+    return entry.code == DesignCode::EN13480 ? entry.Text(DesignInput::JointCoefficient)
+                                             : entry.Text(DesignInput::JointFactor);
+}
+
+}  // namespace
+
+KeptDesign ReadKeptDesign(std::string_view file, char decimalSeparator) {
+    KeptDesign kept{DefaultDesignEntry(decimalSeparator), {}};
+    DesignEntry& entry = kept.entry;
+    const auto read = [&](std::string_view key) {
+        return ReadSettingsKey(file, kDesignSection, key);
+    };
+    if (const auto code = read("Code")) {
+        std::string names;
+        bool known = false;
+        for (const auto& [name, value] : kCodeNames) {
+            if (*code == name) {
+                ChooseCode(entry, value, decimalSeparator);
+                known = true;
+            }
+            names += (names.empty() ? "" : ", ") + std::string(name);
+        }
+        if (!known) {
+            kept.codeProblem = "Code takes one of " + names;
+        }
+    }
+    for (const InputKey& k : kInputKeys) {
+        if (const auto text = read(k.key)) {
+            entry.Text(k.input) = *text;
+            if (k.input == DesignInput::JointFactor) {
+                entry.Text(DesignInput::JointCoefficient) = *text;
+            }
+        }
+        if (const auto unit = k.unitKey.empty() ? std::nullopt : read(k.unitKey)) {
+            entry.Unit(k.input) = UnitNamed(k.input, *unit).value_or(DesignUnit::None);
+        }
+    }
+    if (const auto mark = read("MarkTable")) {
+        entry.markTable = *mark != "0";
+    }
+    return kept;
+}
+
+std::vector<std::pair<std::string_view, std::string>> KeptDesignKeys(const DesignEntry& entry) {
+    std::vector<std::pair<std::string_view, std::string>> keys;
+    keys.emplace_back("Code", kCodeNames[static_cast<std::size_t>(entry.code)].first);
+    for (const InputKey& k : kInputKeys) {
+        keys.emplace_back(
+            k.key,
+            OneLine(k.input == DesignInput::JointFactor ? JointText(entry) : entry.Text(k.input)));
+        if (!k.unitKey.empty()) {
+            keys.emplace_back(k.unitKey, UnitText(entry.Unit(k.input)));
+        }
+    }
+    keys.emplace_back("MarkTable", entry.markTable ? "1" : "0");
+    return keys;
+}
+
+}  // namespace ferrolin

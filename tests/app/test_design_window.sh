@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# The pressure design check in the real program under a window manager: Ctrl+E opens the
+# design window, a case typed into its fields marks the table (a screen reader reads a
+# marked cell's state, the lightest wall of a row is drawn bold on the deeper tint), a
+# change of code marks it anew, and a cleared pressure gives back the table as it was.
+#   test_design_window.sh <ferrolin executable> <folder with the shipped files>
+set -euo pipefail
+source "$(dirname "$0")/x_session.sh" "$0" "$@"
+source "$(dirname "$0")/accessibility.sh"
+start_window_manager
+executable=$1
+dist=$2
+pixels="$(dirname "$0")/xwd_pixels.py"
+
+folder=$(program_folder program FERROLIN.TXT FERROLIN.INI)
+"$folder/ferrolin" &
+pid=$!
+window=$(wait_window $pid)
+[ -n "$window" ] || fail "no window"
+
+cell_name() { /usr/bin/python3 "$probe" cellname "$1" "$2"; }
+cell_box() { /usr/bin/python3 "$probe" cellbox "$1" "$2"; }
+screen() { xwd -root -silent; }
+# The colour of a cell of the table two pixels in from its top right corner, past its text.
+cell_colour() {
+    local x y w h
+    read -r x y w h < <(cell_box "$1" "$2")
+    screen | /usr/bin/python3 "$pixels" colour $((x + w - 3)) $((y + 2))
+}
+# The dark pixels of a cell: its text's.
+cell_ink() {
+    local x y w h
+    read -r x y w h < <(cell_box "$1" "$2")
+    screen | /usr/bin/python3 "$pixels" dark "$x" "$y" "$w" "$h"
+}
+type_into() {  # field name, text
+    local position
+    position=$(/usr/bin/python3 "$probe" field "$1") || return 1
+    # shellcheck disable=SC2086 # "x y"
+    xdotool mousemove $position click 1 key ctrl+a BackSpace
+    [ -z "$2" ] || xdotool type "$2"
+    sleep 0.5
+}
+
+# 6" is row 15 of the shipped data; Sch 10, Sch 40, Sch 40S and XS are columns 5, 9, 10, 15.
+unmarked_colour=$(cell_colour 15 9)
+click_cell $pid 5 15
+xdotool key --window "$window" ctrl+e
+sleep 1
+design=$(xdotool search --onlyvisible --name '^Pressure design$' | head -1)
+[ -n "$design" ] && pass "Ctrl+E opens the design window" || fail "no design window"
+# Beside the table's left half, which the checks read.
+xdotool windowmove "$design" 900 0
+sleep 0.5
+[ "$(cell_name 15 9)" = "7.11" ] && pass "without a case a cell reads as its text" ||
+    fail "an unmarked cell reads '$(cell_name 15 9)'"
+
+type_into "Design pressure" 5
+type_into "Allowable stress" 137.9
+type_into "Allowance" 3
+sleep 0.5
+[ "$(cell_name 15 9)" = "7.11, lightest wall that holds the design pressure" ] &&
+    [ "$(cell_name 15 15)" = "10.97, holds the design pressure" ] &&
+    [ "$(cell_name 15 5)" = "3.40" ] &&
+    pass "a screen reader reads each marked cell's state after its text" ||
+    fail "the marked cells read '$(cell_name 15 9)', '$(cell_name 15 15)', '$(cell_name 15 5)'"
+# Off the selected row, which keeps its highlight: 8", Sch 40 and Sch 40S, row 16.
+lightest=$(cell_colour 16 9)
+holds=$(cell_colour 16 10)
+[ "$lightest" = "7FBFFF" ] && [ "$holds" = "D6EBFF" ] &&
+    pass "the lightest wall has the deeper tint, a wall that holds the pale one" ||
+    fail "the tints are $lightest and $holds"
+# The same text, 8.18, bold in the lightest cell and plain in the next.
+bold=$(cell_ink 16 9)
+plain=$(cell_ink 16 10)
+[ "$bold" -gt "$plain" ] && pass "the lightest wall's text is bold ($bold dark pixels, $plain)" ||
+    fail "the lightest wall's text has $bold dark pixels against $plain"
+
+# Barlow's codes use the nominal wall and 0.72 of SMYS: the marks follow the code. Sch 80
+# (column 13) and XS have the same wall: the leftmost is the lightest.
+xdotool windowactivate --sync "$design" key alt+o Down Down
+sleep 0.5
+[ "$(cell_name 15 9)" = "7.11" ] &&
+    [ "$(cell_name 15 13)" = "10.97, lightest wall that holds the design pressure" ] &&
+    [ "$(cell_name 15 15)" = "10.97, holds the design pressure" ] &&
+    pass "a change of code marks the table anew" ||
+    fail "under Barlow the cells read '$(cell_name 15 9)', '$(cell_name 15 13)', '$(cell_name 15 15)'"
+
+type_into "Design pressure" ""
+sleep 0.5
+[ "$(cell_colour 16 9)" = "$unmarked_colour" ] && [ "$(cell_name 15 15)" = "10.97" ] &&
+    pass "a cleared pressure gives back the unmarked table" ||
+    fail "after the pressure was cleared: $(cell_colour 16 9), '$(cell_name 15 15)'"
+
+kill $pid
+finish

@@ -1,0 +1,329 @@
+// The pressure design check in the window: the Design button and its ways in, the design
+// window's fields and messages, the table's marks and what a screen reader reads of them,
+// the results of the last calculation, and the case kept in the settings file.
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "window/design_window.h"
+#include "window/pipe_table_model.h"
+#include "window/property_sheet.h"
+#include "window_fixture.h"
+
+using ferrolin::CellMark;
+using ferrolin::DesignInput;
+
+namespace {
+
+QLineEdit* Field(ferrolin::DesignWindow& window, DesignInput input) {
+    return window.Fields[static_cast<std::size_t>(input)];
+}
+QLabel* Problem(ferrolin::DesignWindow& window, DesignInput input) {
+    return window.Problems[static_cast<std::size_t>(input)];
+}
+
+// The model's index of the cell of size `size` (its first cell's text) and class `wallClass`
+// (its heading).
+QModelIndex CellOf(ferrolin::TForm1& form, const QString& size, const QString& wallClass) {
+    const QAbstractItemModel* model = form.StringGrid1->model();
+    int row = -1;
+    int column = -1;
+    for (int r = 0; r < model->rowCount() && row < 0; ++r) {
+        row = model->headerData(r, Qt::Vertical, Qt::DisplayRole).toString() == size ? r : -1;
+    }
+    for (int c = 0; c < model->columnCount() && column < 0; ++c) {
+        column =
+            model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString() == wallClass ? c : -1;
+    }
+    return model->index(row, column);
+}
+
+CellMark MarkOf(const QModelIndex& index) {
+    const QVariant mark = index.data(ferrolin::PipeTableModel::kMarkRole);
+    return mark.isValid() ? static_cast<CellMark>(mark.toInt()) : CellMark::None;
+}
+
+void Click(ferrolin::TForm1& form, const QModelIndex& index) {
+    ClickCell(form, index.column() + 1, index.row() + 1);
+}
+
+ferrolin::DesignWindow& OpenDesign(WindowFixture& f) {
+    QTest::keyClick(f.form->StringGrid1, Qt::Key_E, Qt::ControlModifier);
+    return *f.form->Design;
+}
+
+// The published worked example: 6" at 5 MPa and 137.9 MPa with 3 mm of allowance.
+void TypeWorkedCase(ferrolin::DesignWindow& window) {
+    Field(window, DesignInput::Pressure)->setText("5");
+    Field(window, DesignInput::Stress)->setText("137.9");
+    Field(window, DesignInput::Allowance)->setText("3");
+}
+
+const QByteArray kKeptCase =
+    "[Design]\nCode=B31.3\nPressure=5\nPressureUnit=MPa\nStress=137.9\nStressUnit=MPa\n"
+    "Allowance=3\nAllowanceUnit=mm\n";
+
+}  // namespace
+
+class TestWindowDesign : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Design stands 10 px left of Print, as Print stands to Quit; it gives way where the
+    // panel is too narrow, and Ctrl+E still opens the window.
+    void designButton() {
+        WindowFixture f;
+        f.Start(kDefaultSettings, ShippedData());
+        const QRect print = f.form->PrintBtn->geometry();
+        const int printFromRight = f.form->Panel2->width() - print.right();
+        const QRect design = f.form->DesignBtn->geometry();
+        QVERIFY(f.form->DesignBtn->isVisible());
+        QCOMPARE(design.size(), QSize(75, 25));
+        QCOMPARE(design.top(), print.top());
+        QCOMPARE(design.right() + 1 + 10, print.left());
+        QCOMPARE(f.form->DesignBtn->toolTip(), QString());
+        QCOMPARE(f.form->DesignBtn->text(), QString::fromUtf8("Design…"));
+
+        f.form->resize(420, f.form->height());
+        QTRY_VERIFY(!f.form->DesignBtn->isVisible());
+        QCOMPARE(f.form->Panel2->width() - f.form->PrintBtn->geometry().right(), printFromRight);
+        QTest::keyClick(f.form->StringGrid1, Qt::Key_E, Qt::ControlModifier);
+        QVERIFY(f.form->Design != nullptr && f.form->Design->isVisible());
+        f.form->resize(725, f.form->height());
+        QTRY_VERIFY(f.form->DesignBtn->isVisible());
+    }
+
+    // The fields start with the codes' defaults and no marks; the worked case marks every
+    // wall that holds, the lightest of each row apart, and a screen reader reads the state.
+    void marksTheTable() {
+        WindowFixture f;
+        f.Start(kDefaultSettings, ShippedData());
+        ferrolin::DesignWindow& window = OpenDesign(f);
+        QCOMPARE(Field(window, DesignInput::Pressure)->text(), QString());
+        QCOMPARE(Field(window, DesignInput::YCoefficient)->text(), QString("0.4"));
+        QCOMPARE(Field(window, DesignInput::Tolerance)->text(), QString("12.5"));
+        QVERIFY(window.MarkTable->isChecked());
+        const QModelIndex sch10 = CellOf(*f.form, "6\"", "Sch 10");
+        const QModelIndex sch40 = CellOf(*f.form, "6\"", "Sch 40");
+        const QModelIndex xs = CellOf(*f.form, "6\"", "XS");
+        QVERIFY(sch10.isValid() && sch40.isValid() && xs.isValid());
+        QCOMPARE(MarkOf(sch40), CellMark::None);
+        QCOMPARE(sch40.data(Qt::AccessibleTextRole), QVariant());
+
+        TypeWorkedCase(window);
+        QCOMPARE(MarkOf(sch10), CellMark::None);
+        QCOMPARE(MarkOf(sch40), CellMark::Lightest);
+        QCOMPARE(MarkOf(xs), CellMark::Holds);
+        QCOMPARE(sch40.data(Qt::AccessibleTextRole).toString(),
+                 QString("7.11, lightest wall that holds the design pressure"));
+        QCOMPARE(xs.data(Qt::AccessibleTextRole).toString(),
+                 xs.data().toString() + ", holds the design pressure");
+        QCOMPARE(sch10.data(Qt::AccessibleTextRole), QVariant());
+
+        // Beyond the formula: every wall is hatched.
+        Field(window, DesignInput::Pressure)->setText("60");
+        QCOMPARE(MarkOf(sch40), CellMark::Beyond);
+        QCOMPARE(sch40.data(Qt::AccessibleTextRole).toString(),
+                 QString("7.11, beyond the code's formula"));
+
+        // Unmarked, and cleared: the table as it was.
+        Field(window, DesignInput::Pressure)->setText("5");
+        window.MarkTable->setChecked(false);
+        QCOMPARE(MarkOf(sch40), CellMark::None);
+        window.MarkTable->setChecked(true);
+        QCOMPARE(MarkOf(sch40), CellMark::Lightest);
+        Field(window, DesignInput::Pressure)->clear();
+        QCOMPARE(MarkOf(sch40), CellMark::None);
+        QVERIFY(f.boxes.messages.isEmpty());
+    }
+
+    // A refused field says why under itself while the user types; no box opens and the
+    // marks are off until the case is set again.
+    void refusedFields_data() {
+        QTest::addColumn<int>("input");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("pressure") << int(DesignInput::Pressure) << "5 MPa"
+                                  << "Design pressure is not a number";
+        QTest::newRow("negative pressure") << int(DesignInput::Pressure) << "-5"
+                                           << "Design pressure must be greater than 0";
+        QTest::newRow("stress") << int(DesignInput::Stress) << "0"
+                                << "Allowable stress must be greater than 0";
+        QTest::newRow("allowance") << int(DesignInput::Allowance) << "-1"
+                                   << "Allowance must not be negative";
+        QTest::newRow("tolerance") << int(DesignInput::Tolerance) << "100"
+                                   << "Mill under-tolerance must be at least 0 and less than 100";
+        QTest::newRow("Y") << int(DesignInput::YCoefficient) << "1"
+                           << "Coefficient Y must be at least 0 and less than 1";
+        QTest::newRow("E") << int(DesignInput::QualityFactor) << "1.1"
+                           << "Quality factor E must be greater than 0 and at most 1";
+        QTest::newRow("empty W") << int(DesignInput::WeldFactor) << ""
+                                 << "Weld strength reduction factor W is not a number";
+    }
+
+    void refusedFields() {
+        QFETCH(int, input);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        WindowFixture f;
+        f.Start(kDefaultSettings, ShippedData());
+        ferrolin::DesignWindow& window = OpenDesign(f);
+        TypeWorkedCase(window);
+        const QModelIndex sch40 = CellOf(*f.form, "6\"", "Sch 40");
+        QCOMPARE(MarkOf(sch40), CellMark::Lightest);
+        const auto which = static_cast<DesignInput>(input);
+        const QString before = Field(window, which)->text();
+        Field(window, which)->setText(text);
+        QCOMPARE(Problem(window, which)->text(), message);
+        QVERIFY(Problem(window, which)->isVisible());
+        QCOMPARE(MarkOf(sch40), CellMark::None);
+        QVERIFY(f.boxes.messages.isEmpty());
+        Field(window, which)->setText(before);
+        QVERIFY(!Problem(window, which)->isVisible());
+        QCOMPARE(MarkOf(sch40), CellMark::Lightest);
+    }
+
+    // Only the chosen code's factors show; Barlow starts from the nominal wall.
+    void switchCodes() {
+        WindowFixture f;
+        f.Start(kDefaultSettings, ShippedData());
+        ferrolin::DesignWindow& window = OpenDesign(f);
+        QVERIFY(Field(window, DesignInput::YCoefficient)->isVisible());
+        QVERIFY(!Field(window, DesignInput::DesignFactor)->isVisible());
+        window.CodeBox->setCurrentIndex(int(ferrolin::DesignCode::Barlow));
+        QCOMPARE(Field(window, DesignInput::Tolerance)->text(), QString("0"));
+        QVERIFY(!Field(window, DesignInput::YCoefficient)->isVisible());
+        QVERIFY(Field(window, DesignInput::DesignFactor)->isVisible());
+        QCOMPARE(Field(window, DesignInput::DesignFactor)->text(), QString("0.72"));
+        window.CodeBox->setCurrentIndex(int(ferrolin::DesignCode::EN13480));
+        QCOMPARE(Field(window, DesignInput::Tolerance)->text(), QString("12.5"));
+        QVERIFY(Field(window, DesignInput::JointCoefficient)->isVisible());
+        QVERIFY(!Field(window, DesignInput::JointFactor)->isVisible());
+        // A tolerance the user typed stays as it is.
+        Field(window, DesignInput::Tolerance)->setText("10");
+        window.CodeBox->setCurrentIndex(int(ferrolin::DesignCode::Barlow));
+        QCOMPARE(Field(window, DesignInput::Tolerance)->text(), QString("10"));
+    }
+
+    // The design window and the property sheet follow the last calculation; Copy puts the
+    // case and the results on the clipboard.
+    void followsTheLastCalculation() {
+        WindowFixture f;
+        f.Start(kDefaultSettings, ShippedData());
+        ferrolin::DesignWindow& window = OpenDesign(f);
+        QCOMPARE(window.Verdict->text(),
+                 QString("Enter the design pressure and the allowable stress."));
+        TypeWorkedCase(window);
+        Click(*f.form, CellOf(*f.form, "6\"", "Sch 10"));
+        QCOMPARE(window.Verdict->text(), QString("Lightest that holds: Sch 40, 7.11 mm"));
+        window.CopyClick();
+        const QString copied = QApplication::clipboard()->text();
+        QVERIFY2(copied.startsWith("Code\tB31.3\nDesign pressure\t5\tMPa\nAllowable stress\t"
+                                   "137.9\tMPa\n"),
+                 qPrintable(copied));
+        QVERIFY2(copied.contains("\nMin wall\t2.98\tmm\t0.117\tin\n"), qPrintable(copied));
+        QVERIFY2(copied.contains("\nMAWP\t0.000\tMPa\t0.00\tpsi\n"), qPrintable(copied));
+        QVERIFY2(copied.contains(QString::fromUtf8("\nUtilisation\t—\t%\t—\t%\n")),
+                 qPrintable(copied));
+        QVERIFY2(copied.contains("\nHolds\tno\t\tno\t\n"), qPrintable(copied));
+        QVERIFY(copied.endsWith("\nLightest that holds: Sch 40, 7.11 mm\n"));
+
+        // The sheet has the five rows below its fourteen while the case is set.
+        QTest::keyClick(f.form->StringGrid1, Qt::Key_D, Qt::ControlModifier);
+        QCOMPARE(f.form->Sheet->Table->rowCount(), 19);
+        QCOMPARE(f.form->Sheet->Table->item(16, 0)->text(), QString("MAWP"));
+        QCOMPARE(f.form->Sheet->Table->item(16, 2)->text(), QString("MPa"));
+        Field(window, DesignInput::Pressure)->setText("50");
+        window.Units[0]->setCurrentIndex(1);  // bar
+        QCOMPARE(f.form->Sheet->Table->item(16, 2)->text(), QString("bar"));
+        Field(window, DesignInput::Pressure)->clear();
+        QCOMPARE(f.form->Sheet->Table->rowCount(), 14);
+        QCOMPARE(window.Verdict->text(),
+                 QString("Enter the design pressure and the allowable stress."));
+    }
+
+    // A kept case marks the table from the start; a bad one is no case, shows its message,
+    // and never stops the start-up.
+    void keptCase_data() {
+        QTest::addColumn<QByteArray>("section");
+        QTest::addColumn<int>("mark");  // of 6" Sch 40
+        QTest::addColumn<int>("input");
+        QTest::addColumn<QString>("message");  // under that field
+        QTest::newRow("a case") << kKeptCase << int(CellMark::Lightest) << 0 << QString();
+        QTest::newRow("no pressure") << QByteArray("[Design]\nPressure=\nStress=137.9\n")
+                                     << int(CellMark::None) << 0 << QString();
+        QTest::newRow("a bad number")
+            << QByteArray("[Design]\nPressure=5x\nStress=137.9\n") << int(CellMark::None) << 0
+            << QString("Design pressure is not a number");
+        QTest::newRow("an unknown unit")
+            << QByteArray("[Design]\nPressure=5\nPressureUnit=atm\nStress=137.9\n")
+            << int(CellMark::None) << 0
+            << QString("Design pressure takes one of the units MPa, bar, psi");
+        QTest::newRow("marking off") << kKeptCase + "MarkTable=0\n"
+                                     << int(CellMark::None) << 0 << QString();
+    }
+
+    void keptCase() {
+        QFETCH(QByteArray, section);
+        QFETCH(int, mark);
+        QFETCH(int, input);
+        QFETCH(QString, message);
+        WindowFixture f;
+        f.Start(kDefaultSettings + section, ShippedData());
+        QVERIFY(f.started);
+        QVERIFY(f.boxes.messages.isEmpty());
+        QCOMPARE(int(MarkOf(CellOf(*f.form, "6\"", "Sch 40"))), mark);
+        ferrolin::DesignWindow& window = OpenDesign(f);
+        QCOMPARE(Problem(window, static_cast<DesignInput>(input))->text(), message);
+    }
+
+    // A code the program does not know is no case until the user chooses one.
+    void unknownCode() {
+        WindowFixture g;
+        g.Start(kDefaultSettings + QByteArray(kKeptCase).replace("B31.3", "ASME"), ShippedData());
+        QCOMPARE(MarkOf(CellOf(*g.form, "6\"", "Sch 40")), CellMark::None);
+        ferrolin::DesignWindow& window = OpenDesign(g);
+        QCOMPARE(window.CodeProblem->text(), QString("Code takes one of B31.3, EN13480, Barlow"));
+        window.CodeBox->setCurrentIndex(int(ferrolin::DesignCode::Barlow));
+        QVERIFY(!window.CodeProblem->isVisible());
+        QCOMPARE(MarkOf(CellOf(*g.form, "6\"", "XXS")), CellMark::Holds);
+    }
+
+    // The case is written at close only when the user changed it: a file whose case was
+    // not touched keeps every byte.
+    void keptAtClose() {
+        const QByteArray settings = kDefaultSettings + kKeptCase + "; the user's own note\n";
+        {
+            WindowFixture f;
+            f.Start(settings, ShippedData());
+            OpenDesign(f);
+            f.form->close();
+            const QByteArray file = ReadBytes(f.Path("FERROLIN.INI"));
+            QCOMPARE(file.mid(file.indexOf("[Design]")), kKeptCase + "; the user's own note\n");
+        }
+        {
+            WindowFixture f;
+            f.Start(settings, ShippedData());
+            ferrolin::DesignWindow& window = OpenDesign(f);
+            Field(window, DesignInput::Pressure)->setText("4,5");
+            window.Units[0]->setCurrentIndex(1);  // bar
+            window.MarkTable->setChecked(false);
+            f.form->close();
+            const QByteArray file = ReadBytes(f.Path("FERROLIN.INI"));
+            QVERIFY2(file.contains("\nPressure=4,5\nPressureUnit=bar\nStress=137.9\n"),
+                     file.constData());
+            QVERIFY(file.contains("\nMarkTable=0\n"));
+            QVERIFY(file.contains("\nJointFactor=1\n"));
+            QVERIFY(file.endsWith("; the user's own note\n"));
+        }
+    }
+};
+
+QTEST_MAIN(TestWindowDesign)
+#include "test_window_design.moc"

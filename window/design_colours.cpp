@@ -1,0 +1,34 @@
+#include "design_colours.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QPainter>
+
+namespace ferrolin {
+namespace {
+
+// Relative luminances 0.81, 0.49 and 0.42 (the hatching's lines, on white): black text
+// reads at 17.2:1, 10.8:1 and, where it crosses a line, 9.3:1.
+constexpr QColor kHoldsColour(0xD6, 0xEB, 0xFF);
+constexpr QColor kLightestColour(0x7F, 0xBF, 0xFF);
+constexpr QColor kBeyondColour(0xE6, 0x9F, 0x00);
+
+}  // namespace
+
+void PaintMark(QPainter& painter, const QRect& rect, CellMark mark) {
+    switch (mark) {
+        case CellMark::Holds:
+            painter.fillRect(rect, kHoldsColour);
+            break;
+        case CellMark::Lightest:
+            painter.fillRect(rect, kLightestColour);
+            break;
+        case CellMark::Beyond:
+            painter.fillRect(rect, QBrush(kBeyondColour, Qt::BDiagPattern));
+            break;
+        case CellMark::None:
+            break;
+    }
+}
+
+}  // namespace ferrolin

@@ -1,0 +1,77 @@
+// The design window: the pressure design case's fields, each with its unit and, while it
+// is refused, its message under it; whether the table is marked, and what the marks mean;
+// and the last calculation's check, in SI and US units, with a way to copy it all.
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <vector>
+
+#include "calculation_follower.h"
+#include "properties/design/design_entry.h"
+#include "properties/selection/property_sheet.h"
+
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace ferrolin {
+
+class DesignWindow final : public QDialog, public CalculationFollower {
+    Q_OBJECT
+
+public:
+    // Its fields start as the session's; every change is handed back to it.
+    DesignWindow(Session& session, QWidget* parent);
+
+    bool IsFollowing() const override { return isVisible(); }
+    void ShowCalculation(const Session& session) override;
+    void ShowNotAvailable() override;
+    // The case, the check and the row's lightest wall as tab-separated lines on the
+    // clipboard.
+    void CopyClick();
+
+    QComboBox* CodeBox = nullptr;
+    QLabel* CodeProblem = nullptr;
+    // By DesignInput: the field, its units (none for a plain number), its message.
+    std::array<QLineEdit*, kDesignInputCount> Fields{};
+    std::array<QComboBox*, kDesignInputCount> Units{};
+    std::array<QLabel*, kDesignInputCount> Problems{};
+    QCheckBox* MarkTable = nullptr;
+    QLabel* Verdict = nullptr;
+    QPushButton* CopyButton = nullptr;
+
+signals:
+    // The case or its marking changed: the table is to be marked again.
+    void CaseChanged();
+
+private:
+    struct InputRow {
+        QLabel* label;
+        QWidget* unit;
+    };
+
+    void BuildFields(QGridLayout& grid);
+    QWidget* BuildLegend();
+    QWidget* BuildResults();
+    // The fields as the session holds them, and their messages.
+    void ShowEntry();
+    void ShowProblems();
+    // Only the chosen code's factors show.
+    void ShowCodeFields();
+    // The fields as they stand, handed to the session.
+    void FieldsChanged();
+    void ShowResults(const std::vector<SheetRow>& rows, const QString& verdict);
+
+    Session& session_;
+    std::array<InputRow, kDesignInputCount> inputRows_{};
+    // The five results: SI value and unit, US value and unit.
+    std::array<std::array<QLabel*, 4>, 5> results_{};
+    std::vector<SheetRow> rows_;
+    bool showing_ = false;  // the fields are being filled, not typed in
+};
+
+}  // namespace ferrolin
