@@ -1,0 +1,161 @@
+// The design case in the program's state: the fields a new case starts with and what they
+// read as, the [Design] section read back and written at close only when changed, and the
+// marks of a row (ties, rows beyond the formula, cells that do not calculate).
+#include <QTemporaryDir>
+#include <QtTest/QtTest>
+
+#include "session/session.h"
+#include "support/bytes.h"
+#include "support/fake_frame.h"
+#include "support/fake_view.h"
+#include "support/files.h"
+
+using namespace ferrolin;
+
+namespace {
+
+// 6" with four walls, two of them equal; a row too thin for 3 mm of allowance; a row whose
+// wall does not convert and one that does; a wall thicker than half the diameter.
+const QByteArray kData =
+    "Size/NB/OD/Sch 10/Sch 40/STD/XS/\n"
+    "6\"/150/168.3/3.4/7.11/7.11/10.97/\n"
+    "1\"/25/33.4/0.5/0.6/\n"
+    "2\"/50/60.3/3,91/5.54/\n"
+    "X/1/10/6/\n";
+const QByteArray kSettings = "[Options]\nColumns=7\n[Frame]\nFrameWidth=900\n";
+const QByteArray kCase =
+    "[Design]\nCode=B31.3\nPressure=5\nPressureUnit=mpa\nStress=137.9\nStressUnit=MPa\n"
+    "Allowance=3\nAllowanceUnit=mm\n";
+
+struct Started {
+    QTemporaryDir dir;
+    FakeFrame frame;
+    FakeView view;
+    std::optional<Session> session;
+
+    explicit Started(const QByteArray& settings) {
+        WriteProgramFiles(dir.path(), settings, kData);
+        session.emplace(QFile::encodeName(dir.filePath("ferrolin")).toStdString(), '.');
+        QVERIFY(!session->ReadSettings(frame));
+        session->SetColumnCount();
+        QVERIFY(!session->LoadTable(view));
+    }
+    QByteArray Settings() const { return ReadBytes(dir.filePath("FERROLIN.INI")); }
+};
+
+QString Marks(const RowMarks& marks) {
+    QString text;
+    for (const CellMark mark : marks.marks) {
+        text += "-hLb"[static_cast<int>(mark)];
+    }
+    return text;
+}
+
+}  // namespace
+
+class TestDesignSession : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A new case has the codes' defaults and is no case until a pressure and a stress are
+    // given; then it reads as the check's defaults.
+    void defaultFields() {
+        DesignEntry entry = DefaultDesignEntry(',');
+        QCOMPARE(entry.Text(DesignInput::YCoefficient), std::string("0,4"));
+        QCOMPARE(entry.Text(DesignInput::Tolerance), std::string("12,5"));
+        QCOMPARE(entry.Unit(DesignInput::Pressure), DesignUnit::MPa);
+        QVERIFY(!ReadDesignEntry(entry, ',').design);
+        entry.Text(DesignInput::Pressure) = "40";
+        entry.Unit(DesignInput::Pressure) = DesignUnit::Bar;
+        QVERIFY(!ReadDesignEntry(entry, ',').design);
+        entry.Text(DesignInput::Stress) = "137,9";
+        const DesignReading reading = ReadDesignEntry(entry, ',');
+        QVERIFY(reading.design);
+        QCOMPARE(reading.design->pressure, 4.0f);
+        QCOMPARE(reading.design->stress, 137.9f);
+        QCOMPARE(reading.design->yCoefficient, DesignCase{}.yCoefficient);
+        QCOMPARE(reading.design->tolerance, 12.5f);
+        QCOMPARE(reading.pressureUnit, DesignUnit::Bar);
+        // A field of another code is never read.
+        entry.Text(DesignInput::DesignFactor) = "2";
+        QVERIFY(ReadDesignEntry(entry, ',').design);
+        ChooseCode(entry, DesignCode::Barlow, ',');
+        QCOMPARE(entry.Text(DesignInput::Tolerance), std::string("0"));
+        QCOMPARE(ReadDesignEntry(entry, ',').problems[size_t(DesignInput::DesignFactor)],
+                 std::string("Design factor F must be greater than 0 and at most 1"));
+    }
+
+    void keptCase_data() {
+        QTest::addColumn<QByteArray>("section");
+        QTest::addColumn<bool>("set");
+        QTest::addColumn<bool>("marks");
+        QTest::newRow("none") << QByteArray() << false << false;
+        QTest::newRow("a case, units matched without regard to case") << kCase << true << true;
+        QTest::newRow("marking off") << kCase + "MarkTable=0\n" << true << false;
+        QTest::newRow("an empty pressure")
+            << QByteArray(kCase).replace("Pressure=5", "Pressure=") << false << false;
+        QTest::newRow("an unknown code")
+            << QByteArray(kCase).replace("B31.3", "b31.3") << false << false;
+        QTest::newRow("a bad factor") << kCase + "YCoefficient=1\n" << false << false;
+    }
+
+    void keptCase() {
+        QFETCH(QByteArray, section);
+        QFETCH(bool, set);
+        QFETCH(bool, marks);
+        Started s(kSettings + section);
+        QCOMPARE(bool(s.session->DesignRead().design), set);
+        QCOMPARE(s.session->MarksTable(), marks);
+        // Untouched, the file keeps every byte at close, the frame's keys aside.
+        s.frame.width = 900;
+        s.session->SaveFrame(s.frame);
+        const QByteArray file = s.Settings();
+        QCOMPARE(file.contains("[Design]") ? file.mid(file.indexOf("[Design]")) : QByteArray(),
+                 section);
+    }
+
+    // A changed case is written after the frame, each field as typed, in one save; the next
+    // run reads it back as it was left.
+    void writtenWhenChanged() {
+        Started s(kSettings + kCase + "; kept\n");
+        DesignEntry entry = s.session->DesignFields();
+        ChooseCode(entry, DesignCode::EN13480, '.');
+        entry.Text(DesignInput::JointCoefficient) = "0.85";
+        entry.Text(DesignInput::Pressure) = "580";
+        entry.Unit(DesignInput::Pressure) = DesignUnit::Psi;
+        entry.markTable = false;
+        s.session->SetDesignFields(entry);
+        s.session->SaveFrame(s.frame);
+        const QByteArray file = s.Settings();
+        QCOMPARE(file.mid(file.indexOf("[Design]")),
+                 QByteArray("[Design]\nCode=EN13480\nPressure=580\n"
+                            "PressureUnit=psi\nStress=137.9\nStressUnit=MPa\nAllowance=3\n"
+                            "AllowanceUnit=mm\nQualityFactor=1\nWeldFactor=1\nYCoefficient=0.4\n"
+                            "JointFactor=0.85\nDesignFactor=0.72\nTemperatureFactor=1\n"
+                            "Tolerance=12.5\nMarkTable=0\n; kept\n"));
+        Started again(s.Settings());
+        // One key holds the chosen code's joint factor, which both codes' fields read back.
+        entry.Text(DesignInput::JointFactor) = "0.85";
+        QCOMPARE(again.session->DesignFields(), entry);
+    }
+
+    // The lightest wall that holds is the first of equal ones; a row none of whose walls
+    // holds has no mark; a cell that does not calculate is left unmarked.
+    void rowMarks() {
+        Started s(kSettings + kCase);
+        QCOMPARE(Marks(s.session->MarksOfRow(1, 0)), QString("----Lhh"));
+        QCOMPARE(Marks(s.session->MarksOfRow(2, 0)), QString("-------"));
+        QCOMPARE(Marks(s.session->MarksOfRow(3, 0)), QString("----L--"));
+        // A wall thicker than half the diameter meets the required wall: the formula's
+        // answer, though its own MAWP lies beyond it.
+        QCOMPARE(Marks(s.session->MarksOfRow(4, 0)), QString("---L---"));
+        DesignEntry entry = s.session->DesignFields();
+        entry.Text(DesignInput::Pressure) = "60";
+        s.session->SetDesignFields(entry);
+        QCOMPARE(Marks(s.session->MarksOfRow(1, 0)), QString("---bbbb"));
+        QCOMPARE(s.session->MarksOfRow(1, 0).walls[4], 7.11f);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestDesignSession)
+#include "test_design_session.moc"
