@@ -1,11 +1,13 @@
 // Start-up of the real window to its first paint, beside a bare Qt window with an empty
 // table, and a scroll from the top of the table to its bottom: on the shipped data, and on
-// a few pages and on the most rows a table holds of the widest cells. Runs on the
-// offscreen platform.
+// a few pages and on the most rows a table holds of the widest cells; and the table marked
+// anew after a change of the design pressure, beside a repaint of the unmarked table, on
+// the most rows of real pipes. Runs on the offscreen platform.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QScrollBar>
 #include <QStandardItemModel>
@@ -15,7 +17,9 @@
 #include <memory>
 
 #include "printing/qt_report_printer.h"
+#include "properties/design/design_entry.h"
 #include "session/session.h"
+#include "window/design_window.h"
 #include "window/error_boxes.h"
 #include "window/pipe.h"
 #include "window/pipe_table_view.h"
@@ -50,10 +54,14 @@ private:
 struct ProgramFolder {
     QTemporaryDir dir;
 
-    explicit ProgramFolder(int lines) {
+    explicit ProgramFolder(int lines, bool pipes = false) {
         QFile::copy(FERROLIN_SOURCE_DIR "/dist/FERROLIN.INI", dir.filePath("FERROLIN.INI"));
         if (lines == 0) {
             QFile::copy(FERROLIN_SOURCE_DIR "/dist/FERROLIN.TXT", dir.filePath("FERROLIN.TXT"));
+            return;
+        }
+        if (pipes) {
+            WritePipes(lines);
             return;
         }
         QFile file(dir.filePath("FERROLIN.TXT"));
@@ -65,6 +73,19 @@ struct ProgramFolder {
         line = line.leftJustified(159, 'x') + '\n';
         for (int i = 0; i < lines; ++i) {
             file.write(line);
+        }
+    }
+    // The shipped rows, over and over, after the shipped heading row.
+    void WritePipes(int lines) {
+        QFile shipped(FERROLIN_SOURCE_DIR "/dist/FERROLIN.TXT");
+        shipped.open(QIODevice::ReadOnly);
+        const QList<QByteArray> rows = shipped.readAll().split('\n');
+        QFile file(dir.filePath("FERROLIN.TXT"));
+        file.open(QIODevice::WriteOnly);
+        file.write(rows[0] + '\n');
+        for (int i = 1; i < lines; ++i) {
+            const QByteArray& row = rows[1 + (i - 1) % (rows.size() - 2)];
+            file.write(row + '\n');
         }
     }
     std::string Executable() const {
@@ -137,6 +158,41 @@ void Scroll(benchmark::State& state, int lines) {
 BENCHMARK_CAPTURE(Scroll, Shipped, kShipped)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Scroll, WideRows, kWideRows)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Scroll, MostRows, kMostRows)->Unit(benchmark::kMillisecond);
+
+// A repaint of the table halfway down the most rows of real pipes: unmarked, or marked
+// anew after each change of the design pressure, as the design window's field makes it.
+void Marking(benchmark::State& state, bool marked) {
+    const ProgramFolder folder(kMostRows, true);
+    ferrolin::MessageBoxes boxes;
+    ferrolin::QtReportPrinter printer;
+    ferrolin::Session session(folder.Executable(), '.');
+    ferrolin::TForm1 form(session, boxes, printer);
+    StartAndPaint(form);
+    QScrollBar* bar = form.StringGrid1->verticalScrollBar();
+    bar->setValue((bar->minimum() + bar->maximum()) / 2);
+    form.DesignClick();
+    auto field = [&](ferrolin::DesignInput input) {
+        return form.Design->Fields[static_cast<std::size_t>(input)];
+    };
+    if (marked) {
+        field(ferrolin::DesignInput::Stress)->setText("137.9");
+        field(ferrolin::DesignInput::Allowance)->setText("3");
+    }
+    const QString pressures[] = {"5", "6"};
+    int next = 0;
+    for (auto _ : state) {
+        if (marked) {
+            field(ferrolin::DesignInput::Pressure)->setText(pressures[next]);
+            next = 1 - next;
+        } else {
+            form.StringGrid1->viewport()->update();
+        }
+        form.StringGrid1->viewport()->repaint();
+    }
+}
+
+BENCHMARK_CAPTURE(Marking, Unmarked, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Marking, Remarked, true)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -38,6 +38,7 @@ constexpr const char* kYHint =
     "and higher values above.";
 constexpr const char* kNoCase = "Enter the design pressure and the allowable stress.";
 constexpr const char* kNoValue = "\u2014";
+constexpr const char* kLastCalculation = "The last calculation";
 
 // A message under a field: a dark red that reads at 8:1 on the window's grey.
 QLabel* ProblemLabel(QWidget* parent) {
@@ -194,7 +195,8 @@ QWidget* DesignWindow::BuildLegend() {
 }
 
 QWidget* DesignWindow::BuildResults() {
-    auto* box = new QGroupBox("The last calculation", this);
+    auto* box = new QGroupBox(kLastCalculation, this);
+    resultsBox_ = box;
     auto* grid = new QGridLayout(box);
     for (int column = 0; column < 5; ++column) {
         grid->addWidget(PlainLabel(QStringList{"", "SI", "", "US", ""}[column], box), 0, column);
@@ -299,17 +301,21 @@ void DesignWindow::ShowResults(const std::vector<SheetRow>& rows, const QString&
 void DesignWindow::ShowCalculation(const Session& session) {
     const std::optional<DesignResults> design = session.LastDesign();
     if (!design) {
-        ShowResults({}, kNoCase);
+        ShowNotAvailable();
         return;
     }
     // Both made before anything changes: a fault leaves the window as it was.
     std::vector<SheetRow> rows =
         DesignSheetRows(session.Properties(), *design, session.DecimalSeparator());
     const QString verdict = DecodeBytes(session.LastRowVerdict());
+    const QString pipe = DecodeBytes(
+        SheetTitle(session.Properties(), Material(session.CalculatedMaterial()).Name()));
     ShowResults(rows, verdict);
+    resultsBox_->setTitle(QString(kLastCalculation) + ": " + pipe);
 }
 
 void DesignWindow::ShowNotAvailable() {
+    resultsBox_->setTitle(kLastCalculation);
     ShowResults({}, session_.DesignRead().design ? DecodeBytes(kNotAvailable) : kNoCase);
 }
 

@@ -14,6 +14,7 @@
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -68,6 +69,7 @@ private:
 
     Session& session_;
     std::array<InputRow, kDesignInputCount> inputRows_{};
+    QGroupBox* resultsBox_ = nullptr;
     // The five results: SI value and unit, US value and unit.
     std::array<std::array<QLabel*, 4>, 5> results_{};
     std::vector<SheetRow> rows_;
