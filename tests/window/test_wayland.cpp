@@ -1,10 +1,13 @@
 // The real window on a native Wayland compositor, driven from inside its own process (no
 // outside program can send input to a headless compositor): it starts and shows its
 // table, a click computes, Quit closes it, and the settings file keeps its FrameLeft and
-// FrameTop, which a Wayland window cannot know. test_wayland.sh runs it under weston.
+// FrameTop, which a Wayland window cannot know; the design window opens from its button
+// and the table shows its marks. test_wayland.sh runs it under weston.
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPushButton>
 
+#include "window/design_window.h"
 #include "window_fixture.h"
 
 class TestWayland : public QObject {
@@ -42,6 +45,32 @@ private slots:
                  saved.constData());
         QVERIFY2(saved.contains("FrameWidth=") && saved.contains("FrameHeight="),
                  saved.constData());
+    }
+
+    // The lightest wall of 2" that holds 5 MPa at 137.9 MPa and 3 mm of allowance, Sch 80,
+    // drawn on the deeper tint; FERROLIN_SCREENSHOT, when set, is where the table's picture
+    // goes, to look at.
+    void designWindowMarksTheTable() {
+        WindowFixture f;
+        f.Start(kDefaultSettings, ShippedData());
+        QVERIFY(f.form->DesignBtn->isVisible());
+        QTest::mouseClick(f.form->DesignBtn, Qt::LeftButton);
+        QTRY_VERIFY(f.form->Design != nullptr && f.form->Design->isVisible());
+        const auto field = [&](ferrolin::DesignInput input) {
+            return f.form->Design->Fields[static_cast<std::size_t>(input)];
+        };
+        // Set, not typed: the headless compositor has no keyboard, and Qt's Wayland input
+        // method dereferences the missing one on a key event.
+        field(ferrolin::DesignInput::Pressure)->setText("5");
+        field(ferrolin::DesignInput::Stress)->setText("137.9");
+        field(ferrolin::DesignInput::Allowance)->setText("3");
+        ferrolin::PipeTableView* view = f.form->StringGrid1;
+        const QRect sch80 = view->visualRect(view->model()->index(8, 12));  // 2", Sch 80
+        const QImage table = view->viewport()->grab().toImage();
+        if (const QByteArray path = qgetenv("FERROLIN_SCREENSHOT"); !path.isEmpty()) {
+            f.form->grab().save(QString::fromLocal8Bit(path));
+        }
+        QCOMPARE(table.pixelColor(sch80.topRight() + QPoint(-2, 2)), QColor(0x7F, 0xBF, 0xFF));
     }
 };
 
