@@ -77,12 +77,19 @@ void Session::SaveFrame(WindowFrame& frame) {
     AccessSettings(kWriteFrame, files_.settings, decimalSeparator_, state_.settings, frame, design);
 }
 
-void Session::SetDesignFields(const DesignEntry& entry) {
-    if (entry == kept_.entry && kept_.codeProblem.empty()) {
+void Session::SetDesignFields(const DesignEntry& entry, bool codeChosen) {
+    const bool codeKnown = codeChosen || kept_.codeProblem.empty();
+    if (entry == kept_.entry && codeKnown == kept_.codeProblem.empty()) {
         return;
     }
-    kept_ = {entry, {}};
+    kept_.entry = entry;
+    if (codeKnown) {
+        kept_.codeProblem.clear();
+    }
     designRead_ = ReadDesignEntry(entry, decimalSeparator_);
+    if (!codeKnown) {
+        designRead_.design.reset();
+    }
     designChanged_ = true;
 }
 

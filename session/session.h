@@ -60,8 +60,9 @@ public:
     // problem where the settings file named no code the program knows.
     const DesignReading& DesignRead() const { return designRead_; }
     const std::string& DesignCodeProblem() const { return kept_.codeProblem; }
-    // The fields changed: the case is read again, and kept at close.
-    void SetDesignFields(const DesignEntry& entry);
+    // The fields changed: the case is read again, and kept at close. Until a code is
+    // chosen, a code the settings file named and the program does not know stays no case.
+    void SetDesignFields(const DesignEntry& entry, bool codeChosen = true);
     // A case is set, and the table is to be marked with it.
     bool MarksTable() const { return designRead_.design && kept_.entry.markTable; }
     // The last calculation's check against the set case; none without a case. Its check is

@@ -225,7 +225,9 @@ QWidget* DesignWindow::BuildResults() {
 void DesignWindow::ShowEntry() {
     showing_ = true;
     const DesignEntry& entry = session_.DesignFields();
-    CodeBox->setCurrentIndex(static_cast<int>(entry.code));
+    // A code the settings file named and the program does not know: none is chosen yet.
+    CodeBox->setCurrentIndex(session_.DesignCodeProblem().empty() ? static_cast<int>(entry.code)
+                                                                   : -1);
     for (std::size_t i = 0; i < kDesignInputCount; ++i) {
         Fields[i]->setText(DecodeBytes(entry.texts[i]));
         if (Units[i] != nullptr) {
@@ -279,7 +281,7 @@ void DesignWindow::FieldsChanged() {
         }
     }
     entry.markTable = MarkTable->isChecked();
-    session_.SetDesignFields(entry);
+    session_.SetDesignFields(entry, CodeBox->currentIndex() >= 0);
     ShowCodeFields();
     ShowProblems();
     emit CaseChanged();

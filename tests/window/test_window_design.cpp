@@ -290,6 +290,11 @@ private slots:
         QCOMPARE(MarkOf(CellOf(*g.form, "6\"", "Sch 40")), CellMark::None);
         ferrolin::DesignWindow& window = OpenDesign(g);
         QCOMPARE(window.CodeProblem->text(), QString("Code takes one of B31.3, EN13480, Barlow"));
+        QCOMPARE(window.CodeBox->currentIndex(), -1);
+        // Another field changed leaves it no case; a code chosen sets it.
+        Field(window, DesignInput::Allowance)->setText("2");
+        QVERIFY(window.CodeProblem->isVisible());
+        QCOMPARE(MarkOf(CellOf(*g.form, "6\"", "XXS")), CellMark::None);
         window.CodeBox->setCurrentIndex(int(ferrolin::DesignCode::Barlow));
         QVERIFY(!window.CodeProblem->isVisible());
         QCOMPARE(MarkOf(CellOf(*g.form, "6\"", "XXS")), CellMark::Holds);
