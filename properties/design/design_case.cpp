@@ -55,10 +55,7 @@ CheckedNumber InCheckUnits(CheckedNumber x, DesignUnit unit) {
             return x * kNewtonsPerPoundForce / kSquareMillimetresPerSquareInch;
         case DesignUnit::Inch:
             return x * kMillimetresPerInch;
-        case DesignUnit::None:
-        case DesignUnit::MPa:
-        case DesignUnit::Millimetre:
-        case DesignUnit::Percent:
+        default:
             break;
     }
     return x;
@@ -117,31 +114,52 @@ std::string_view UnitText(DesignUnit unit) {
             return "in";
         case DesignUnit::Percent:
             return "%";
+        case DesignUnit::KilogramPerCubicMetre:
+            return "kg/m3";
+        case DesignUnit::PoundPerCubicFoot:
+            return "lb/ft3";
+        case DesignUnit::KilogramPerMetre:
+            return "kg/m";
+        case DesignUnit::PoundPerFoot:
+            return "lb/ft";
+        case DesignUnit::GPa:
+            return "GPa";
+        case DesignUnit::Metre:
+            return "m";
+        case DesignUnit::Foot:
+            return "ft";
         case DesignUnit::None:
             break;
     }
     return {};
 }
 
-std::optional<DesignUnit> UnitNamed(DesignInput input, std::string_view text) {
-    for (const DesignUnit unit : InfoOf(input).units) {
+std::optional<DesignUnit> UnitAmong(std::span<const DesignUnit> units, std::string_view text) {
+    for (const DesignUnit unit : units) {
         if (SameLetters(UnitText(unit), text)) {
             return unit;
         }
     }
-    if (InfoOf(input).units.empty() && text.empty()) {
-        return DesignUnit::None;
-    }
     return std::nullopt;
 }
 
-std::string UnitProblem(DesignInput input) {
-    std::string message = std::string(InfoOf(input).name) + " takes one of the units ";
-    const auto units = InfoOf(input).units;
+std::string UnitsProblem(std::string_view name, std::span<const DesignUnit> units) {
+    std::string message = std::string(name) + " takes one of the units ";
     for (std::size_t i = 0; i < units.size(); ++i) {
         message += (i == 0 ? "" : ", ") + std::string(UnitText(units[i]));
     }
     return message;
+}
+
+std::optional<DesignUnit> UnitNamed(DesignInput input, std::string_view text) {
+    if (InfoOf(input).units.empty() && text.empty()) {
+        return DesignUnit::None;
+    }
+    return UnitAmong(InfoOf(input).units, text);
+}
+
+std::string UnitProblem(DesignInput input) {
+    return UnitsProblem(InfoOf(input).name, InfoOf(input).units);
 }
 
 float PressureIn(float newtonsPerSquareMillimetre, DesignUnit unit) {

@@ -52,8 +52,24 @@ enum class DesignInput {
     Tolerance,
 };
 
-// The units an input takes, with their conversion to the unit the check takes.
-enum class DesignUnit { None, MPa, Bar, Psi, Millimetre, Inch, Percent };
+// The units an input takes, with their conversion to the unit the check takes: the
+// pressure case's, then the load case's.
+enum class DesignUnit {
+    None,
+    MPa,
+    Bar,
+    Psi,
+    Millimetre,
+    Inch,
+    Percent,
+    KilogramPerCubicMetre,
+    PoundPerCubicFoot,
+    KilogramPerMetre,
+    PoundPerFoot,
+    GPa,
+    Metre,
+    Foot,
+};
 
 struct DesignInputInfo {
     DesignInput input;
@@ -66,8 +82,15 @@ struct DesignInputInfo {
 
 const DesignInputInfo& InfoOf(DesignInput input);
 
-// A unit's text as the user writes it: "MPa", "bar", "psi", "mm", "in", "%".
+// A unit's text as the user writes it: "MPa", "bar", "psi", "mm", "in", "%", "kg/m3",
+// "lb/ft3", "kg/m", "lb/ft", "GPa", "m", "ft".
 std::string_view UnitText(DesignUnit unit);
+
+// The unit of `units` that `text` names, matched without regard to case.
+std::optional<DesignUnit> UnitAmong(std::span<const DesignUnit> units, std::string_view text);
+
+// "<name> takes one of the units MPa, bar, psi".
+std::string UnitsProblem(std::string_view name, std::span<const DesignUnit> units);
 
 // The unit `text` names among those `input` takes, matched without regard to case; none
 // when it is none of them.

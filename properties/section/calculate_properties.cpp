@@ -18,7 +18,27 @@ std::string StoredText(std::string_view cell) {
     return std::string(cell.substr(0, kMaxStoredText));
 }
 
+float InsideDiameterOf(CheckedNumber D, CheckedNumber t) { return Single(D - 2 * t); }
+
+// Z and I from the stored outside and inside diameters.
+float SectionModulusOf(CheckedNumber D, CheckedNumber d) {
+    return Single((FourthPower(D) - FourthPower(d)) * (kPiNumber / (32 * D)));
+}
+float MomentOfInertiaOf(CheckedNumber D, CheckedNumber d) {
+    return Single((FourthPower(D) - FourthPower(d)) * kPiOver64Number);
+}
+
 }  // namespace
+
+BendingSection BendingSectionOf(float outside, float wall) {
+    const CheckedNumber D = Stored(outside);
+    BendingSection section{};
+    section.insideDiameter = InsideDiameterOf(D, Stored(wall));
+    const CheckedNumber d = Stored(section.insideDiameter);
+    section.sectionModulus = SectionModulusOf(D, d);
+    section.momentOfInertia = MomentOfInertiaOf(D, d);
+    return section;
+}
 
 void CalculateProperties(const CellSource& table, std::int32_t column, std::int32_t row,
                          int materialIndex, const MaterialDensities& densities,
@@ -34,7 +54,7 @@ void CalculateProperties(const CellSource& table, std::int32_t column, std::int3
     const CheckedNumber D = Stored(p.OutsideDiameter);
     const CheckedNumber density = Stored(p.Density);
     const CheckedNumber pi = kPiNumber;
-    p.InsideDiameter = Single(D - 2 * t);
+    p.InsideDiameter = InsideDiameterOf(D, t);
 
     // The wall's area (D - t) * pi * t, times one metre and the density.
     p.MassPerMetre = Single((D - t) * pi * t * 1000 * density);
@@ -46,8 +66,8 @@ void CalculateProperties(const CellSource& table, std::int32_t column, std::int3
     p.CrossSectionArea = Single(Stored(p.OutsideArea) - Stored(p.InsideArea));
 
     const CheckedNumber d = Stored(p.InsideDiameter);
-    p.SectionModulus = Single((FourthPower(D) - FourthPower(d)) * (pi / (32 * D)));
-    p.MomentOfInertia = Single((FourthPower(D) - FourthPower(d)) * kPiOver64Number);
+    p.SectionModulus = SectionModulusOf(D, d);
+    p.MomentOfInertia = MomentOfInertiaOf(D, d);
     p.RadiusOfGyration = Single(Sqrt(Stored(p.MomentOfInertia) / Stored(p.CrossSectionArea)));
 
     p.SizeText = StoredText(table.Cell(kSizeColumn, row));

@@ -18,4 +18,14 @@ void CalculateProperties(const CellSource& table, std::int32_t column, std::int3
                          int materialIndex, const MaterialDensities& densities,
                          char decimalSeparator, SectionProperties& properties);
 
+// The calculation's own steps for the bending section of a wall `wall` of a pipe of outside
+// diameter `outside` (stored singles), each result stored: the inside diameter, then Z and I
+// from it. A floating-point fault throws Error.
+struct BendingSection {
+    float insideDiameter;
+    float sectionModulus;
+    float momentOfInertia;
+};
+BendingSection BendingSectionOf(float outside, float wall);
+
 }  // namespace ferrolin

@@ -1,0 +1,78 @@
+// A load case for the supports: what the pipe carries between them (its contents, its
+// insulation, any other load), how it is held (simply supported, or fixed at both ends) and
+// what limits its span (the bending stress and the sag), each input as the user gives it
+// (a number in the locale's separator, with its unit) and as the span check takes it.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "design_case.h"
+
+namespace ferrolin {
+
+enum class SpanModel {
+    Simple,  // simply supported: M = wL²/8, sag 5wL⁴/384EI
+    Fixed,   // fixed at both ends: M = wL²/12, sag wL⁴/384EI
+};
+
+// The case as the check takes it, every input a single after its conversion: densities in
+// kg/mm3, lengths in mm, the other load in kg/m, stresses and the modulus in N/mm2, the
+// spacing in m.
+struct LoadCase {
+    float contents = 0;           // ρc; a case starts with the water the program uses
+    float insulation = 0;         // ti
+    float insulationDensity = 0;  // ρi
+    float otherLoad = 0;          // wo
+    float sectionAllowance = 0;   // cs, taken off the wall for Z and I
+    SpanModel model = SpanModel::Simple;
+    float bendingStress = 0;       // Sb
+    float modulus = 203000;        // Em: carbon steel at room temperature
+    float sag = 2.5f;              // δ
+    std::optional<float> spacing;  // none: no spacing to check against
+};
+
+// Each input of a load case, in the order the design window and the help show them.
+enum class LoadInput {
+    Contents,
+    Insulation,
+    InsulationDensity,
+    OtherLoad,
+    SectionAllowance,
+    BendingStress,
+    Modulus,
+    Sag,
+    Spacing,
+};
+
+inline constexpr std::size_t kLoadInputCount = 9;
+
+struct LoadInputInfo {
+    LoadInput input;
+    std::string_view name;  // as a message names it: "Contents density"
+    std::span<const DesignUnit> units;
+};
+
+const LoadInputInfo& InfoOf(LoadInput input);
+
+// The unit `text` names among those `input` takes, matched without regard to case.
+std::optional<DesignUnit> UnitNamed(LoadInput input, std::string_view text);
+
+// "<Input> takes one of the units kg/m3, lb/ft3".
+std::string UnitProblem(LoadInput input);
+
+// Reads `number` in `unit` as `input`, converted as the check takes it (each conversion
+// one checked extended operation, rounded once to single) and held to its range: "<Input>
+// is not a number", "... must not be negative" (densities, the insulation, the other load,
+// the allowance), "... must be greater than 0" (Sb, Em, δ, the spacing), "... is too
+// large".
+DesignValue ReadLoadInput(LoadInput input, std::string_view number, DesignUnit unit,
+                          char decimalSeparator);
+
+// A stored load per length (kg/m) in lb/ft, and a stored span (m) in ft, rounded once.
+float PoundsPerFoot(float kilogramsPerMetre);
+float Feet(float metres);
+
+}  // namespace ferrolin

@@ -1,0 +1,68 @@
+#include "span_check.h"
+
+#include <algorithm>
+
+#include "properties/numbers/checked_number.h"
+#include "properties/section/calculate_properties.h"
+
+namespace ferrolin {
+namespace {
+
+constexpr CheckedNumber kGravity{9.80665L};  // m/s2, standard
+
+struct Beam {
+    int momentDivisor;  // M = wL² / k
+    int sagFactor;      // δ = c·wL⁴ / 384EI
+};
+
+Beam BeamOf(SpanModel model) { return model == SpanModel::Fixed ? Beam{12, 1} : Beam{8, 5}; }
+
+}  // namespace
+
+SpanCheck CheckSpan(const LoadCase& load, const SpanSection& cell) {
+    const CheckedNumber D = Stored(cell.outsideDiameter);
+    const CheckedNumber pi = kPiNumber;
+
+    // The contents as the water-filled mass takes its water, so that the default case's load
+    // is that mass to the bit.
+    const CheckedNumber contents = Stored(cell.insideArea) * 1000 * Stored(load.contents);
+    const CheckedNumber Do = D + 2 * Stored(load.insulation);
+    const CheckedNumber insulation =
+        ((Do * Do) - (D * D)) * pi / 4 * 1000 * Stored(load.insulationDensity);
+    SpanCheck check;
+    check.load = Single(Stored(cell.massPerMetre) + contents + insulation + Stored(load.otherLoad));
+    const CheckedNumber q = Stored(check.load) * kGravity / 1000;  // N/mm
+
+    // The section for the spans: the wall less the allowance, by the section's own steps.
+    float modulus = cell.sectionModulus;
+    float inertia = cell.momentOfInertia;
+    float wall = cell.wall;
+    if (load.sectionAllowance != 0) {
+        wall = Single(Stored(cell.wall) - Stored(load.sectionAllowance));
+        if (wall > 0) {
+            const BendingSection section = BendingSectionOf(cell.outsideDiameter, wall);
+            modulus = section.sectionModulus;
+            inertia = section.momentOfInertia;
+        }
+    }
+    if (!(q > CheckedNumber(0)) || !(wall > 0)) {
+        return check;
+    }
+    const Beam beam = BeamOf(load.model);
+    const CheckedNumber stressRadicand =
+        CheckedNumber(beam.momentDivisor) * Stored(modulus) * Stored(load.bendingStress) / q;
+    const CheckedNumber sagRadicand = Stored(load.sag) * 384 * Stored(load.modulus) *
+                                      Stored(inertia) / (CheckedNumber(beam.sagFactor) * q);
+    if (stressRadicand < CheckedNumber(0) || sagRadicand < CheckedNumber(0)) {
+        return check;
+    }
+    check.spanByStress = Single(Sqrt(stressRadicand) / 1000);
+    check.spanBySag = Single(Sqrt(Sqrt(sagRadicand)) / 1000);
+    check.span = std::min(*check.spanByStress, *check.spanBySag);
+    if (load.spacing) {
+        check.reaches = *check.span >= *load.spacing;
+    }
+    return check;
+}
+
+}  // namespace ferrolin
