@@ -32,6 +32,16 @@ enum OptionId : int {
     kJointFactor,
     kDesignFactor,
     kTemperatureFactor,
+    kSpan,
+    kBendingStress,
+    kModulus,
+    kSag,
+    kContents,
+    kInsulation,
+    kInsulationDensity,
+    kOtherLoad,
+    kSectionAllowance,
+    kSpacing,
     kLightest,
     kHelp,
     kVersion
@@ -46,7 +56,7 @@ struct OptionText {
 };
 
 // In the order of the help and the man page.
-constexpr std::array<OptionText, 22> kOptions = {{
+constexpr std::array<OptionText, 32> kOptions = {{
     {"material", kMaterial, true, "    --material=MATERIAL",
      "carbon, stainless or both (default carbon)"},
     {"format", kFormat, true, "    --format=FORMAT", "csv or tsv (default csv)"},
@@ -75,8 +85,26 @@ constexpr std::array<OptionText, 22> kOptions = {{
     {"design-factor", kDesignFactor, true, "    --design-factor=F", "barlow's F (default 0.72)"},
     {"temperature-factor", kTemperatureFactor, true, "    --temperature-factor=T",
      "barlow's T (default 1)"},
+    {"span", kSpan, true, "    --span=MODEL", "check every span: simple or fixed (supports)"},
+    {"bending-stress", kBendingStress, true, "    --bending-stress=VALUEUNIT",
+     "the allowable bending stress, MPa or psi"},
+    {"modulus", kModulus, true, "    --modulus=VALUEUNIT",
+     "the elastic modulus: GPa, MPa, psi (default 203GPa)"},
+    {"sag", kSag, true, "    --sag=VALUEUNIT", "the sag limit, mm or in (default 2.5mm)"},
+    {"contents", kContents, true, "    --contents=VALUEUNIT",
+     "the contents' density: kg/m3, lb/ft3 (default water)"},
+    {"insulation", kInsulation, true, "    --insulation=VALUEUNIT",
+     "the insulation's thickness, mm or in (default 0mm)"},
+    {"insulation-density", kInsulationDensity, true, "    --insulation-density=VALUEUNIT",
+     "the insulation's density: kg/m3, lb/ft3 (default 0)"},
+    {"other-load", kOtherLoad, true, "    --other-load=VALUEUNIT",
+     "jacket, tracing, lining: kg/m or lb/ft (default 0)"},
+    {"section-allowance", kSectionAllowance, true, "    --section-allowance=VALUEUNIT",
+     "taken off the wall for Z and I, mm or in (default 0)"},
+    {"spacing", kSpacing, true, "    --spacing=VALUEUNIT",
+     "the support spacing to check against, m or ft"},
     {"lightest", kLightest, false, "    --lightest",
-     "only the lightest wall that holds, for each size"},
+     "each size's lightest wall that holds (and spans)"},
     {"help", kHelp, false, "-h, --help", "show this help and exit"},
     {"version", kVersion, false, "    --version", "show the version and exit"},
 }};
@@ -146,9 +174,17 @@ constexpr std::array<std::pair<const char*, TableFormat>, 2> kFormats = {{
 
 // Takes one option's value into the line, or says what is wrong with it.
 std::string TakeOption(int id, const std::string& value, CommandLine& line) {
-    if (id >= kCode && id <= kLightest) {
-        // Read once the locale's decimal separator is known.
+    // The cases are read once the locale's decimal separator is known.
+    if (id >= kCode && id <= kTemperatureFactor) {
         line.design.push_back({OptionById(id)->name, value});
+        return {};
+    }
+    if (id >= kSpan && id <= kSpacing) {
+        line.load.push_back({OptionById(id)->name, value});
+        return {};
+    }
+    if (id == kLightest) {
+        line.lightest = true;
         return {};
     }
     switch (id) {
@@ -286,7 +322,8 @@ std::string HelpText() {
             "calculation and formats. The two files default to those beside "
             "the program. The columns: Size, Class, NB, Material, " +
             TableColumnList() + " and Error, each number with its unit in the heading. With " +
-            "--pressure, " + DesignColumnList() + " follow Volume.") +
+            "--pressure, " + ColumnList(QuantityGroup::Pressure) + " follow Volume; with --span, " +
+            ColumnList(QuantityGroup::Span) + " follow them, and Reaches too with --spacing.") +
         "\n";
     for (const OptionText& option : kOptions) {
         std::string shown = option.shown;

@@ -1,5 +1,6 @@
 #include "design_options.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <optional>
@@ -96,8 +97,7 @@ std::string ReadDesignOptions(const CommandLine& line, char decimalSeparator,
     for (const auto& [option, text] : line.design) {
         const std::optional<DesignInput> input = InputOf(option, code);
         if (!input) {
-            options.lightest = options.lightest || option == "lightest";
-            continue;  // the code, or --lightest
+            continue;  // the code
         }
         if (!AppliesTo(*input, code)) {
             return "option '--" + option + "' does not apply to --code=" +
@@ -137,6 +137,136 @@ std::string ReadDesignOptions(const CommandLine& line, char decimalSeparator,
     }
     options.pressureUnit = reading.pressureUnit;
     options.design = reading.design;
+    return {};
+}
+
+}  // namespace ferrolin
+
+namespace ferrolin {
+namespace {
+
+constexpr std::array<std::pair<std::string_view, LoadInput>, 9> kLoadInputs = {{
+    {"bending-stress", LoadInput::BendingStress},
+    {"modulus", LoadInput::Modulus},
+    {"sag", LoadInput::Sag},
+    {"contents", LoadInput::Contents},
+    {"insulation", LoadInput::Insulation},
+    {"insulation-density", LoadInput::InsulationDensity},
+    {"other-load", LoadInput::OtherLoad},
+    {"section-allowance", LoadInput::SectionAllowance},
+    {"spacing", LoadInput::Spacing},
+}};
+
+float& FieldOf(LoadCase& load, LoadInput input) {
+    switch (input) {
+        case LoadInput::Contents:
+            return load.contents;
+        case LoadInput::Insulation:
+            return load.insulation;
+        case LoadInput::InsulationDensity:
+            return load.insulationDensity;
+        case LoadInput::OtherLoad:
+            return load.otherLoad;
+        case LoadInput::SectionAllowance:
+            return load.sectionAllowance;
+        case LoadInput::BendingStress:
+            return load.bendingStress;
+        case LoadInput::Modulus:
+            return load.modulus;
+        case LoadInput::Sag:
+            return load.sag;
+        case LoadInput::Spacing:
+            break;
+    }
+    return load.spacing.emplace();
+}
+
+// The unit "kg/m3" ends "1000kg/m3": the longest of the input's units that ends the text,
+// without regard to case.
+std::optional<std::pair<std::string_view, DesignUnit>> NumberAndUnit(LoadInput input,
+                                                                     std::string_view text) {
+    std::optional<std::pair<std::string_view, DesignUnit>> best;
+    for (const DesignUnit unit : InfoOf(input).units) {
+        const std::string_view name = UnitText(unit);
+        if (text.size() < name.size() || (best && UnitText(best->second).size() >= name.size())) {
+            continue;
+        }
+        const std::string_view end = text.substr(text.size() - name.size());
+        if (UnitAmong(std::array{unit}, end)) {
+            best = {{text.substr(0, text.size() - name.size()), unit}};
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+std::string ReadLoadOptions(const CommandLine& line, char decimalSeparator, TableOptions& options) {
+    const auto given = [&](std::string_view name) -> const std::string* {
+        for (const auto& [option, value] : line.load) {
+            if (option == name) {
+                return &value;
+            }
+        }
+        return nullptr;
+    };
+    if (line.load.empty()) {
+        return {};
+    }
+    const std::string* model = given("span");
+    if (model == nullptr) {
+        return "option '--" + line.load.front().first + "' requires --span";
+    }
+    LoadCase load;
+    load.contents = options.waterDensity;
+    if (*model == "simple" || *model == "fixed") {
+        load.model = *model == "fixed" ? SpanModel::Fixed : SpanModel::Simple;
+    } else {
+        return "invalid argument '" + *model + "' for '--span'; valid arguments are 'simple', " +
+               "'fixed'";
+    }
+    if (given("bending-stress") == nullptr) {
+        return "option '--span' requires --bending-stress";
+    }
+    for (const auto& [option, text] : line.load) {
+        const auto known = std::find_if(kLoadInputs.begin(), kLoadInputs.end(),
+                                        [&](const auto& entry) { return entry.first == option; });
+        if (known == kLoadInputs.end()) {
+            continue;  // the model
+        }
+        const LoadInput input = known->second;
+        const auto split = NumberAndUnit(input, text);
+        if (!split) {
+            return "--" + option + ": " + UnitProblem(input);
+        }
+        const DesignValue value =
+            ReadLoadInput(input, split->first, split->second, decimalSeparator);
+        if (!value.problem.empty()) {
+            return "--" + option + ": " + value.problem;
+        }
+        FieldOf(load, input) = value.value;
+    }
+    options.load = load;
+    return {};
+}
+
+void FillWithWater(const CommandLine& line, TableOptions& options) {
+    const bool contents = std::any_of(line.load.begin(), line.load.end(), [](const auto& option) {
+        return option.first == "contents";
+    });
+    if (options.load && !contents) {
+        options.load->contents = options.waterDensity;
+    }
+}
+
+std::string ReadLightestOption(const CommandLine& line, TableOptions& options) {
+    if (!line.lightest) {
+        return {};
+    }
+    if (!options.design && !(options.load && options.load->spacing)) {
+        return "option '--lightest' requires --pressure or --spacing";
+    }
+    options.lightest = true;
     return {};
 }
 

@@ -85,21 +85,27 @@ int Run(const CommandLine& line) {
     }
     TableOptions options = line.options;
     options.decimalSeparator = DecimalSeparatorOf(QLocale::system().decimalPoint());
-    if (const std::string problem = ReadDesignOptions(line, options.decimalSeparator, options);
-        !problem.empty()) {
+    std::string problem = ReadDesignOptions(line, options.decimalSeparator, options);
+    if (problem.empty()) {
+        problem = ReadLoadOptions(line, options.decimalSeparator, options);
+    }
+    if (problem.empty()) {
+        problem = ReadLightestOption(line, options);  // after both cases
+    }
+    if (!problem.empty()) {
         return UsageError(problem);
     }
 
     // The frame keys are read with the rest and go nowhere: nothing is saved.
     LoadedState state;
-    const auto problem = StartUp(files, options.decimalSeparator, state);
+    const auto startup = StartUp(files, options.decimalSeparator, state);
     // A file that is there but cannot be read would give defaults or an empty table, which
     // a script could not tell from the real thing.
     if (state.settings.ReadFailure != 0) {
         return Fail(FileProblem(files.settings, std::strerror(state.settings.ReadFailure)));
     }
-    if (problem) {
-        return Fail(problem->ShownText());
+    if (startup) {
+        return Fail(startup->ShownText());
     }
     if (state.load.readError != 0) {
         return Fail(FileProblem(files.data, std::strerror(state.load.readError)));
@@ -112,6 +118,7 @@ int Run(const CommandLine& line) {
     }
 
     options.waterDensity = WaterDensityOf(state.settings);
+    FillWithWater(line, options);
     const MaterialDensities densities = DensitiesOf(state.settings);
     const PipeTable& table = state.table;
     // The table never takes the place of the files it is made from.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <span>
 
 #include "errors/error_message.h"
 #include "properties/selection/quantity_texts.h"
@@ -10,19 +9,25 @@
 namespace ferrolin {
 namespace {
 
-// The quantities a record holds: the design check's too while a case is given.
-std::span<const Quantity> RecordQuantities(const TableOptions& options) {
-    return Shown(kTableQuantities, options.design.has_value());
+// The quantities a record holds: the cases' checks too while they are given.
+QuantityList RecordQuantities(const TableOptions& options) {
+    return Shown(kTableQuantities, options.Groups());
+}
+
+SpanSection SpanSectionOf(const SectionProperties& p) {
+    return {p.OutsideDiameter, p.WallThickness,  p.MassPerMetre,
+            p.InsideArea,      p.SectionModulus, p.MomentOfInertia};
 }
 
 void AppendNumbers(std::string& out, const SectionProperties& p, const ChartQuantities& c,
-                   const DesignResults* design, const TableOptions& options) {
+                   const DesignResults* design, const SpanResults* span,
+                   const TableOptions& options) {
     const FieldStyle style = options.Fields();
     const char point = options.decimalSeparator;
     // Of the characters of a number, only its decimal separator may need a field escaped:
     // a decimal comma in CSV of commas.
     const bool plain = !options.raw && IsPlainField(std::string_view(&point, 1), style);
-    const CalculationResults results{p, c, design};
+    const CalculationResults results{p, c, design, span};
     std::string number;
     for (const Quantity quantity : RecordQuantities(options)) {
         const QuantityValue value = ValueOf(quantity, options.units, results);
@@ -70,36 +75,45 @@ void AppendNumberFields(std::string& out, const CellSource& table, std::int32_t 
         AppendEmptyNumberFields(out, WithFullStop(MessageOf(error)), options);
         return;
     }
+    // A check's own fault leaves its columns empty; the cell's numbers stand.
+    DesignResults design = TableDesignResults(options);
     if (options.design) {
-        DesignResults design = TableDesignResults(options);
         try {
             design.check = CheckPressure(*options.design, properties.OutsideDiameter,
                                          properties.WallThickness);
         } catch (const std::exception&) {
-            // The check's own fault leaves its columns empty; the cell's numbers stand.
         }
-        AppendNumbers(out, properties, chart, &design, options);
-    } else {
-        AppendNumbers(out, properties, chart, nullptr, options);
     }
+    SpanResults span;
+    if (options.load) {
+        try {
+            span.check = CheckSpan(*options.load, SpanSectionOf(properties));
+        } catch (const std::exception&) {
+        }
+    }
+    AppendNumbers(out, properties, chart, options.design ? &design : nullptr,
+                  options.load ? &span : nullptr, options);
     out += options.Fields().separator;
 }
 
 std::optional<CellCheck> CheckCell(const CellSource& table, std::int32_t column, std::int32_t row,
                                    int material, const MaterialDensities& densities,
                                    const TableOptions& options) {
-    if (!options.design) {
-        return std::nullopt;
-    }
     try {
         SectionProperties properties;
         CalculateProperties(table, column, row, material, densities, options.decimalSeparator,
                             properties);
         CalculateChartQuantities(properties, options.waterDensity);
-        return CellCheck{
-            properties.WallThickness,
-            CheckPressure(*options.design, properties.OutsideDiameter, properties.WallThickness)
-                .holds};
+        CellCheck check{properties.WallThickness, {}, {}};
+        if (options.design) {
+            check.holds =
+                CheckPressure(*options.design, properties.OutsideDiameter, properties.WallThickness)
+                    .holds;
+        }
+        if (options.load) {
+            check.reaches = CheckSpan(*options.load, SpanSectionOf(properties)).reaches;
+        }
+        return check;
     } catch (const std::exception&) {
         return std::nullopt;  // a cell without numbers, or whose check faults, has no result
     }

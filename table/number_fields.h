@@ -32,14 +32,17 @@ void AppendNumberFields(std::string& out, const CellSource& table, std::int32_t 
 void AppendEmptyNumberFields(std::string& out, std::string_view message,
                              const TableOptions& options);
 
-// What the design check says of a cell: its stored wall and whether it holds.
+// What the checks say of a cell: its stored wall, whether it holds the design pressure
+// (with a design case) and whether its span reaches the spacing (with one; none where it
+// has no span).
 struct CellCheck {
     float wall;
-    Holds holds;
+    std::optional<Holds> holds;
+    std::optional<bool> reaches;
 };
 
-// The check of cell (column, row) in `material` against the options' design case; none
-// without a case, where the cell's calculation fails, or where the check itself faults.
+// The checks of cell (column, row) in `material` against the options' cases; none where
+// the cell's calculation fails, or where a check itself faults.
 std::optional<CellCheck> CheckCell(const CellSource& table, std::int32_t column, std::int32_t row,
                                    int material, const MaterialDensities& densities,
                                    const TableOptions& options);

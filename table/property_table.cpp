@@ -69,7 +69,7 @@ public:
             out += separator_;
         }
         const DesignResults design = TableDesignResults(options_);
-        for (const Quantity quantity : Shown(kTableQuantities, options_.design.has_value())) {
+        for (const Quantity quantity : Shown(kTableQuantities, options_.Groups())) {
             AppendField(out, TableHeading(quantity, options_.units, &design), options_.Fields());
             out += separator_;
         }
@@ -103,8 +103,7 @@ public:
                                        cells.Cell(*lightest.column, row), outside, material);
                     } else {
                         startRecord({}, name);
-                        AppendEmptyNumberFields(
-                            out, lightest.allBeyond ? kBeyondFormula : kNoneHolds, options_);
+                        AppendEmptyNumberFields(out, lightest.reason, options_);
                     }
                     out += recordEnd_;
                 }
@@ -125,20 +124,24 @@ public:
     }
 
 private:
-    // What Error says of a row none of whose walls holds.
+    // What Error says of a row none of whose walls will do.
     static constexpr std::string_view kBeyondFormula = "Beyond the code's formula";
     static constexpr std::string_view kNoneHolds = "No wall holds the design pressure";
+    static constexpr std::string_view kNoneSpans = "No wall spans the support spacing";
 
     struct Lightest {
-        std::optional<std::int32_t> column;  // none when no wall holds
-        bool allBeyond = false;              // every wall of the row lies beyond the formula
+        std::optional<std::int32_t> column;  // none when no wall will do
+        std::string_view reason;             // why none will
     };
 
-    // The row's lightest wall that holds in `material`, among its thickness cells.
+    // The row's lightest wall in `material` that holds the design pressure (with a case)
+    // and reaches the spacing (with one), among its thickness cells.
     Lightest LightestOfRow(const CellSource& cells, std::int32_t row, int material) const {
+        const bool spacing = options_.load && options_.load->spacing;
         std::vector<std::int32_t> columns;
         std::vector<float> walls;
-        std::vector<Holds> holds;
+        std::vector<Holds> pressure;  // as the pressure check says
+        std::vector<Holds> both;      // Yes where the wall holds and spans
         for (std::int32_t column = table_.FixedCols(); column < table_.ColCount(); ++column) {
             if (!IsThicknessCell(cells.Cell(column, row), column)) {
                 continue;
@@ -148,15 +151,21 @@ private:
             columns.push_back(column);
             walls.push_back(check ? check->wall : 0);
             // A cell without a result is neither a wall that holds nor one beyond.
-            holds.push_back(check ? check->holds : Holds::No);
+            const Holds holds = !check ? Holds::No : check->holds.value_or(Holds::Yes);
+            const bool spans = !spacing || (check && check->reaches.value_or(false));
+            pressure.push_back(holds);
+            both.push_back(holds == Holds::Yes && spans ? Holds::Yes : Holds::No);
         }
         Lightest lightest;
-        if (const auto index = LightestThatHolds(walls, holds)) {
+        if (const auto index = LightestThatHolds(walls, both)) {
             lightest.column = columns[*index];
+        } else if (options_.design && !LightestThatHolds(walls, pressure)) {
+            const bool allBeyond =
+                !pressure.empty() && std::all_of(pressure.begin(), pressure.end(),
+                                                 [](Holds h) { return h == Holds::Beyond; });
+            lightest.reason = allBeyond ? kBeyondFormula : kNoneHolds;
         } else {
-            lightest.allBeyond =
-                !holds.empty() &&
-                std::all_of(holds.begin(), holds.end(), [](Holds h) { return h == Holds::Beyond; });
+            lightest.reason = kNoneSpans;
         }
         return lightest;
     }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "properties/design/design_case.h"
+#include "properties/design/load_case.h"
 #include "properties/section/chart_quantities.h"
 #include "properties/selection/quantity_texts.h"
 #include "table_fields.h"
@@ -31,11 +32,16 @@ struct TableOptions {
     // the MAWP in the design pressure's unit.
     std::optional<DesignCase> design;
     DesignUnit pressureUnit = DesignUnit::MPa;
-    // With a design case: one record for each row and material, that of the lightest wall
-    // that holds.
+    // The load case, when one is given: the span check's columns follow the pressure's.
+    std::optional<LoadCase> load;
+    // With a design case or a spacing: one record for each row and material, that of the
+    // lightest wall that holds (and reaches the spacing).
     bool lightest = false;
 
     FieldStyle Fields() const { return {format, csvSeparator}; }
+    CaseGroups Groups() const {
+        return {design.has_value(), load.has_value(), load && load->spacing};
+    }
 };
 
 }  // namespace ferrolin

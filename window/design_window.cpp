@@ -201,7 +201,7 @@ QWidget* DesignWindow::BuildResults() {
     for (int column = 0; column < 5; ++column) {
         grid->addWidget(PlainLabel(QStringList{"", "SI", "", "US", ""}[column], box), 0, column);
     }
-    const std::span<const Quantity> design = Shown(kSheetQuantities, true).last(results_.size());
+    const QuantityList design = OfGroup(kSheetQuantities, QuantityGroup::Pressure);
     for (std::size_t row = 0; row < results_.size(); ++row) {
         const int r = static_cast<int>(row) + 1;
         grid->addWidget(PlainLabel(DecodeBytes(QuantityName(design[row])), box), r, 0);

@@ -17,7 +17,7 @@ std::vector<SheetRow> SheetRows(const SectionProperties& p, const ChartQuantitie
                                 char decimalSeparator, const DesignResults* design) {
     const CalculationResults results{p, c, design};
     std::vector<SheetRow> rows;
-    for (const Quantity quantity : Shown(kSheetQuantities, design != nullptr)) {
+    for (const Quantity quantity : Shown(kSheetQuantities, {.pressure = design != nullptr})) {
         rows.push_back({QuantityName(quantity),
                         OrDash(QuantityText(quantity, Units::Si, results, decimalSeparator)),
                         UnitOf(quantity, Units::Si, design),

@@ -75,7 +75,7 @@ std::string QuantityText(Quantity quantity, Units units, const CalculationResult
 
 std::string TableColumnList() {
     std::string list;
-    for (const Quantity quantity : Shown(kTableQuantities, false)) {
+    for (const Quantity quantity : Shown(kTableQuantities, {})) {
         const QuantityRow& row = RowOf(quantity);
         if (!list.empty()) {
             list += ", ";
@@ -88,9 +88,8 @@ std::string TableColumnList() {
     return list;
 }
 
-std::string DesignColumnList() {
-    const auto all = Shown(kTableQuantities, true);
-    const auto design = all.subspan(Shown(kTableQuantities, false).size());
+std::string ColumnList(QuantityGroup group) {
+    const QuantityList design = OfGroup(kTableQuantities, group);
     std::string list;
     for (std::size_t i = 0; i < design.size(); ++i) {
         list += i == 0 ? "" : i + 1 == design.size() ? " and " : ", ";

@@ -13,6 +13,7 @@
 
 #include "properties/design/design_case.h"
 #include "properties/design/pressure_check.h"
+#include "properties/design/span_check.h"
 #include "properties/numbers/extended.h"
 #include "properties/section/chart_quantities.h"
 #include "properties/section/section_properties.h"
@@ -42,6 +43,11 @@ enum class Quantity {
     Mawp,
     Utilisation,
     Holds,
+    Load,
+    SpanByStress,
+    SpanBySag,
+    Span,
+    Reaches,
 };
 
 // The rows a group gathers. ferrolin-table writes the groups one after the other, each in
@@ -51,6 +57,15 @@ enum class QuantityGroup {
     Window,    // the eleven numbers the window shows
     Chart,     // the three a pipe chart adds
     Pressure,  // the pressure design check, while a design case is set
+    Span,      // the span check, while a load case is set
+    Spacing,   // whether the span reaches the load case's support spacing, where it has one
+};
+
+// The groups of a user's case that are set, and so shown.
+struct CaseGroups {
+    bool pressure = false;
+    bool span = false;
+    bool spacing = false;
 };
 
 // The pressure design check of a calculation, and the units its pressures are shown in.
@@ -60,11 +75,17 @@ struct DesignResults {
     DesignUnit usPressureUnit = DesignUnit::Psi;
 };
 
+// The span check of a calculation; none where its arithmetic faulted.
+struct SpanResults {
+    std::optional<SpanCheck> check;
+};
+
 // What the quantities are read from: the results of one calculation.
 struct CalculationResults {
     const SectionProperties& section;
     const ChartQuantities& chart;
     const DesignResults* design = nullptr;  // none while no design case is set
+    const SpanResults* span = nullptr;      // none while no load case is set
 };
 
 // A quantity's value in one calculation: a number, a word ("yes", "beyond") or nothing,
@@ -106,6 +127,8 @@ using V = QuantityValue;
 constexpr QuantityGroup kWindow = QuantityGroup::Window;
 constexpr QuantityGroup kChart = QuantityGroup::Chart;
 constexpr QuantityGroup kPressure = QuantityGroup::Pressure;
+constexpr QuantityGroup kSpan = QuantityGroup::Span;
+constexpr QuantityGroup kSpacing = QuantityGroup::Spacing;
 
 inline const PressureCheck* CheckOf(const R& r) {
     return r.design != nullptr && r.design->check ? &*r.design->check : nullptr;
@@ -126,6 +149,25 @@ inline V Utilisation(const R& r) {
 inline V HoldsOf(const R& r) {
     const PressureCheck* check = CheckOf(r);
     return check != nullptr ? V::Saying(HoldsWord(check->holds)) : V{};
+}
+inline const SpanCheck* SpanCheckOf(const R& r) {
+    return r.span != nullptr && r.span->check ? &*r.span->check : nullptr;
+}
+inline V LoadOf(const R& r, bool us) {
+    const SpanCheck* check = SpanCheckOf(r);
+    return check == nullptr ? V{} : V::Of(us ? PoundsPerFoot(check->load) : check->load);
+}
+// A span in m or ft; nothing where there is none.
+inline V SpanOf(const R& r, std::optional<float> SpanCheck::*span, bool us) {
+    const SpanCheck* check = SpanCheckOf(r);
+    if (check == nullptr || !(check->*span)) {
+        return V{};
+    }
+    return V::Of(us ? Feet(*(check->*span)) : *(check->*span));
+}
+inline V ReachesOf(const R& r) {
+    const SpanCheck* check = SpanCheckOf(r);
+    return check == nullptr || !check->reaches ? V{} : V::Saying(*check->reaches ? "yes" : "no");
 }
 
 // The table of quantities, in the sheet's order. To add a quantity: a row here (and its
@@ -189,6 +231,19 @@ inline constexpr QuantityRow kRows[] = {
      F::Length, Utilisation, Utilisation},
     {Quantity::Holds, kPressure, "Holds", "Holds", "", "", "", F::Length, F::Length, HoldsOf,
      HoldsOf},
+    {Quantity::Load, kSpan, "Load", "Load", "", "kg/m", "lb/ft", F::Length, F::Length,
+     [](const R& r) { return LoadOf(r, false); }, [](const R& r) { return LoadOf(r, true); }},
+    {Quantity::SpanByStress, kSpan, "Span by stress", "Span by stress", "", "m", "ft", F::Length,
+     F::Length, [](const R& r) { return SpanOf(r, &SpanCheck::spanByStress, false); },
+     [](const R& r) { return SpanOf(r, &SpanCheck::spanByStress, true); }},
+    {Quantity::SpanBySag, kSpan, "Span by sag", "Span by sag", "", "m", "ft", F::Length, F::Length,
+     [](const R& r) { return SpanOf(r, &SpanCheck::spanBySag, false); },
+     [](const R& r) { return SpanOf(r, &SpanCheck::spanBySag, true); }},
+    {Quantity::Span, kSpan, "Span", "Span", "", "m", "ft", F::Length, F::Length,
+     [](const R& r) { return SpanOf(r, &SpanCheck::span, false); },
+     [](const R& r) { return SpanOf(r, &SpanCheck::span, true); }},
+    {Quantity::Reaches, kSpacing, "Reaches", "Reaches", "", "", "", F::Length, F::Length, ReachesOf,
+     ReachesOf},
 };
 
 inline constexpr std::size_t kCount = std::size(kRows);
@@ -207,7 +262,7 @@ static_assert(RowsFollowTheirNames(), "each row of the table stands where its Qu
 constexpr std::array<Quantity, kCount> ByGroup() {
     std::array<Quantity, kCount> order{};
     std::size_t next = 0;
-    for (const QuantityGroup group : {kWindow, kChart, kPressure}) {
+    for (const QuantityGroup group : {kWindow, kChart, kPressure, kSpan, kSpacing}) {
         for (const QuantityRow& row : kRows) {
             if (row.group == group) {
                 order[next++] = row.quantity;
@@ -233,17 +288,21 @@ constexpr std::size_t CountOf(QuantityGroup group) {
     return count;
 }
 
-// The design's rows come last in both orders, so that the rows shown without a case are
-// the first ones.
-constexpr bool PressureRowsLast() {
+// The cases' rows come last, pressure, span then spacing, so that both orders end in them
+// alike.
+constexpr bool CaseRowsLast() {
+    const std::size_t cases = CountOf(kPressure) + CountOf(kSpan) + CountOf(kSpacing);
     for (std::size_t i = 0; i < kCount; ++i) {
-        if ((kRows[i].group == kPressure) != (i >= kCount - CountOf(kPressure))) {
+        const bool ofCase =
+            kRows[i].group == kPressure || kRows[i].group == kSpan || kRows[i].group == kSpacing;
+        if (ofCase != (i >= kCount - cases) ||
+            (i > 0 && ofCase && kRows[i].group < kRows[i - 1].group)) {
             return false;
         }
     }
     return true;
 }
-static_assert(PressureRowsLast(), "the design case's rows are the table's last");
+static_assert(CaseRowsLast(), "the cases' rows are the table's last, in their groups' order");
 
 }  // namespace quantity_rows
 
@@ -254,14 +313,48 @@ inline constexpr std::array<Quantity, quantity_rows::kCount> kSheetQuantities =
     quantity_rows::InTableOrder();
 
 // ferrolin-table's order: the window's eleven numbers, the chart's three, then the design
-// check's five.
+// check's five and the span check's five.
 inline constexpr std::array<Quantity, quantity_rows::kCount> kTableQuantities =
     quantity_rows::ByGroup();
 
-// Of `order`, the quantities shown: the design check's only while a case is set.
-constexpr std::span<const Quantity> Shown(std::span<const Quantity> order, bool designSet) {
-    return designSet ? order
-                     : order.first(order.size() - quantity_rows::CountOf(QuantityGroup::Pressure));
+// Some of the quantities, in an order: a short list held by value.
+class QuantityList {
+public:
+    constexpr void Add(Quantity quantity) { items_[size_++] = quantity; }
+    constexpr std::size_t size() const { return size_; }
+    constexpr const Quantity* begin() const { return items_.data(); }
+    constexpr const Quantity* end() const { return items_.data() + size_; }
+    constexpr Quantity operator[](std::size_t i) const { return items_[i]; }
+
+private:
+    std::array<Quantity, quantity_rows::kCount> items_{};
+    std::size_t size_ = 0;
+};
+
+// Of `order`, the quantities shown: a case's only while it is set.
+constexpr QuantityList Shown(std::span<const Quantity> order, CaseGroups groups) {
+    QuantityList shown;
+    for (const Quantity quantity : order) {
+        const QuantityGroup group = quantity_rows::kRows[static_cast<std::size_t>(quantity)].group;
+        if ((group == QuantityGroup::Pressure && !groups.pressure) ||
+            (group == QuantityGroup::Span && !groups.span) ||
+            (group == QuantityGroup::Spacing && !groups.spacing)) {
+            continue;
+        }
+        shown.Add(quantity);
+    }
+    return shown;
+}
+
+// Of `order`, the quantities of `group` alone.
+constexpr QuantityList OfGroup(std::span<const Quantity> order, QuantityGroup group) {
+    QuantityList list;
+    for (const Quantity quantity : order) {
+        if (quantity_rows::kRows[static_cast<std::size_t>(quantity)].group == group) {
+            list.Add(quantity);
+        }
+    }
+    return list;
 }
 
 constexpr const QuantityRow& RowOf(Quantity quantity) {
@@ -292,7 +385,7 @@ std::string QuantityText(Quantity quantity, Units units, const CalculationResult
 // full of water), ..." in the table's order.
 std::string TableColumnList();
 
-// The design check's columns as the help lists them: "Min wall, ..., Utilisation and Holds".
-std::string DesignColumnList();
+// A group's columns as the help lists them: "Min wall, ..., Utilisation and Holds".
+std::string ColumnList(QuantityGroup group);
 
 }  // namespace ferrolin

@@ -20,7 +20,7 @@ namespace {
 // Every text of the sheet's order, SI then US, joined by blanks.
 QByteArray Texts(const SectionProperties& p, const ChartQuantities& c, Units units) {
     QByteArray texts;
-    for (const Quantity quantity : Shown(kSheetQuantities, false)) {
+    for (const Quantity quantity : Shown(kSheetQuantities, {})) {
         texts += QByteArray::fromStdString(QuantityText(quantity, units, {p, c}, '.')) + ' ';
     }
     return texts.trimmed();

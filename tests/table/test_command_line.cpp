@@ -60,7 +60,7 @@ private slots:
         QTest::newRow("all, joined values") << QStringList{"--material=stainless", "--format=tsv",
                                                            "--data=d", "--ini=i", "--output=o"}
                                             << "stainless tsv data=d ini=i output=o";
-        QTest::newRow("abbreviations") << QStringList{"--mat", "both", "--f=tsv", "--r", "--o", "o"}
+        QTest::newRow("abbreviations") << QStringList{"--mat", "both", "--f=tsv", "--r", "--ou", "o"}
                                        << "both tsv raw data= ini= output=o";
         QTest::newRow("-- ends the options")
             << QStringList{"--raw", "--"} << "carbon csv, raw data= ini= output=";
@@ -102,6 +102,9 @@ private slots:
             << QByteArray(
                    "invalid argument 'xlsx' for '--format'; valid arguments are 'csv', "
                    "'tsv'");
+        QTest::newRow("an abbreviation of two")
+            << QStringList{"--o=table.csv"}
+            << QByteArray("option '--o' is ambiguous; possibilities: '--output' '--other-load'");
         QTest::newRow("unknown separator")
             << QStringList{"--separator=|"}
             << QByteArray("invalid argument '|' for '--separator'; valid arguments are ',', ';'");

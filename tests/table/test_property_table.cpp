@@ -208,7 +208,7 @@ private slots:
                     const ChartQuantities c = CalculateChartQuantities(p, kDefaultWaterDensity);
                     const QList<QByteArray> fields =
                         records.value(1 + (row - 1) * 2 + (column - 3)).split(',');
-                    const auto quantities = Shown(kTableQuantities, false);
+                    const auto quantities = Shown(kTableQuantities, {});
                     for (std::size_t i = 0; i < quantities.size(); ++i) {
                         const float stored =
                             static_cast<float>(ValueOf(quantities[i], units, {p, c}).number);

@@ -108,7 +108,7 @@ private slots:
                 const QList<QByteArray> f = Fields(records.value(cells).chopped(1));  // CR
                 ++cells;
                 // Size, class, bore, material, the quantities, the error.
-                QCOMPARE(f.size(), 4 + int(Shown(kTableQuantities, false).size()) + 1);
+                QCOMPARE(f.size(), 4 + int(Shown(kTableQuantities, {}).size()) + 1);
                 const std::string size = Bytes(f[0]) + " " + Bytes(f[1]) + "     Wall, " +
                                          Bytes(f[4]) + "     Nom. Bore, " + Bytes(f[2]) +
                                          " mm    OD, " + Bytes(f[5]) + " mm    ID, " + Bytes(f[6]) +
@@ -579,7 +579,7 @@ private slots:
         QVERIFY2(found->chopped(1).endsWith(check), found->constData());
         // Five fields more than without a case.
         QCOMPARE(Fields(found->chopped(1)).size(),
-                 4 + int(Shown(kTableQuantities, true).size()) + 1);
+                 4 + int(Shown(kTableQuantities, {.pressure = true}).size()) + 1);
     }
 
     // A design case the program cannot take is a command line that is not its own.
@@ -616,7 +616,30 @@ private slots:
                    "invalid argument 'asme' for '--code'; valid arguments are 'b31.3', "
                    "'en13480', 'barlow'");
         QTest::newRow("the lightest of no case")
-            << QStringList{"--lightest"} << QByteArray("option '--lightest' requires --pressure");
+            << QStringList{"--lightest"}
+            << QByteArray("option '--lightest' requires --pressure or --spacing");
+        QTest::newRow("the lightest of a span without a spacing")
+            << QStringList{"--lightest", "--span=simple", "--bending-stress=100MPa"}
+            << QByteArray("option '--lightest' requires --pressure or --spacing");
+        QTest::newRow("a load option without --span")
+            << QStringList{"--sag=2mm"} << QByteArray("option '--sag' requires --span");
+        QTest::newRow("a span without a bending stress")
+            << QStringList{"--span=simple"}
+            << QByteArray("option '--span' requires --bending-stress");
+        QTest::newRow("an unknown model")
+            << QStringList{"--span=cantilever", "--bending-stress=100MPa"}
+            << QByteArray(
+                   "invalid argument 'cantilever' for '--span'; valid arguments are 'simple', "
+                   "'fixed'");
+        QTest::newRow("a density in kg/m")
+            << QStringList{"--span=simple", "--bending-stress=100MPa", "--contents=1000kg/m"}
+            << QByteArray("--contents: Contents density takes one of the units kg/m3, lb/ft3");
+        QTest::newRow("a negative insulation")
+            << QStringList{"--span=simple", "--bending-stress=100MPa", "--insulation=-5mm"}
+            << QByteArray("--insulation: Insulation thickness must not be negative");
+        QTest::newRow("a spacing of 0")
+            << QStringList{"--span=fixed", "--bending-stress=100MPa", "--spacing=0ft"}
+            << QByteArray("--spacing: Support spacing must be greater than 0");
         QTest::newRow("an ambiguous abbreviation")
             << QStringList{"--d=FERROLIN.TXT"}
             << QByteArray("option '--d' is ambiguous; possibilities: '--data' '--design-factor'");
@@ -636,13 +659,76 @@ private slots:
         QVERIFY(!QFile::exists(output));
     }
 
+    // The span check's columns through the program, on the shipped data: the worked values
+    // to the digit, in SI and in US units, given in either.
+    void spanCase_data() {
+        QTest::addColumn<QStringList>("load");
+        QTest::addColumn<QByteArray>("record");  // how the record starts
+        QTest::addColumn<QByteArray>("check");   // how it ends
+        const QStringList water{"--span=simple", "--bending-stress=2300psi", "--modulus=203gpa",
+                                "--sag=0.1in"};
+        QTest::newRow("simply supported")
+            << water << QByteArray("\"2\"\"\",Sch 40,") << QByteArray(",7.60,3.95,3.48,3.48,");
+        QTest::newRow("fixed at both ends")
+            << QStringList{"--span=fixed", "--bending-stress=15.858MPa", "--sag=2.54mm"}
+            << QByteArray("\"2\"\"\",Sch 40,") << QByteArray(",7.60,4.84,5.21,4.84,");
+        QTest::newRow("a section allowance")
+            << (water + QStringList{"--section-allowance=1.5mm"}) << QByteArray("\"2\"\"\",Sch 40,")
+            << QByteArray(",7.60,3.22,3.14,3.14,");
+        QTest::newRow("in feet, reaching 11 ft")
+            << (water + QStringList{"--units=us", "--spacing=11ft"})
+            << QByteArray("\"2\"\"\",Sch 40,") << QByteArray(",5.11,12.97,11.42,11.42,yes,");
+        QTest::newRow("not reaching 3.5 m")
+            << (water + QStringList{"--spacing=3.5m"}) << QByteArray("\"2\"\"\",Sch 40,")
+            << QByteArray(",3.95,3.48,3.48,no,");
+        QTest::newRow("empty, the bare mass")
+            << (water + QStringList{"--contents=0kg/m3"}) << QByteArray("\"2\"\"\",Sch 40,")
+            << QByteArray(",5.44,");
+    }
+
+    void spanCase() {
+        QFETCH(QStringList, load);
+        QFETCH(QByteArray, record);
+        QFETCH(QByteArray, check);
+        const Result result =
+            Run(QStringList{"--data", kShippedData, "--ini", kShippedSettings} + load);
+        QCOMPARE(result.status, 0);
+        QCOMPARE(result.errors, QByteArray());
+        const QList<QByteArray> records = result.output.split('\n');
+        const bool us = load.contains("--units=us");
+        const bool spacing = load.join(' ').contains("--spacing");
+        QVERIFY(records.first().endsWith(
+            (us ? "Load (lb/ft),Span by stress (ft),Span by sag (ft),Span (ft),"
+                : "Load (kg/m),Span by stress (m),Span by sag (m),Span (m),") +
+            QByteArray(spacing ? "Reaches,Error\r" : "Error\r")));
+        const auto found = std::find_if(records.begin(), records.end(),
+                                        [&](const QByteArray& r) { return r.startsWith(record); });
+        QVERIFY(found != records.end());
+        QVERIFY2(found->contains(check), found->constData());
+    }
+
+    // With the default contents the load is the water-filled mass, single for single.
+    void defaultContentsLoadIsWaterFilled() {
+        const Result result = Run({"--data", kShippedData, "--ini", kShippedSettings, "--raw",
+                                   "--span=simple", "--bending-stress=100MPa"});
+        QCOMPARE(result.status, 0);
+        const QList<QByteArray> records = result.output.split('\n');
+        const qsizetype waterFilled = Fields(records.first()).indexOf("Water-filled (kg/m)");
+        const qsizetype load = Fields(records.first()).indexOf("Load (kg/m)");
+        QVERIFY(waterFilled > 0 && load > 0);
+        for (qsizetype i = 1; i + 1 < records.size(); ++i) {
+            const QList<QByteArray> fields = Fields(records[i].chopped(1));
+            QCOMPARE(fields[load], fields[waterFilled]);
+        }
+    }
+
     // --lightest: one record for each row and material, the whole record of the row's
-    // lightest wall that holds (the leftmost of equal walls), or the row with the reason
-    // none holds.
+    // lightest wall that holds (and spans the spacing; the leftmost of equal walls), or the
+    // row with the reason none does. "~" stands for a record's empty number fields.
     void lightest_data() {
         QTest::addColumn<QStringList>("design");
         QTest::addColumn<QList<QByteArray>>("records");  // after the header
-        const QByteArray none = ",,,,,,,,,,,,,,,,,,,,";
+        const QByteArray none = "~";
         QTest::newRow("a tie, and a row too thin")
             << QStringList{"--pressure=5MPa", "--stress=137.9MPa", "--allowance=3mm"}
             << QList<QByteArray>{
@@ -657,6 +743,24 @@ private slots:
                    "\"6\"\"\",,150,Stainless steel" + none + "Beyond the code's formula",
                    "\"1\"\"\",,25,Carbon steel" + none + "Beyond the code's formula",
                    "\"1\"\"\",,25,Stainless steel" + none + "Beyond the code's formula"};
+        const QStringList span{"--span=simple", "--bending-stress=2300psi", "--sag=0.1in"};
+        QTest::newRow("no wall spans")
+            << (span + QStringList{"--spacing=100m"})
+            << QList<QByteArray>{
+                   "\"6\"\"\",,150,Carbon steel" + none + "No wall spans the support spacing",
+                   "\"6\"\"\",,150,Stainless steel" + none + "No wall spans the support spacing",
+                   "\"1\"\"\",,25,Carbon steel" + none + "No wall spans the support spacing",
+                   "\"1\"\"\",,25,Stainless steel" + none + "No wall spans the support spacing"};
+        // 6" spans 5 m from Sch 10 on: the lightest that also holds is Sch 40; no wall of 1"
+        // holds, which comes first.
+        QTest::newRow("holds and spans")
+            << (span + QStringList{"--spacing=5m", "--pressure=5MPa", "--stress=137.9MPa",
+                                   "--allowance=3mm"})
+            << QList<QByteArray>{
+                   "\"6\"\"\",Sch 40,150,Carbon steel,7.11,",
+                   "\"6\"\"\",Sch 40,150,Stainless steel,7.11,",
+                   "\"1\"\"\",,25,Carbon steel" + none + "No wall holds the design pressure",
+                   "\"1\"\"\",,25,Stainless steel" + none + "No wall holds the design pressure"};
     }
 
     void lightest() {
@@ -680,11 +784,13 @@ private slots:
         const QList<QByteArray> everyLines = every.output.split('\n');
         QCOMPARE(lines.takeFirst(), everyLines.first());  // the same header
         QCOMPARE(lines.size(), records.size());
+        const QByteArray empty(Fields(everyLines.first()).size() - 4, ',');
         for (qsizetype i = 0; i < lines.size(); ++i) {
-            QVERIFY2(lines[i].startsWith(records[i]), lines[i].constData());
+            QVERIFY2(lines[i].startsWith(QByteArray(records[i]).replace("~", empty)),
+                     lines[i].constData());
             QCOMPARE(Fields(lines[i].chopped(1)).size(), Fields(everyLines.first()).size());
             // The lightest wall's record is the one written without --lightest.
-            if (!lines[i].endsWith("formula\r") && !lines[i].endsWith("pressure\r")) {
+            if (!records[i].contains("~")) {
                 QVERIFY(everyLines.contains(lines[i]));
             }
         }

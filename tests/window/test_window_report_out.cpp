@@ -192,7 +192,7 @@ private slots:
         QVERIFY(f.form->Sheet != nullptr && f.form->Sheet->isVisible());
         QCOMPARE(f.form->Sheet->windowTitle(), QString("2\" Sch A, Carbon steel"));
         QTableWidget* table = f.form->Sheet->Table;
-        QCOMPARE(table->rowCount(), int(ferrolin::Shown(ferrolin::kSheetQuantities, false).size()));
+        QCOMPARE(table->rowCount(), int(ferrolin::Shown(ferrolin::kSheetQuantities, {}).size()));
         QCOMPARE(table->item(4, 0)->text(), QString("Mass"));
         QCOMPARE(table->item(4, 1)->text(), QString("5.44"));
         QCOMPARE(table->item(4, 3)->text(), QString("3.65"));
