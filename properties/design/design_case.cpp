@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <functional>
 
 #include "errors/error.h"
 #include "properties/numbers/checked_number.h"
@@ -46,7 +47,12 @@ constexpr CheckedNumber kBarsPerMegapascal{10};
 constexpr CheckedNumber kNewtonsPerPoundForce{4.4482216152605L};
 constexpr CheckedNumber kSquareMillimetresPerSquareInch{645.16L};
 constexpr CheckedNumber kMillimetresPerInch{25.4L};
+constexpr CheckedNumber kKilogramsPerPound{0.45359237L};
+constexpr CheckedNumber kCubicMetresPerCubicFoot{0.028316846592L};
+constexpr CheckedNumber kCubicMillimetresPerCubicMetre{1000000000};
+constexpr CheckedNumber kMetresPerFoot{0.3048L};
 
+// A value in `unit` in the unit the checks take: N/mm2, mm, kg/mm3, kg/m or m.
 CheckedNumber InCheckUnits(CheckedNumber x, DesignUnit unit) {
     switch (unit) {
         case DesignUnit::Bar:
@@ -55,6 +61,17 @@ CheckedNumber InCheckUnits(CheckedNumber x, DesignUnit unit) {
             return x * kNewtonsPerPoundForce / kSquareMillimetresPerSquareInch;
         case DesignUnit::Inch:
             return x * kMillimetresPerInch;
+        case DesignUnit::KilogramPerCubicMetre:
+            return x / kCubicMillimetresPerCubicMetre;
+        case DesignUnit::PoundPerCubicFoot:
+            return x * kKilogramsPerPound / kCubicMetresPerCubicFoot /
+                   kCubicMillimetresPerCubicMetre;
+        case DesignUnit::PoundPerFoot:
+            return x * kKilogramsPerPound / kMetresPerFoot;
+        case DesignUnit::GPa:
+            return x * 1000;
+        case DesignUnit::Foot:
+            return x * kMetresPerFoot;
         default:
             break;
     }
@@ -179,23 +196,29 @@ float LengthIn(float millimetres, DesignUnit unit) {
                                     : millimetres;
 }
 
-DesignValue ReadDesignInput(DesignInput input, std::string_view number, DesignUnit unit,
-                            char decimalSeparator) {
-    const std::string name(InfoOf(input).name);
+DesignValue ReadConverted(std::string_view name, std::string_view number, DesignUnit unit,
+                          char decimalSeparator,
+                          const std::function<std::string(float)>& rangeProblem) {
     Extended given = 0;
     try {
         given = TextToNumber(number, decimalSeparator);
     } catch (const Error&) {
-        return {0, name + " is not a number"};
+        return {0, std::string(name) + " is not a number"};
     }
     float value = 0;
     try {
         value = Single(InCheckUnits(CheckedNumber(given), unit));
     } catch (const Error&) {
-        return {0, name + " is too large"};
+        return {0, std::string(name) + " is too large"};
     }
-    const std::string range = RangeProblem(input, value);
-    return range.empty() ? DesignValue{value, {}} : DesignValue{0, name + range};
+    const std::string range = rangeProblem(value);
+    return range.empty() ? DesignValue{value, {}} : DesignValue{0, std::string(name) + range};
+}
+
+DesignValue ReadDesignInput(DesignInput input, std::string_view number, DesignUnit unit,
+                            char decimalSeparator) {
+    return ReadConverted(InfoOf(input).name, number, unit, decimalSeparator,
+                         [input](float value) { return RangeProblem(input, value); });
 }
 
 }  // namespace ferrolin

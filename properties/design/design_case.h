@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -111,6 +112,15 @@ struct DesignValue {
 // "... is too large" (a number no single holds).
 DesignValue ReadDesignInput(DesignInput input, std::string_view number, DesignUnit unit,
                             char decimalSeparator);
+
+// Reads `number` (in the locale's `decimalSeparator`) in `unit` as the input `name`,
+// converted to the unit the checks take (N/mm2, mm, kg/mm3, kg/m, m; each conversion one
+// checked extended operation, rounded once to single), then held to its range by
+// `rangeProblem`, which gives the words after the name that refuse a value, or nothing:
+// "<name> is not a number", "<name> is too large", "<name> must ...".
+DesignValue ReadConverted(std::string_view name, std::string_view number, DesignUnit unit,
+                          char decimalSeparator,
+                          const std::function<std::string(float)>& rangeProblem);
 
 // A stored pressure or stress (N/mm2) in `unit` (MPa, bar or psi), rounded once.
 float PressureIn(float newtonsPerSquareMillimetre, DesignUnit unit);

@@ -2,9 +2,7 @@
 
 #include <array>
 
-#include "errors/error.h"
 #include "properties/numbers/checked_number.h"
-#include "properties/numbers/text_to_number.h"
 
 namespace ferrolin {
 namespace {
@@ -40,37 +38,8 @@ constexpr bool InputsInOrder() {
 }
 static_assert(InputsInOrder(), "each input's row stands where its LoadInput says");
 
-// The units' exact definitions, each the extended number nearest the decimal.
 constexpr CheckedNumber kKilogramsPerPound{0.45359237L};
-constexpr CheckedNumber kCubicMetresPerCubicFoot{0.028316846592L};
-constexpr CheckedNumber kCubicMillimetresPerCubicMetre{1000000000};
 constexpr CheckedNumber kMetresPerFoot{0.3048L};
-constexpr CheckedNumber kMillimetresPerInch{25.4L};
-constexpr CheckedNumber kNewtonsPerPoundForce{4.4482216152605L};
-constexpr CheckedNumber kSquareMillimetresPerSquareInch{645.16L};
-
-CheckedNumber InCheckUnits(CheckedNumber x, DesignUnit unit) {
-    switch (unit) {
-        case DesignUnit::KilogramPerCubicMetre:
-            return x / kCubicMillimetresPerCubicMetre;
-        case DesignUnit::PoundPerCubicFoot:
-            return x * kKilogramsPerPound / kCubicMetresPerCubicFoot /
-                   kCubicMillimetresPerCubicMetre;
-        case DesignUnit::PoundPerFoot:
-            return x * kKilogramsPerPound / kMetresPerFoot;
-        case DesignUnit::Inch:
-            return x * kMillimetresPerInch;
-        case DesignUnit::GPa:
-            return x * 1000;
-        case DesignUnit::Psi:
-            return x * kNewtonsPerPoundForce / kSquareMillimetresPerSquareInch;
-        case DesignUnit::Foot:
-            return x * kMetresPerFoot;
-        default:
-            break;
-    }
-    return x;
-}
 
 bool Positive(LoadInput input) {
     return input == LoadInput::BendingStress || input == LoadInput::Modulus ||
@@ -91,23 +60,13 @@ std::string UnitProblem(LoadInput input) {
 
 DesignValue ReadLoadInput(LoadInput input, std::string_view number, DesignUnit unit,
                           char decimalSeparator) {
-    const std::string name(InfoOf(input).name);
-    Extended given = 0;
-    try {
-        given = TextToNumber(number, decimalSeparator);
-    } catch (const Error&) {
-        return {0, name + " is not a number"};
-    }
-    float value = 0;
-    try {
-        value = Single(InCheckUnits(CheckedNumber(given), unit));
-    } catch (const Error&) {
-        return {0, name + " is too large"};
-    }
-    if (Positive(input) ? !(value > 0) : !(value >= 0)) {
-        return {0, name + (Positive(input) ? " must be greater than 0" : " must not be negative")};
-    }
-    return {value, {}};
+    return ReadConverted(InfoOf(input).name, number, unit, decimalSeparator,
+                         [input](float value) -> std::string {
+                             if (Positive(input)) {
+                                 return value > 0 ? "" : " must be greater than 0";
+                             }
+                             return value >= 0 ? "" : " must not be negative";
+                         });
 }
 
 float PoundsPerFoot(float kilogramsPerMetre) {

@@ -21,18 +21,19 @@ window=$(wait_window $pid)
 cell_name() { /usr/bin/python3 "$probe" cellname "$1" "$2"; }
 cell_box() { /usr/bin/python3 "$probe" cellbox "$1" "$2"; }
 screen() { xwd -root -silent; }
-# The colour of a cell of the table two pixels in from its top right corner, past its text.
-cell_colour() {
+# The colour of a cell of the table two pixels in from its top right corner, past its
+# text; and its dark pixels, its text's.
+cell_pixels() {  # colour|dark, row, column
     local x y w h
-    read -r x y w h < <(cell_box "$1" "$2")
-    screen | /usr/bin/python3 "$pixels" colour $((x + w - 3)) $((y + 2))
+    read -r x y w h < <(cell_box "$2" "$3")
+    if [ "$1" = colour ]; then
+        screen | /usr/bin/python3 "$pixels" colour $((x + w - 3)) $((y + 2))
+    else
+        screen | /usr/bin/python3 "$pixels" dark "$x" "$y" "$w" "$h"
+    fi
 }
-# The dark pixels of a cell: its text's.
-cell_ink() {
-    local x y w h
-    read -r x y w h < <(cell_box "$1" "$2")
-    screen | /usr/bin/python3 "$pixels" dark "$x" "$y" "$w" "$h"
-}
+cell_colour() { cell_pixels colour "$@"; }
+cell_ink() { cell_pixels dark "$@"; }
 type_into() {  # field name, text
     local position
     position=$(/usr/bin/python3 "$probe" field "$1") || return 1
