@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "properties/design/pressure_check.h"
+#include "properties/design/span_check.h"
 #include "properties/numbers/number_formats.h"
 #include "properties/section/calculate_properties.h"
 #include "properties/section/cell_source.h"
@@ -12,7 +13,27 @@
 
 namespace ferrolin {
 
-RowMarks MarkRow(const MarkContext& context, const DesignCase& design, std::int32_t row) {
+namespace {
+
+// What a wall is, for the marks: Yes when it does what is asked (holds, spans or both),
+// Beyond where the pressure lies beyond the formula (and the pressure is asked about).
+Holds Verdict(const MarkCases& cases, const SectionProperties& p) {
+    const bool pressure = cases.by != MarkBy::Span;
+    const bool span = cases.by != MarkBy::Pressure;
+    Holds holds = Holds::Yes;
+    if (pressure) {
+        holds = CheckPressure(*cases.design, p.OutsideDiameter, p.WallThickness).holds;
+    }
+    if (span && holds == Holds::Yes) {
+        const SpanCheck check = CheckSpan(*cases.load, SpanSectionOf(p));
+        holds = check.reaches.value_or(false) ? Holds::Yes : Holds::No;
+    }
+    return holds;
+}
+
+}  // namespace
+
+RowMarks MarkRow(const MarkContext& context, const MarkCases& cases, std::int32_t row) {
     const PipeTable& table = context.table;
     const auto count = static_cast<std::size_t>(std::max(table.ColCount(), 0));
     RowMarks result{std::vector<CellMark>(count, CellMark::None), std::vector<float>(count, 0),
@@ -29,11 +50,10 @@ RowMarks MarkRow(const MarkContext& context, const DesignCase& design, std::int3
             SectionProperties properties;
             CalculateProperties(table, column, row, context.material, context.densities,
                                 context.decimalSeparator, properties);
-            const PressureCheck check =
-                CheckPressure(design, properties.OutsideDiameter, properties.WallThickness);
+            const Holds verdict = Verdict(cases, properties);
             columns.push_back(column);
             walls.push_back(properties.WallThickness);
-            holds.push_back(check.holds);
+            holds.push_back(verdict);
         } catch (const std::exception&) {
             // unmarked: marking never reports a fault
         }
@@ -52,21 +72,29 @@ RowMarks MarkRow(const MarkContext& context, const DesignCase& design, std::int3
     return result;
 }
 
-std::string RowVerdict(const MarkContext& context, const RowMarks& marks) {
+std::string RowVerdict(const MarkContext& context, const RowMarks& marks, MarkBy by) {
+    constexpr std::string_view kWhat[] = {"holds", "spans", "holds and spans"};
+    constexpr std::string_view kNone[] = {
+        "No wall of this size holds the design pressure.",
+        "No wall of this size spans the support spacing.",
+        "No wall of this size holds the design pressure and spans the support spacing.",
+    };
+    const auto mode = static_cast<std::size_t>(by);
     bool beyond = marks.anyChecked;
     for (std::size_t column = 0; column < marks.marks.size(); ++column) {
         const CellMark mark = marks.marks[column];
         if (mark == CellMark::Lightest) {
             const auto c = static_cast<std::int32_t>(column);
-            return "Lightest that holds: " + std::string(context.table.Cell(c, kHeadingRow)) +
-                   ", " + LengthFormat(marks.walls[column], context.decimalSeparator) + " mm";
+            return "Lightest that " + std::string(kWhat[mode]) + ": " +
+                   std::string(context.table.Cell(c, kHeadingRow)) + ", " +
+                   LengthFormat(marks.walls[column], context.decimalSeparator) + " mm";
         }
         if (mark != CellMark::Beyond && marks.walls[column] != 0) {
             beyond = false;  // a wall with a result that is not beyond
         }
     }
     return beyond ? "The design pressure lies beyond the code's formula for this size."
-                  : "No wall of this size holds the design pressure.";
+                  : std::string(kNone[mode]);
 }
 
 }  // namespace ferrolin

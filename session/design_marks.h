@@ -1,5 +1,6 @@
-// What the table's marking shows of a design case: for each wall cell of a row, whether
-// it holds, is the lightest of the row that does, or lies beyond the code's formula.
+// What the table's marking shows of the cases: for each wall cell of a row, whether it
+// holds the design pressure, reaches the support spacing or both (as the marking asks), is
+// the lightest of the row that does, or lies beyond the pressure code's formula.
 #pragma once
 
 #include <cstdint>
@@ -8,15 +9,24 @@
 
 #include "data/pipe_table.h"
 #include "properties/design/design_case.h"
+#include "properties/design/load_entry.h"
 #include "properties/section/material.h"
 
 namespace ferrolin {
 
 enum class CellMark : std::uint8_t {
-    None,  // not a wall, no result, or a wall that does not hold
-    Holds,
-    Lightest,  // the row's lightest wall that holds, the first of equal ones
+    None,      // not a wall, no result, or a wall that does not do what is asked
+    Holds,     // holds the pressure, reaches the spacing, or both
+    Lightest,  // the row's lightest wall that does, the first of equal ones
     Beyond,
+};
+
+// The cases the marks answer, as set: the design case for the pressure, the load case (with
+// its spacing) for the span, both for both.
+struct MarkCases {
+    MarkBy by = MarkBy::Pressure;
+    const DesignCase* design = nullptr;
+    const LoadCase* load = nullptr;
 };
 
 // How the row's cells are calculated: as a click calculates them.
@@ -35,10 +45,11 @@ struct RowMarks {
 
 // The marks of row `row`. A cell whose calculation or check faults is not marked; nothing
 // is thrown.
-RowMarks MarkRow(const MarkContext& context, const DesignCase& design, std::int32_t row);
+RowMarks MarkRow(const MarkContext& context, const MarkCases& cases, std::int32_t row);
 
-// What the design window says of a row: "Lightest that holds: Sch 40, 7.11 mm", that no
-// wall holds, or that the design pressure lies beyond the code's formula for its size.
-std::string RowVerdict(const MarkContext& context, const RowMarks& marks);
+// What the design window says of a row: "Lightest that holds: Sch 40, 7.11 mm" (or that
+// spans, or that holds and spans), that no wall does, or that the design pressure lies
+// beyond the code's formula for its size.
+std::string RowVerdict(const MarkContext& context, const RowMarks& marks, MarkBy by);
 
 }  // namespace ferrolin

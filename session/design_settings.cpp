@@ -46,6 +46,27 @@ std::string OneLine(std::string text) {
     return text;
 }
 
+struct LoadKey {
+    LoadInput input;
+    std::string_view key;
+    std::string_view unitKey;
+};
+
+// In the order they are written, the model between the allowance and the stress.
+constexpr std::array<LoadKey, 9> kLoadKeys = {{
+    {LoadInput::Contents, "Contents", "ContentsUnit"},
+    {LoadInput::Insulation, "Insulation", "InsulationUnit"},
+    {LoadInput::InsulationDensity, "InsulationDensity", "InsulationDensityUnit"},
+    {LoadInput::OtherLoad, "OtherLoad", "OtherLoadUnit"},
+    {LoadInput::SectionAllowance, "SectionAllowance", "SectionAllowanceUnit"},
+    {LoadInput::BendingStress, "BendingStress", "BendingStressUnit"},
+    {LoadInput::Modulus, "Modulus", "ModulusUnit"},
+    {LoadInput::Sag, "Sag", "SagUnit"},
+    {LoadInput::Spacing, "Spacing", "SpacingUnit"},
+}};
+constexpr std::string_view kModels[] = {"simple", "fixed"};
+constexpr std::string_view kMarks[] = {"pressure", "span", "both"};
+
 std::string JointText(const DesignEntry& entry) {
     return entry.code == DesignCode::EN13480 ? entry.Text(DesignInput::JointCoefficient)
                                              : entry.Text(DesignInput::JointFactor);
@@ -53,8 +74,9 @@ std::string JointText(const DesignEntry& entry) {
 
 }  // namespace
 
-KeptDesign ReadKeptDesign(std::string_view file, char decimalSeparator) {
-    KeptDesign kept{DefaultDesignEntry(decimalSeparator), {}};
+KeptDesign ReadKeptDesign(std::string_view file, char decimalSeparator, float water) {
+    KeptDesign kept{
+        DefaultDesignEntry(decimalSeparator), DefaultLoadEntry(water, decimalSeparator), {}};
     DesignEntry& entry = kept.entry;
     const auto read = [&](std::string_view key) {
         return ReadSettingsKey(file, kDesignSection, key);
@@ -87,10 +109,29 @@ KeptDesign ReadKeptDesign(std::string_view file, char decimalSeparator) {
     if (const auto mark = read("MarkTable")) {
         entry.markTable = *mark != "0";
     }
+    LoadEntry& load = kept.load;
+    for (const LoadKey& k : kLoadKeys) {
+        if (const auto text = read(k.key)) {
+            load.Text(k.input) = *text;
+        }
+        if (const auto unit = read(k.unitKey)) {
+            load.Unit(k.input) = UnitNamed(k.input, *unit).value_or(DesignUnit::None);
+        }
+    }
+    // An unknown model or marking keeps its default: the case stays what the user set.
+    if (const auto model = read("SpanModel")) {
+        load.model = *model == kModels[1] ? SpanModel::Fixed : SpanModel::Simple;
+    }
+    if (const auto mark = read("Mark")) {
+        for (std::size_t i = 0; i < std::size(kMarks); ++i) {
+            load.markBy = *mark == kMarks[i] ? static_cast<MarkBy>(i) : load.markBy;
+        }
+    }
     return kept;
 }
 
-std::vector<std::pair<std::string_view, std::string>> KeptDesignKeys(const DesignEntry& entry) {
+std::vector<std::pair<std::string_view, std::string>> KeptDesignKeys(const DesignEntry& entry,
+                                                                     const LoadEntry& load) {
     std::vector<std::pair<std::string_view, std::string>> keys;
     keys.emplace_back("Code", kCodeNames[static_cast<std::size_t>(entry.code)].first);
     for (const InputKey& k : kInputKeys) {
@@ -102,6 +143,14 @@ std::vector<std::pair<std::string_view, std::string>> KeptDesignKeys(const Desig
         }
     }
     keys.emplace_back("MarkTable", entry.markTable ? "1" : "0");
+    for (const LoadKey& k : kLoadKeys) {
+        if (k.input == LoadInput::BendingStress) {
+            keys.emplace_back("SpanModel", kModels[static_cast<std::size_t>(load.model)]);
+        }
+        keys.emplace_back(k.key, OneLine(load.Text(k.input)));
+        keys.emplace_back(k.unitKey, UnitText(load.Unit(k.input)));
+    }
+    keys.emplace_back("Mark", kMarks[static_cast<std::size_t>(load.markBy)]);
     return keys;
 }
 

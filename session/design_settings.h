@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "properties/design/design_entry.h"
+#include "properties/design/load_entry.h"
 
 namespace ferrolin {
 
@@ -15,16 +16,19 @@ inline constexpr std::string_view kDesignSection = "Design";
 
 struct KeptDesign {
     DesignEntry entry;
+    LoadEntry load;
     // "Code takes one of B31.3, EN13480, Barlow" where the file names another code: no
     // case then, until one is chosen.
     std::string codeProblem;
 };
 
-// The section of the settings file's text `file`; each key it lacks keeps its default. A
-// unit the input does not take is kept as none, which the case then refuses.
-KeptDesign ReadKeptDesign(std::string_view file, char decimalSeparator);
+// The section of the settings file's text `file`; each key it lacks keeps its default (the
+// contents: water of `water` kg/mm3), and a model or a marking the program does not know
+// keeps its own. A unit the input does not take is kept as none, which the case refuses.
+KeptDesign ReadKeptDesign(std::string_view file, char decimalSeparator, float water);
 
-// The section's keys and values for `entry`, in the order they are written.
-std::vector<std::pair<std::string_view, std::string>> KeptDesignKeys(const DesignEntry& entry);
+// The section's keys and values for the two cases, in the order they are written.
+std::vector<std::pair<std::string_view, std::string>> KeptDesignKeys(const DesignEntry& entry,
+                                                                     const LoadEntry& load);
 
 }  // namespace ferrolin

@@ -16,9 +16,10 @@ std::optional<StartupProblem> Session::ReadSettings(WindowFrame& frame) {
         state_.frame->CopyTo(frame);
     }
     // A case that does not read back is no case; it never stops the start-up.
-    kept_ =
-        ReadKeptDesign(ReadFileBytes(files_.settings).value_or(std::string()), decimalSeparator_);
+    kept_ = ReadKeptDesign(ReadFileBytes(files_.settings).value_or(std::string()),
+                           decimalSeparator_, WaterDensityOf(state_.settings));
     designRead_ = ReadDesignEntry(kept_.entry, decimalSeparator_);
+    loadRead_ = ReadLoadEntry(kept_.load, decimalSeparator_);
     if (!kept_.codeProblem.empty()) {
         designRead_.design.reset();
     }
@@ -70,7 +71,7 @@ ChartQuantities Session::Chart() const {
 void Session::SaveFrame(WindowFrame& frame) {
     std::vector<ProfileKey> design;
     if (designChanged_) {
-        for (auto& [key, value] : KeptDesignKeys(kept_.entry)) {
+        for (auto& [key, value] : KeptDesignKeys(kept_.entry, kept_.load)) {
             design.push_back({kDesignSection, key, std::move(value)});
         }
     }
@@ -93,6 +94,50 @@ void Session::SetDesignFields(const DesignEntry& entry, bool codeChosen) {
     designChanged_ = true;
 }
 
+void Session::SetLoadFields(const LoadEntry& entry) {
+    if (entry == kept_.load) {
+        return;
+    }
+    kept_.load = entry;
+    loadRead_ = ReadLoadEntry(entry, decimalSeparator_);
+    designChanged_ = true;
+}
+
+MarkCases Session::Marking() const {
+    return {kept_.load.markBy, designRead_.design ? &*designRead_.design : nullptr,
+            loadRead_.load ? &*loadRead_.load : nullptr};
+}
+
+bool Session::MarksTable() const { return kept_.entry.markTable && MarkedCasesSet(); }
+
+bool Session::MarkedCasesSet() const {
+    const MarkCases cases = Marking();
+    const bool spans = cases.load != nullptr && cases.load->spacing;
+    const bool pressure = cases.design != nullptr;
+    switch (cases.by) {
+        case MarkBy::Pressure:
+            return pressure;
+        case MarkBy::Span:
+            return spans;
+        case MarkBy::Both:
+            return pressure && spans;
+    }
+    return false;
+}
+
+std::optional<SpanResults> Session::LastSpan() const {
+    if (!loadRead_.load) {
+        return std::nullopt;
+    }
+    SpanResults results;
+    try {
+        results.check = CheckSpan(*loadRead_.load, SpanSectionOf(sectionProperties_));
+    } catch (const std::exception&) {
+        // no check: its rows stay empty
+    }
+    return results;
+}
+
 std::optional<DesignResults> Session::LastDesign() const {
     if (!designRead_.design) {
         return std::nullopt;
@@ -111,21 +156,20 @@ std::optional<DesignResults> Session::LastDesign() const {
 }
 
 RowMarks Session::MarksOfRow(std::int32_t row, int material) const {
-    if (!designRead_.design) {
+    if (!MarksTable()) {
         return {};
     }
     const MaterialDensities densities = DensitiesOf(state_.settings);
-    return MarkRow({state_.table, densities, material, decimalSeparator_}, *designRead_.design,
-                   row);
+    return MarkRow({state_.table, densities, material, decimalSeparator_}, Marking(), row);
 }
 
 std::string Session::LastRowVerdict() const {
-    if (!designRead_.design || !accepted_) {
+    if (!MarkedCasesSet() || !accepted_) {
         return {};
     }
     const MaterialDensities densities = DensitiesOf(state_.settings);
     const MarkContext context{state_.table, densities, calculatedMaterial_, decimalSeparator_};
-    return RowVerdict(context, MarkRow(context, *designRead_.design, accepted_->second));
+    return RowVerdict(context, MarkRow(context, Marking(), accepted_->second), kept_.load.markBy);
 }
 
 }  // namespace ferrolin

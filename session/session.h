@@ -63,12 +63,18 @@ public:
     // The fields changed: the case is read again, and kept at close. Until a code is
     // chosen, a code the settings file named and the program does not know stays no case.
     void SetDesignFields(const DesignEntry& entry, bool codeChosen = true);
-    // A case is set, and the table is to be marked with it.
-    bool MarksTable() const { return designRead_.design && kept_.entry.markTable; }
+    // The load case's fields as the user left them, what they read as, and a change of them.
+    const LoadEntry& LoadFields() const { return kept_.load; }
+    const LoadReading& LoadRead() const { return loadRead_; }
+    void SetLoadFields(const LoadEntry& entry);
+    // "Mark the table" is on and the cases it marks by are set (with a spacing for the span).
+    bool MarksTable() const;
     // The last calculation's check against the set case; none without a case. Its check is
     // none where the check's arithmetic faults.
     std::optional<DesignResults> LastDesign() const;
-    // The marks of a table row under the set case, for `material`; none without one.
+    std::optional<SpanResults> LastSpan() const;
+    // The marks of a table row under the set cases, for `material`; none while the table is
+    // not marked.
     RowMarks MarksOfRow(std::int32_t row, int material) const;
     // What the design window says of the last calculated cell's row; empty without a case
     // or a cell.
@@ -102,8 +108,13 @@ private:
     int calculatedMaterial_ = 0;
     // The last selection, when the selection rule accepted it: column and row.
     std::optional<std::pair<std::int32_t, std::int32_t>> accepted_;
+    MarkCases Marking() const;
+    // The cases the marking asks about are set, whether or not the table is marked.
+    bool MarkedCasesSet() const;
+
     KeptDesign kept_;
     DesignReading designRead_;
+    LoadReading loadRead_;
     bool designChanged_ = false;
 };
 

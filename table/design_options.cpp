@@ -157,30 +157,6 @@ constexpr std::array<std::pair<std::string_view, LoadInput>, 9> kLoadInputs = {{
     {"spacing", LoadInput::Spacing},
 }};
 
-float& FieldOf(LoadCase& load, LoadInput input) {
-    switch (input) {
-        case LoadInput::Contents:
-            return load.contents;
-        case LoadInput::Insulation:
-            return load.insulation;
-        case LoadInput::InsulationDensity:
-            return load.insulationDensity;
-        case LoadInput::OtherLoad:
-            return load.otherLoad;
-        case LoadInput::SectionAllowance:
-            return load.sectionAllowance;
-        case LoadInput::BendingStress:
-            return load.bendingStress;
-        case LoadInput::Modulus:
-            return load.modulus;
-        case LoadInput::Sag:
-            return load.sag;
-        case LoadInput::Spacing:
-            break;
-    }
-    return load.spacing.emplace();
-}
-
 // The unit "kg/m3" ends "1000kg/m3": the longest of the input's units that ends the text,
 // without regard to case.
 std::optional<std::pair<std::string_view, DesignUnit>> NumberAndUnit(LoadInput input,

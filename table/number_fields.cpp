@@ -14,11 +14,6 @@ QuantityList RecordQuantities(const TableOptions& options) {
     return Shown(kTableQuantities, options.Groups());
 }
 
-SpanSection SpanSectionOf(const SectionProperties& p) {
-    return {p.OutsideDiameter, p.WallThickness,  p.MassPerMetre,
-            p.InsideArea,      p.SectionModulus, p.MomentOfInertia};
-}
-
 void AppendNumbers(std::string& out, const SectionProperties& p, const ChartQuantities& c,
                    const DesignResults* design, const SpanResults* span,
                    const TableOptions& options) {

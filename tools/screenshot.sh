@@ -42,7 +42,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash -c '
     xdotool windowmove "$sheet" 1280 500
     xdotool windowfocus --sync "$window" key ctrl+e
     sleep 1
-    design=$(xdotool search --onlyvisible --name "^Pressure design$" | tail -1)
+    design=$(xdotool search --onlyvisible --name "^Design$" | tail -1)
     xdotool windowfocus --sync "$design" key Tab type 5
     xdotool key Tab Tab type 137.9
     xdotool key Tab Tab Tab Tab Tab ctrl+a type 3

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "clipboard_text.h"
 #include "design_colours.h"
@@ -36,7 +37,31 @@ constexpr const char* kStressHint =
 constexpr const char* kYHint =
     "B31.3's Table 304.1.1 gives 0.4 for ferritic and austenitic steels below 482 \u00B0C, "
     "and higher values above.";
-constexpr const char* kNoCase = "Enter the design pressure and the allowable stress.";
+constexpr const char* kNoCase[] = {
+    "Enter the design pressure and the allowable stress.",
+    "Enter the allowable bending stress and the support spacing.",
+    "Enter the design pressure, the allowable stress, the allowable bending stress and the "
+    "support spacing.",
+};
+constexpr const char* kMarkChoices[] = {"the pressure", "the span", "both"};
+constexpr const char* kModelNames[] = {"simply supported", "fixed at both ends"};
+constexpr const char* kSagHint =
+    "5wL\u2074/384EI simply supported, wL\u2074/384EI fixed at both ends";
+constexpr const char* kAllowanceHint =
+    "B31.3 works out sustained stresses on the wall less its allowances: the pressure case's "
+    "allowance is a good value.";
+constexpr const char* kBendingHint =
+    "What the code leaves for sustained loads after the longitudinal pressure stress.";
+constexpr const char* kModulusHint =
+    "203 GPa is carbon steel at room temperature; austenitic stainless steel is about 195 GPa.";
+// The legend by what the marks answer: a wall that does, and the lightest.
+constexpr const char* kLegend[][2] = {
+    {"The wall holds the design pressure", "The lightest wall of its size that holds (bold)"},
+    {"The wall reaches the support spacing",
+     "The lightest wall of its size that reaches it (bold)"},
+    {"The wall holds the pressure and reaches the spacing",
+     "The lightest wall of its size that does both (bold)"},
+};
 constexpr const char* kNoValue = "\u2014";
 constexpr const char* kLastCalculation = "The last calculation";
 
@@ -80,16 +105,37 @@ QLabel* Sample(CellMark mark, QWidget* parent) {
 
 DesignWindow::DesignWindow(Session& session, QWidget* parent) : QDialog(parent), session_(session) {
     setModal(false);
-    setWindowTitle("Pressure design");
-    setAccessibleName("Pressure design");
+    setWindowTitle("Design");
+    setAccessibleName("Design");
 
     auto* fields = new QGroupBox("Pressure", this);
     auto* grid = new QGridLayout(fields);
     grid->setVerticalSpacing(2);
     BuildFields(*grid);
+    auto* supports = new QGroupBox("Supports", this);
+    auto* loadGrid = new QGridLayout(supports);
+    loadGrid->setVerticalSpacing(2);
+    BuildLoadFields(*loadGrid);
+    auto* cases = new QHBoxLayout;
+    cases->addWidget(fields, 0, Qt::AlignTop);
+    cases->addWidget(supports, 0, Qt::AlignTop);
 
     MarkTable = new QCheckBox("&Mark the table", this);
     connect(MarkTable, &QCheckBox::toggled, this, &DesignWindow::FieldsChanged);
+    MarkByBox = new QComboBox(this);
+    MarkByBox->setAccessibleName("Mark by");
+    for (const char* choice : kMarkChoices) {
+        MarkByBox->addItem(choice);
+    }
+    connect(MarkByBox, &QComboBox::currentIndexChanged, this, &DesignWindow::FieldsChanged);
+    auto* marking = new QHBoxLayout;
+    marking->addWidget(MarkTable);
+    auto* markByLabel = PlainLabel("b&y", this);
+    markByLabel->setTextFormat(Qt::AutoText);  // for its mnemonic
+    markByLabel->setBuddy(MarkByBox);
+    marking->addWidget(markByLabel);
+    marking->addWidget(MarkByBox);
+    marking->addStretch(1);
 
     CopyButton = new QPushButton("&Copy", this);
     CopyButton->setAutoDefault(false);
@@ -103,8 +149,8 @@ DesignWindow::DesignWindow(Session& session, QWidget* parent) : QDialog(parent),
     buttons->addWidget(close);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(fields);
-    layout->addWidget(MarkTable);
+    layout->addLayout(cases);
+    layout->addLayout(marking);
     layout->addWidget(BuildLegend());
     layout->addWidget(BuildResults());
     layout->addStretch(1);
@@ -112,6 +158,46 @@ DesignWindow::DesignWindow(Session& session, QWidget* parent) : QDialog(parent),
 
     ShowEntry();
     ShowNotAvailable();
+}
+
+void DesignWindow::BuildLoadFields(QGridLayout& grid) {
+    ModelBox = new QComboBox(this);
+    ModelBox->setAccessibleName("Support model");
+    for (const char* name : kModelNames) {
+        ModelBox->addItem(name);
+    }
+    auto* modelLabel = PlainLabel("Support &model:", this);
+    modelLabel->setTextFormat(Qt::AutoText);  // for its mnemonic
+    modelLabel->setBuddy(ModelBox);
+    grid.addWidget(modelLabel, 0, 0);
+    grid.addWidget(ModelBox, 0, 1, 1, 2);
+    connect(ModelBox, &QComboBox::currentIndexChanged, this, &DesignWindow::FieldsChanged);
+    for (std::size_t i = 0; i < kLoadInputCount; ++i) {
+        const LoadInputInfo& info = InfoOf(static_cast<LoadInput>(i));
+        const int row = 2 + 2 * static_cast<int>(i);
+        auto* label = PlainLabel(DecodeBytes(info.name) + ":", this);
+        auto* field = new QLineEdit(this);
+        field->setAccessibleName(DecodeBytes(info.name));
+        label->setBuddy(field);
+        auto* units = new QComboBox(this);
+        units->setAccessibleName(DecodeBytes(info.name) + " unit");
+        for (const DesignUnit u : info.units) {
+            units->addItem(DecodeBytes(UnitText(u)), static_cast<int>(u));
+        }
+        LoadFields[i] = field;
+        LoadUnits[i] = units;
+        LoadProblems[i] = ProblemLabel(this);
+        grid.addWidget(label, row, 0);
+        grid.addWidget(field, row, 1);
+        grid.addWidget(units, row, 2);
+        grid.addWidget(LoadProblems[i], row + 1, 1, 1, 2);
+        connect(field, &QLineEdit::textChanged, this, &DesignWindow::FieldsChanged);
+        connect(units, &QComboBox::currentIndexChanged, this, &DesignWindow::FieldsChanged);
+    }
+    LoadFields[static_cast<std::size_t>(LoadInput::SectionAllowance)]->setToolTip(kAllowanceHint);
+    LoadFields[static_cast<std::size_t>(LoadInput::BendingStress)]->setToolTip(kBendingHint);
+    LoadFields[static_cast<std::size_t>(LoadInput::Modulus)]->setToolTip(kModulusHint);
+    LoadFields[static_cast<std::size_t>(LoadInput::Sag)]->setToolTip(kSagHint);
 }
 
 void DesignWindow::BuildFields(QGridLayout& grid) {
@@ -180,14 +266,18 @@ QWidget* DesignWindow::BuildLegend() {
     auto* legend = new QGroupBox("The table's marks", this);
     auto* grid = new QGridLayout(legend);
     const std::pair<CellMark, const char*> entries[] = {
-        {CellMark::Holds, "The wall holds the design pressure"},
-        {CellMark::Lightest, "The lightest wall of its size that holds (bold)"},
+        {CellMark::Holds, kLegend[0][0]},
+        {CellMark::Lightest, kLegend[0][1]},
         {CellMark::Beyond, "The design pressure lies beyond the code's formula (hatched)"},
     };
     int row = 0;
     for (const auto& [mark, text] : entries) {
         grid->addWidget(Sample(mark, legend), row, 0);
-        grid->addWidget(PlainLabel(text, legend), row, 1);
+        auto* label = PlainLabel(text, legend);
+        if (row < 2) {
+            legend_[static_cast<std::size_t>(row)] = label;
+        }
+        grid->addWidget(label, row, 1);
         ++row;
     }
     grid->setColumnStretch(1, 1);
@@ -201,10 +291,13 @@ QWidget* DesignWindow::BuildResults() {
     for (int column = 0; column < 5; ++column) {
         grid->addWidget(PlainLabel(QStringList{"", "SI", "", "US", ""}[column], box), 0, column);
     }
-    const QuantityList design = OfGroup(kSheetQuantities, QuantityGroup::Pressure);
+    // The checks' rows: every quantity but those without a case.
+    const QuantityList all = Shown(kSheetQuantities, {true, true, true});
+    const std::size_t first = Shown(kSheetQuantities, {}).size();
     for (std::size_t row = 0; row < results_.size(); ++row) {
         const int r = static_cast<int>(row) + 1;
-        grid->addWidget(PlainLabel(DecodeBytes(QuantityName(design[row])), box), r, 0);
+        resultNames_[row] = QuantityName(all[first + row]);
+        grid->addWidget(PlainLabel(DecodeBytes(resultNames_[row]), box), r, 0);
         for (std::size_t column = 0; column < 4; ++column) {
             auto* label = PlainLabel({}, box);
             label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -227,7 +320,7 @@ void DesignWindow::ShowEntry() {
     const DesignEntry& entry = session_.DesignFields();
     // A code the settings file named and the program does not know: none is chosen yet.
     CodeBox->setCurrentIndex(session_.DesignCodeProblem().empty() ? static_cast<int>(entry.code)
-                                                                   : -1);
+                                                                  : -1);
     for (std::size_t i = 0; i < kDesignInputCount; ++i) {
         Fields[i]->setText(DecodeBytes(entry.texts[i]));
         if (Units[i] != nullptr) {
@@ -236,6 +329,13 @@ void DesignWindow::ShowEntry() {
         }
     }
     MarkTable->setChecked(entry.markTable);
+    const LoadEntry& load = session_.LoadFields();
+    ModelBox->setCurrentIndex(static_cast<int>(load.model));
+    MarkByBox->setCurrentIndex(static_cast<int>(load.markBy));
+    for (std::size_t i = 0; i < kLoadInputCount; ++i) {
+        LoadFields[i]->setText(DecodeBytes(load.texts[i]));
+        LoadUnits[i]->setCurrentIndex(LoadUnits[i]->findData(static_cast<int>(load.units[i])));
+    }
     showing_ = false;
     ShowCodeFields();
     ShowProblems();
@@ -264,6 +364,15 @@ void DesignWindow::ShowProblems() {
     }
     CodeProblem->setText(DecodeBytes(session_.DesignCodeProblem()));
     CodeProblem->setVisible(!CodeProblem->text().isEmpty());
+    const LoadReading& load = session_.LoadRead();
+    for (std::size_t i = 0; i < kLoadInputCount; ++i) {
+        const QString problem = DecodeBytes(load.problems[i]);
+        LoadProblems[i]->setText(problem);
+        LoadProblems[i]->setVisible(!problem.isEmpty());
+    }
+    const auto by = static_cast<std::size_t>(session_.LoadFields().markBy);
+    legend_[0]->setText(kLegend[by][0]);
+    legend_[1]->setText(kLegend[by][1]);
 }
 
 void DesignWindow::FieldsChanged() {
@@ -282,6 +391,16 @@ void DesignWindow::FieldsChanged() {
     }
     entry.markTable = MarkTable->isChecked();
     session_.SetDesignFields(entry, CodeBox->currentIndex() >= 0);
+    LoadEntry load = session_.LoadFields();
+    load.model = static_cast<SpanModel>(std::max(ModelBox->currentIndex(), 0));
+    load.markBy = static_cast<MarkBy>(std::max(MarkByBox->currentIndex(), 0));
+    for (std::size_t i = 0; i < kLoadInputCount; ++i) {
+        load.texts[i] = LoadFields[i]->text().toStdString();  // UTF-8
+        load.units[i] = LoadUnits[i]->currentIndex() < 0
+                            ? DesignUnit::None
+                            : static_cast<DesignUnit>(LoadUnits[i]->currentData().toInt());
+    }
+    session_.SetLoadFields(load);
     ShowCodeFields();
     ShowProblems();
     emit CaseChanged();
@@ -290,7 +409,11 @@ void DesignWindow::FieldsChanged() {
 void DesignWindow::ShowResults(const std::vector<SheetRow>& rows, const QString& verdict) {
     rows_ = rows;
     for (std::size_t row = 0; row < results_.size(); ++row) {
-        const SheetRow* r = row < rows.size() ? &rows[row] : nullptr;
+        // A case that is not set has no rows: its quantities show none.
+        const auto found = std::find_if(rows.begin(), rows.end(), [&](const SheetRow& r) {
+            return r.quantity == resultNames_[row];
+        });
+        const SheetRow* r = found != rows.end() ? &*found : nullptr;
         results_[row][0]->setText(r != nullptr ? DecodeBytes(r->si) : kNoValue);
         results_[row][1]->setText(r != nullptr ? DecodeBytes(r->siUnit) : QString());
         results_[row][2]->setText(r != nullptr ? DecodeBytes(r->us) : kNoValue);
@@ -302,29 +425,36 @@ void DesignWindow::ShowResults(const std::vector<SheetRow>& rows, const QString&
 
 void DesignWindow::ShowCalculation(const Session& session) {
     const std::optional<DesignResults> design = session.LastDesign();
-    if (!design) {
+    const std::optional<SpanResults> span = session.LastSpan();
+    if (!design && !span) {
         ShowNotAvailable();
         return;
     }
-    // Both made before anything changes: a fault leaves the window as it was.
+    // All made before anything changes: a fault leaves the window as it was.
     std::vector<SheetRow> rows =
-        DesignSheetRows(session.Properties(), *design, session.DecimalSeparator());
+        DesignSheetRows(session.Properties(), design ? &*design : nullptr, span ? &*span : nullptr,
+                        session.DecimalSeparator());
     const QString verdict = DecodeBytes(session.LastRowVerdict());
     const QString pipe = DecodeBytes(
         SheetTitle(session.Properties(), Material(session.CalculatedMaterial()).Name()));
-    ShowResults(rows, verdict);
+    ShowResults(rows, verdict.isEmpty() ? NoCaseText() : verdict);
     resultsBox_->setTitle(QString(kLastCalculation) + ": " + pipe);
+}
+
+QString DesignWindow::NoCaseText() const {
+    return kNoCase[static_cast<std::size_t>(session_.LoadFields().markBy)];
 }
 
 void DesignWindow::ShowNotAvailable() {
     resultsBox_->setTitle(kLastCalculation);
-    ShowResults({}, session_.DesignRead().design ? DecodeBytes(kNotAvailable) : kNoCase);
+    const bool set = session_.DesignRead().design || session_.LoadRead().load;
+    ShowResults({}, set ? DecodeBytes(kNotAvailable) : NoCaseText());
 }
 
 void DesignWindow::CopyClick() {
     // The user's own texts are UTF-8, as every text the window hands the core.
-    PutOnClipboard(DecodeBytes(
-        DesignSheetText(session_.DesignFields(), rows_, Verdict->text().toStdString())));
+    PutOnClipboard(DecodeBytes(DesignSheetText(session_.DesignFields(), session_.LoadFields(),
+                                               rows_, Verdict->text().toStdString())));
 }
 
 }  // namespace ferrolin

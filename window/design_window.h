@@ -1,14 +1,17 @@
-// The design window: the pressure design case's fields, each with its unit and, while it
-// is refused, its message under it; whether the table is marked, and what the marks mean;
-// and the last calculation's check, in SI and US units, with a way to copy it all.
+// The design window: the pressure design case's fields and the load case's, each with its
+// unit and, while it is refused, its message under it; whether and by what the table is
+// marked, and what the marks mean; and the last calculation's checks, in SI and US units,
+// with a way to copy it all.
 #pragma once
 
 #include <QDialog>
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include "calculation_follower.h"
 #include "properties/design/design_entry.h"
+#include "properties/design/load_entry.h"
 #include "properties/selection/property_sheet.h"
 
 class QCheckBox;
@@ -41,7 +44,13 @@ public:
     std::array<QLineEdit*, kDesignInputCount> Fields{};
     std::array<QComboBox*, kDesignInputCount> Units{};
     std::array<QLabel*, kDesignInputCount> Problems{};
+    // By LoadInput, the same for the supports; and their model.
+    QComboBox* ModelBox = nullptr;
+    std::array<QLineEdit*, kLoadInputCount> LoadFields{};
+    std::array<QComboBox*, kLoadInputCount> LoadUnits{};
+    std::array<QLabel*, kLoadInputCount> LoadProblems{};
     QCheckBox* MarkTable = nullptr;
+    QComboBox* MarkByBox = nullptr;
     QLabel* Verdict = nullptr;
     QPushButton* CopyButton = nullptr;
 
@@ -56,6 +65,7 @@ private:
     };
 
     void BuildFields(QGridLayout& grid);
+    void BuildLoadFields(QGridLayout& grid);
     QWidget* BuildLegend();
     QWidget* BuildResults();
     // The fields as the session holds them, and their messages.
@@ -66,12 +76,17 @@ private:
     // The fields as they stand, handed to the session.
     void FieldsChanged();
     void ShowResults(const std::vector<SheetRow>& rows, const QString& verdict);
+    // What the results say until the cases the marks answer are set.
+    QString NoCaseText() const;
 
     Session& session_;
     std::array<InputRow, kDesignInputCount> inputRows_{};
     QGroupBox* resultsBox_ = nullptr;
-    // The five results: SI value and unit, US value and unit.
-    std::array<std::array<QLabel*, 4>, 5> results_{};
+    // The legend's words for a wall that does what the marks ask, and for the lightest.
+    std::array<QLabel*, 2> legend_{};
+    // The ten results: SI value and unit, US value and unit.
+    std::array<std::array<QLabel*, 4>, 10> results_{};
+    std::array<std::string_view, 10> resultNames_{};
     std::vector<SheetRow> rows_;
     bool showing_ = false;  // the fields are being filled, not typed in
 };

@@ -156,7 +156,8 @@ void TForm1::MaterialGroupClick() {
 void TForm1::MarkTable() {
     if (session_.MarksTable()) {
         model_->SetMarker(
-            [this](int row) { return session_.MarksOfRow(row, display_->MaterialIndex()).marks; });
+            [this](int row) { return session_.MarksOfRow(row, display_->MaterialIndex()).marks; },
+            session_.LoadFields().markBy);
     } else {
         model_->SetMarker(nullptr);
     }

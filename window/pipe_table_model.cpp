@@ -9,13 +9,19 @@ namespace {
 // the memory grow without end.
 constexpr std::size_t kMaxMarkedRows = 4096;
 
-// What a screen reader reads after a marked cell's text.
-QString MarkText(CellMark mark) {
+// What a screen reader reads after a marked cell's text, by what the marks answer.
+QString MarkText(CellMark mark, MarkBy by) {
+    static const char* const kDoes[] = {
+        "holds the design pressure",
+        "reaches the support spacing",
+        "holds the design pressure and reaches the support spacing",
+    };
+    const char* does = kDoes[static_cast<std::size_t>(by)];
     switch (mark) {
         case CellMark::Holds:
-            return QStringLiteral("holds the design pressure");
+            return QString::fromUtf8(does);
         case CellMark::Lightest:
-            return QStringLiteral("lightest wall that holds the design pressure");
+            return QStringLiteral("lightest wall that ") + QString::fromUtf8(does);
         case CellMark::Beyond:
             return QStringLiteral("beyond the code's formula");
         case CellMark::None:
@@ -34,8 +40,9 @@ void PipeTableModel::Refresh() {
     endResetModel();
 }
 
-void PipeTableModel::SetMarker(RowMarker marker) {
+void PipeTableModel::SetMarker(RowMarker marker, MarkBy by) {
     marker_ = std::move(marker);
+    markBy_ = by;
     marks_.clear();
 }
 
@@ -84,7 +91,8 @@ QVariant PipeTableModel::data(const QModelIndex& index, int role) const {
             // A marked cell's state after its text; an unmarked cell reads as its text.
             if (const CellMark mark = marker_ ? MarkOf(column, row) : CellMark::None;
                 mark != CellMark::None) {
-                return CellText(column, row).toString() + QStringLiteral(", ") + MarkText(mark);
+                return CellText(column, row).toString() + QStringLiteral(", ") +
+                       MarkText(mark, markBy_);
             }
             return {};
         default:

@@ -23,7 +23,9 @@ public:
     // The marks of a table row, asked for as its cells are painted or read and kept until
     // the marker changes; no marker, no marking.
     using RowMarker = std::function<std::vector<CellMark>(int tableRow)>;
-    void SetMarker(RowMarker marker);
+    // A screen reader reads each marked cell's state, after its text, in the words of what
+    // the marks answer.
+    void SetMarker(RowMarker marker, MarkBy by = MarkBy::Pressure);
 
     // Call after the table's counts or cells changed.
     void Refresh();
@@ -49,6 +51,7 @@ private:
 
     const PipeTable& table_;
     RowMarker marker_;
+    MarkBy markBy_ = MarkBy::Pressure;
     mutable std::unordered_map<int, std::vector<CellMark>> marks_;
 };
 

@@ -69,8 +69,10 @@ void PropertySheet::ShowCalculation(const Session& session) {
     // Both made before anything changes: a fault leaves the sheet as it was.
     const QString title = DecodeBytes(SheetTitle(p, Material(session.CalculatedMaterial()).Name()));
     const std::optional<DesignResults> design = session.LastDesign();
+    const std::optional<SpanResults> span = session.LastSpan();
     const std::vector<SheetRow> rows =
-        SheetRows(p, session.Chart(), session.DecimalSeparator(), design ? &*design : nullptr);
+        SheetRows(p, session.Chart(), session.DecimalSeparator(), design ? &*design : nullptr,
+                  span ? &*span : nullptr);
     rows_ = rows;
     setWindowTitle(title);
     Table->setRowCount(static_cast<int>(rows.size()));

@@ -69,6 +69,30 @@ DesignValue ReadLoadInput(LoadInput input, std::string_view number, DesignUnit u
                          });
 }
 
+float& FieldOf(LoadCase& load, LoadInput input) {
+    switch (input) {
+        case LoadInput::Contents:
+            return load.contents;
+        case LoadInput::Insulation:
+            return load.insulation;
+        case LoadInput::InsulationDensity:
+            return load.insulationDensity;
+        case LoadInput::OtherLoad:
+            return load.otherLoad;
+        case LoadInput::SectionAllowance:
+            return load.sectionAllowance;
+        case LoadInput::BendingStress:
+            return load.bendingStress;
+        case LoadInput::Modulus:
+            return load.modulus;
+        case LoadInput::Sag:
+            return load.sag;
+        case LoadInput::Spacing:
+            break;
+    }
+    return load.spacing.emplace();
+}
+
 float PoundsPerFoot(float kilogramsPerMetre) {
     return Single(Stored(kilogramsPerMetre) * kMetresPerFoot / kKilogramsPerPound);
 }

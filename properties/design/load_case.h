@@ -71,6 +71,9 @@ std::string UnitProblem(LoadInput input);
 DesignValue ReadLoadInput(LoadInput input, std::string_view number, DesignUnit unit,
                           char decimalSeparator);
 
+// The field of `load` that `input` sets; the spacing's is made present.
+float& FieldOf(LoadCase& load, LoadInput input);
+
 // A stored load per length (kg/m) in lb/ft, and a stored span (m) in ft, rounded once.
 float PoundsPerFoot(float kilogramsPerMetre);
 float Feet(float metres);

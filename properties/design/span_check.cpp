@@ -19,6 +19,11 @@ Beam BeamOf(SpanModel model) { return model == SpanModel::Fixed ? Beam{12, 1} : 
 
 }  // namespace
 
+SpanSection SpanSectionOf(const SectionProperties& p) {
+    return {p.OutsideDiameter, p.WallThickness,  p.MassPerMetre,
+            p.InsideArea,      p.SectionModulus, p.MomentOfInertia};
+}
+
 SpanCheck CheckSpan(const LoadCase& load, const SpanSection& cell) {
     const CheckedNumber D = Stored(cell.outsideDiameter);
     const CheckedNumber pi = kPiNumber;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "load_case.h"
+#include "properties/section/section_properties.h"
 
 namespace ferrolin {
 
@@ -17,6 +18,9 @@ struct SpanSection {
     float sectionModulus;
     float momentOfInertia;
 };
+
+// The section singles of a calculated cell.
+SpanSection SpanSectionOf(const SectionProperties& p);
 
 // The check of one cell, every output a stored single.
 struct SpanCheck {

@@ -14,10 +14,12 @@ std::string OrDash(std::string text) { return text.empty() ? std::string(kNoValu
 }  // namespace
 
 std::vector<SheetRow> SheetRows(const SectionProperties& p, const ChartQuantities& c,
-                                char decimalSeparator, const DesignResults* design) {
-    const CalculationResults results{p, c, design};
+                                char decimalSeparator, const DesignResults* design,
+                                const SpanResults* span) {
+    const CalculationResults results{p, c, design, span};
     std::vector<SheetRow> rows;
-    for (const Quantity quantity : Shown(kSheetQuantities, {.pressure = design != nullptr})) {
+    const CaseGroups groups{design != nullptr, span != nullptr, span != nullptr};
+    for (const Quantity quantity : Shown(kSheetQuantities, groups)) {
         rows.push_back({QuantityName(quantity),
                         OrDash(QuantityText(quantity, Units::Si, results, decimalSeparator)),
                         UnitOf(quantity, Units::Si, design),
@@ -27,16 +29,16 @@ std::vector<SheetRow> SheetRows(const SectionProperties& p, const ChartQuantitie
     return rows;
 }
 
-std::vector<SheetRow> DesignSheetRows(const SectionProperties& p, const DesignResults& design,
-                                      char decimalSeparator) {
-    std::vector<SheetRow> rows = SheetRows(p, ChartQuantities{}, decimalSeparator, &design);
-    rows.erase(rows.begin(), rows.end() - static_cast<std::ptrdiff_t>(
-                                              quantity_rows::CountOf(QuantityGroup::Pressure)));
+std::vector<SheetRow> DesignSheetRows(const SectionProperties& p, const DesignResults* design,
+                                      const SpanResults* span, char decimalSeparator) {
+    std::vector<SheetRow> rows = SheetRows(p, ChartQuantities{}, decimalSeparator, design, span);
+    rows.erase(rows.begin(),
+               rows.begin() + static_cast<std::ptrdiff_t>(Shown(kSheetQuantities, {}).size()));
     return rows;
 }
 
-std::string DesignSheetText(const DesignEntry& entry, const std::vector<SheetRow>& rows,
-                            std::string_view verdict) {
+std::string DesignSheetText(const DesignEntry& entry, const LoadEntry& load,
+                            const std::vector<SheetRow>& rows, std::string_view verdict) {
     constexpr std::string_view kCodes[] = {"B31.3", "EN 13480-3", "Barlow"};
     std::string text = "Code\t" + std::string(kCodes[static_cast<std::size_t>(entry.code)]) + "\n";
     for (std::size_t i = 0; i < kDesignInputCount; ++i) {
@@ -49,6 +51,16 @@ std::string DesignSheetText(const DesignEntry& entry, const std::vector<SheetRow
         text += entry.texts[i];
         text += '\t';
         text += UnitText(entry.units[i]);
+        text += '\n';
+    }
+    text += load.model == SpanModel::Fixed ? "Support model\tfixed at both ends\n"
+                                           : "Support model\tsimply supported\n";
+    for (std::size_t i = 0; i < kLoadInputCount; ++i) {
+        text += InfoOf(static_cast<LoadInput>(i)).name;
+        text += '\t';
+        text += load.texts[i];
+        text += '\t';
+        text += UnitText(load.units[i]);
         text += '\n';
     }
     text += SheetText(rows);

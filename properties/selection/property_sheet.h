@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "properties/design/design_entry.h"
+#include "properties/design/load_entry.h"
 #include "properties/section/chart_quantities.h"
 #include "properties/section/section_properties.h"
 #include "quantity_texts.h"
@@ -22,18 +23,21 @@ struct SheetRow {
 };
 
 // A row for each quantity, in the sheet's order: Wall to Volume, then, with a design
-// case's results, Min wall to Holds.
+// case's results, Min wall to Holds, and with a load case's, Load to Reaches.
 std::vector<SheetRow> SheetRows(const SectionProperties& p, const ChartQuantities& c,
-                                char decimalSeparator, const DesignResults* design = nullptr);
+                                char decimalSeparator, const DesignResults* design = nullptr,
+                                const SpanResults* span = nullptr);
 
-// The design check's rows alone, Min wall to Holds, for the design window.
-std::vector<SheetRow> DesignSheetRows(const SectionProperties& p, const DesignResults& design,
-                                      char decimalSeparator);
+// The checks' rows alone, Min wall to Holds (with a design case) and Load to Reaches (with
+// a load case), for the design window.
+std::vector<SheetRow> DesignSheetRows(const SectionProperties& p, const DesignResults* design,
+                                      const SpanResults* span, char decimalSeparator);
 
 // The design window's Copy: a line for the code and for each of its fields ("Design
-// pressure", its text and its unit), then the sheet's lines of `rows`, then `verdict`.
-std::string DesignSheetText(const DesignEntry& entry, const std::vector<SheetRow>& rows,
-                            std::string_view verdict);
+// pressure", its text and its unit), the same for the supports, then the sheet's lines of
+// `rows`, then `verdict`.
+std::string DesignSheetText(const DesignEntry& entry, const LoadEntry& load,
+                            const std::vector<SheetRow>& rows, std::string_view verdict);
 
 // The pipe the sheet is about: its size, class and material, "2\" Sch 40, Carbon steel".
 std::string SheetTitle(const SectionProperties& p, std::string_view materialName);

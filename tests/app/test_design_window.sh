@@ -47,8 +47,12 @@ type_into() {  # field name, text
 unmarked_colour=$(cell_colour 15 9)
 click_cell $pid 5 15
 xdotool key --window "$window" ctrl+e
-sleep 1
-design=$(xdotool search --onlyvisible --name '^Pressure design$' | head -1)
+design=""
+for _ in $(seq 50); do
+    design=$(xdotool search --onlyvisible --name '^Design$' 2>/dev/null | head -1 || true)
+    [ -n "$design" ] && break
+    sleep 0.2
+done
 [ -n "$design" ] && pass "Ctrl+E opens the design window" || fail "no design window"
 # Beside the table's left half, which the checks read.
 xdotool windowmove "$design" 900 0

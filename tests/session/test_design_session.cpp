@@ -132,7 +132,13 @@ private slots:
                             "PressureUnit=psi\nStress=137.9\nStressUnit=MPa\nAllowance=3\n"
                             "AllowanceUnit=mm\nQualityFactor=1\nWeldFactor=1\nYCoefficient=0.4\n"
                             "JointFactor=0.85\nDesignFactor=0.72\nTemperatureFactor=1\n"
-                            "Tolerance=12.5\nMarkTable=0\n; kept\n"));
+                            "Tolerance=12.5\nMarkTable=0\nContents=1000\nContentsUnit=kg/m3\n"
+                            "Insulation=0\nInsulationUnit=mm\nInsulationDensity=0\n"
+                            "InsulationDensityUnit=kg/m3\nOtherLoad=0\nOtherLoadUnit=kg/m\n"
+                            "SectionAllowance=0\nSectionAllowanceUnit=mm\nSpanModel=simple\n"
+                            "BendingStress=\nBendingStressUnit=MPa\nModulus=203\nModulusUnit=GPa\n"
+                            "Sag=2.5\nSagUnit=mm\nSpacing=\nSpacingUnit=m\nMark=pressure\n"
+                            "; kept\n"));
         Started again(s.Settings());
         // One key holds the chosen code's joint factor, which both codes' fields read back.
         entry.Text(DesignInput::JointFactor) = "0.85";

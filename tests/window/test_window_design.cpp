@@ -18,6 +18,7 @@
 
 using ferrolin::CellMark;
 using ferrolin::DesignInput;
+using ferrolin::LoadInput;
 
 namespace {
 
@@ -26,6 +27,14 @@ QLineEdit* Field(ferrolin::DesignWindow& window, DesignInput input) {
 }
 QLabel* Problem(ferrolin::DesignWindow& window, DesignInput input) {
     return window.Problems[static_cast<std::size_t>(input)];
+}
+QLineEdit* Field(ferrolin::DesignWindow& window, LoadInput input) {
+    return window.LoadFields[static_cast<std::size_t>(input)];
+}
+// Types `text` into a load field and chooses the unit `unit` of its list.
+void SetLoad(ferrolin::DesignWindow& window, LoadInput input, const char* text, const char* unit) {
+    window.LoadUnits[static_cast<std::size_t>(input)]->setCurrentText(unit);
+    Field(window, input)->setText(text);
 }
 
 // The model's index of the cell of size `size` (its first cell's text) and class `wallClass`
@@ -246,6 +255,49 @@ private slots:
         QCOMPARE(f.form->Sheet->Table->rowCount(), 14);
         QCOMPARE(window.Verdict->text(),
                  QString("Enter the design pressure and the allowable stress."));
+    }
+
+    // The supports: the span's marks, then both cases' marks, with what a screen reader reads,
+    // the window's sentence, a refused field, and the sheet's rows.
+    void marksBySpanAndBoth() {
+        WindowFixture f;
+        f.Start(kDefaultSettings, ShippedData());
+        ferrolin::DesignWindow& window = OpenDesign(f);
+        QCOMPARE(Field(window, LoadInput::Contents)->text(), QString("1000"));
+        QCOMPARE(Field(window, LoadInput::Modulus)->text(), QString("203"));
+        SetLoad(window, LoadInput::BendingStress, "2300", "psi");
+        SetLoad(window, LoadInput::Sag, "0.1", "in");
+        SetLoad(window, LoadInput::Spacing, "3.5", "m");
+        const QModelIndex sch40 = CellOf(*f.form, "2\"", "Sch 40");  // spans 3.48 m
+        const QModelIndex sch80 = CellOf(*f.form, "2\"", "Sch 80");  // spans 3.53 m
+        QCOMPARE(MarkOf(sch80), CellMark::None);  // marked by the pressure, which is not set
+        window.MarkByBox->setCurrentIndex(int(ferrolin::MarkBy::Span));
+        QCOMPARE(MarkOf(sch40), CellMark::None);
+        QCOMPARE(MarkOf(sch80), CellMark::Lightest);
+        QCOMPARE(sch80.data(Qt::AccessibleTextRole).toString(),
+                 QString("5.54, lightest wall that reaches the support spacing"));
+
+        TypeWorkedCase(window);
+        window.MarkByBox->setCurrentIndex(int(ferrolin::MarkBy::Both));
+        QCOMPARE(MarkOf(sch80), CellMark::Lightest);
+        QCOMPARE(sch80.data(Qt::AccessibleTextRole).toString(),
+                 QString("5.54, lightest wall that holds the design pressure and reaches the "
+                         "support spacing"));
+        Click(*f.form, sch40);
+        QCOMPARE(window.Verdict->text(), QString("Lightest that holds and spans: Sch 80, 5.54 mm"));
+
+        SetLoad(window, LoadInput::BendingStress, "0", "psi");
+        QCOMPARE(window.LoadProblems[size_t(LoadInput::BendingStress)]->text(),
+                 QString("Allowable bending stress must be greater than 0"));
+        QCOMPARE(MarkOf(sch80), CellMark::None);
+        SetLoad(window, LoadInput::BendingStress, "2300", "psi");
+        QTest::keyClick(f.form->StringGrid1, Qt::Key_D, Qt::ControlModifier);
+        QCOMPARE(f.form->Sheet->Table->rowCount(), 24);
+        QCOMPARE(f.form->Sheet->Table->item(19, 0)->text(), QString("Load"));
+        QCOMPARE(f.form->Sheet->Table->item(19, 1)->text(), QString("7.60"));
+        QCOMPARE(f.form->Sheet->Table->item(22, 1)->text(), QString("3.48"));
+        QCOMPARE(f.form->Sheet->Table->item(23, 1)->text(), QString("no"));
+        QVERIFY(f.boxes.messages.isEmpty());
     }
 
     // A kept case marks the table from the start; a bad one is no case, shows its message,
