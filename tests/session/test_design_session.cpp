@@ -145,6 +145,33 @@ private slots:
         QCOMPARE(again.session->DesignFields(), entry);
     }
 
+    // The load case kept beside the pressure's: read back as it was typed, a bad value no
+    // case, and the marks by what the section's Mark says.
+    void keptLoadCase_data() {
+        QTest::addColumn<QByteArray>("keys");
+        QTest::addColumn<bool>("set");
+        QTest::addColumn<QString>("marks");  // of 6"
+        const QByteArray span =
+            "BendingStress=2300\nBendingStressUnit=PSI\nSag=0.1\nSagUnit=in\nSpacing=5.7\n"
+            "SpacingUnit=m\n";
+        // Simply supported at 5.7 m, only XS (5.82 m) reaches; fixed at both ends, every wall.
+        QTest::newRow("by the pressure") << span << true << "----Lhh";
+        QTest::newRow("by the span") << span + "Mark=span\n" << true << "------L";
+        QTest::newRow("by both") << span + "Mark=both\n" << true << "------L";
+        QTest::newRow("fixed") << span + "Mark=span\nSpanModel=fixed\n" << true << "---Lhhh";
+        QTest::newRow("no bending stress") << QByteArray("Mark=span\n") << false << "";
+        QTest::newRow("a bad unit") << span + "Mark=span\nContentsUnit=kg/l\n" << false << "";
+    }
+
+    void keptLoadCase() {
+        QFETCH(QByteArray, keys);
+        QFETCH(bool, set);
+        QFETCH(QString, marks);
+        Started s(kSettings + kCase + keys);
+        QCOMPARE(bool(s.session->LoadRead().load), set);
+        QCOMPARE(Marks(s.session->MarksOfRow(1, 0)), marks);
+    }
+
     // The lightest wall that holds is the first of equal ones; a row none of whose walls
     // holds has no mark; a cell that does not calculate is left unmarked.
     void rowMarks() {
