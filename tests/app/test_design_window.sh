@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The pressure design check in the real program under a window manager: Ctrl+E opens the
-# design window, a case typed into its fields marks the table (a screen reader reads a
-# marked cell's state, the lightest wall of a row is drawn bold on the deeper tint), a
-# change of code marks it anew, and a cleared pressure gives back the table as it was.
+# The design checks in the real program under a window manager: Ctrl+E opens the design
+# window, a case typed into its fields marks the table (a screen reader reads a marked
+# cell's state, the lightest wall of a row is drawn bold on the deeper tint), a change of
+# code marks it anew, a cleared pressure gives back the table as it was, and a span case
+# marks the walls that reach the spacing and adds its rows to the property sheet.
 #   test_design_window.sh <ferrolin executable> <folder with the shipped files>
 set -euo pipefail
 source "$(dirname "$0")/x_session.sh" "$0" "$@"
@@ -96,6 +97,31 @@ sleep 0.5
 [ "$(cell_colour 16 9)" = "$unmarked_colour" ] && [ "$(cell_name 15 15)" = "10.97" ] &&
     pass "a cleared pressure gives back the unmarked table" ||
     fail "after the pressure was cleared: $(cell_colour 16 9), '$(cell_name 15 15)'"
+
+# The supports: a span case marked by the span, then the sheet's five rows read as a screen
+# reader reads them, for 2" Sch 40 (row 9, column 9); 2" Sch 80 (column 13) is the lightest
+# wall whose span reaches 3.5 m. The window comes back on the screen to be typed into.
+xdotool windowmove "$design" 300 0
+sleep 0.5
+type_into "Allowable bending stress" 15.858
+type_into "Sag limit" 2.54
+type_into "Support spacing" 3.5
+xdotool windowactivate --sync "$design" key alt+y Down
+sleep 0.5
+[ "$(cell_name 9 13)" = "5.54, lightest wall that reaches the support spacing" ] &&
+    [ "$(cell_name 9 9)" = "3.91" ] &&
+    pass "marked by the span, a screen reader reads which walls reach the spacing" ||
+    fail "marked by the span the cells read '$(cell_name 9 13)', '$(cell_name 9 9)'"
+xdotool windowmove "$design" 900 0  # off the cell to click
+sleep 0.5
+click_cell $pid 9 9
+xdotool key --window "$window" ctrl+d
+sleep 1
+rows=$(/usr/bin/python3 "$probe" sheet | tail -5)
+want=$(printf 'Load\t7.60\tkg/m\t5.11\tlb/ft\nSpan by stress\t3.95\tm\t12.97\tft\n')
+want+=$(printf '\nSpan by sag\t3.48\tm\t11.42\tft\nSpan\t3.48\tm\t11.42\tft\nReaches\tno\t\tno\t')
+[ "$rows" = "$want" ] && pass "the property sheet reads the span check's five rows" ||
+    fail "the sheet's last rows read '$rows'"
 
 kill $pid
 finish
