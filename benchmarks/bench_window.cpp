@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QScrollBar>
@@ -18,6 +19,7 @@
 
 #include "printing/qt_report_printer.h"
 #include "properties/design/design_entry.h"
+#include "properties/design/load_entry.h"
 #include "session/session.h"
 #include "window/design_window.h"
 #include "window/error_boxes.h"
@@ -160,8 +162,11 @@ BENCHMARK_CAPTURE(Scroll, WideRows, kWideRows)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Scroll, MostRows, kMostRows)->Unit(benchmark::kMillisecond);
 
 // A repaint of the table halfway down the most rows of real pipes: unmarked, or marked
-// anew after each change of the design pressure, as the design window's field makes it.
-void Marking(benchmark::State& state, bool marked) {
+// anew after each change of the design pressure (or of the support spacing), as the design
+// window's field makes it.
+enum class Marked { No, ByPressure, BySpan };
+
+void Marking(benchmark::State& state, Marked marked) {
     const ProgramFolder folder(kMostRows, true);
     ferrolin::MessageBoxes boxes;
     ferrolin::QtReportPrinter printer;
@@ -171,18 +176,22 @@ void Marking(benchmark::State& state, bool marked) {
     QScrollBar* bar = form.StringGrid1->verticalScrollBar();
     bar->setValue((bar->minimum() + bar->maximum()) / 2);
     form.DesignClick();
-    auto field = [&](ferrolin::DesignInput input) {
-        return form.Design->Fields[static_cast<std::size_t>(input)];
-    };
-    if (marked) {
-        field(ferrolin::DesignInput::Stress)->setText("137.9");
-        field(ferrolin::DesignInput::Allowance)->setText("3");
+    ferrolin::DesignWindow& window = *form.Design;
+    QLineEdit* changed = nullptr;
+    if (marked == Marked::ByPressure) {
+        window.Fields[std::size_t(ferrolin::DesignInput::Stress)]->setText("137.9");
+        window.Fields[std::size_t(ferrolin::DesignInput::Allowance)]->setText("3");
+        changed = window.Fields[std::size_t(ferrolin::DesignInput::Pressure)];
+    } else if (marked == Marked::BySpan) {
+        window.LoadFields[std::size_t(ferrolin::LoadInput::BendingStress)]->setText("15.858");
+        window.MarkByBox->setCurrentIndex(int(ferrolin::MarkBy::Span));
+        changed = window.LoadFields[std::size_t(ferrolin::LoadInput::Spacing)];
     }
-    const QString pressures[] = {"5", "6"};
+    const QString values[] = {"5", "6"};
     int next = 0;
     for (auto _ : state) {
-        if (marked) {
-            field(ferrolin::DesignInput::Pressure)->setText(pressures[next]);
+        if (changed != nullptr) {
+            changed->setText(values[next]);
             next = 1 - next;
         } else {
             form.StringGrid1->viewport()->update();
@@ -191,8 +200,9 @@ void Marking(benchmark::State& state, bool marked) {
     }
 }
 
-BENCHMARK_CAPTURE(Marking, Unmarked, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Marking, Remarked, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Marking, Unmarked, Marked::No)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Marking, Remarked, Marked::ByPressure)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Marking, RemarkedBySpan, Marked::BySpan)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -76,7 +76,7 @@ std::string JointText(const DesignEntry& entry) {
 
 KeptDesign ReadKeptDesign(std::string_view file, char decimalSeparator, float water) {
     KeptDesign kept{
-        DefaultDesignEntry(decimalSeparator), DefaultLoadEntry(water, decimalSeparator), {}};
+        DefaultDesignEntry(decimalSeparator), DefaultLoadEntry(water, decimalSeparator), {}, {}};
     DesignEntry& entry = kept.entry;
     const auto read = [&](std::string_view key) {
         return ReadSettingsKey(file, kDesignSection, key);
@@ -118,10 +118,14 @@ KeptDesign ReadKeptDesign(std::string_view file, char decimalSeparator, float wa
             load.Unit(k.input) = UnitNamed(k.input, *unit).value_or(DesignUnit::None);
         }
     }
-    // An unknown model or marking keeps its default: the case stays what the user set.
     if (const auto model = read("SpanModel")) {
-        load.model = *model == kModels[1] ? SpanModel::Fixed : SpanModel::Simple;
+        if (*model == kModels[0] || *model == kModels[1]) {
+            load.model = *model == kModels[1] ? SpanModel::Fixed : SpanModel::Simple;
+        } else {
+            kept.modelProblem = "Support model takes one of simple, fixed";
+        }
     }
+    // An unknown marking keeps its default: it is no value of a case.
     if (const auto mark = read("Mark")) {
         for (std::size_t i = 0; i < std::size(kMarks); ++i) {
             load.markBy = *mark == kMarks[i] ? static_cast<MarkBy>(i) : load.markBy;

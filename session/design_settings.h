@@ -18,13 +18,14 @@ struct KeptDesign {
     DesignEntry entry;
     LoadEntry load;
     // "Code takes one of B31.3, EN13480, Barlow" where the file names another code: no
-    // case then, until one is chosen.
+    // case then, until one is chosen; the same of the support model for the load case.
     std::string codeProblem;
+    std::string modelProblem;
 };
 
 // The section of the settings file's text `file`; each key it lacks keeps its default (the
-// contents: water of `water` kg/mm3), and a model or a marking the program does not know
-// keeps its own. A unit the input does not take is kept as none, which the case refuses.
+// contents: water of `water` kg/mm3), and a marking the program does not know keeps its
+// own. A unit the input does not take is kept as none, which the case refuses.
 KeptDesign ReadKeptDesign(std::string_view file, char decimalSeparator, float water);
 
 // The section's keys and values for the two cases, in the order they are written.

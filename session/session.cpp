@@ -20,6 +20,9 @@ std::optional<StartupProblem> Session::ReadSettings(WindowFrame& frame) {
                            decimalSeparator_, WaterDensityOf(state_.settings));
     designRead_ = ReadDesignEntry(kept_.entry, decimalSeparator_);
     loadRead_ = ReadLoadEntry(kept_.load, decimalSeparator_);
+    if (!kept_.modelProblem.empty()) {
+        loadRead_.load.reset();
+    }
     if (!kept_.codeProblem.empty()) {
         designRead_.design.reset();
     }
@@ -94,12 +97,19 @@ void Session::SetDesignFields(const DesignEntry& entry, bool codeChosen) {
     designChanged_ = true;
 }
 
-void Session::SetLoadFields(const LoadEntry& entry) {
-    if (entry == kept_.load) {
+void Session::SetLoadFields(const LoadEntry& entry, bool modelChosen) {
+    const bool modelKnown = modelChosen || kept_.modelProblem.empty();
+    if (entry == kept_.load && modelKnown == kept_.modelProblem.empty()) {
         return;
     }
     kept_.load = entry;
+    if (modelKnown) {
+        kept_.modelProblem.clear();
+    }
     loadRead_ = ReadLoadEntry(entry, decimalSeparator_);
+    if (!modelKnown) {
+        loadRead_.load.reset();
+    }
     designChanged_ = true;
 }
 

@@ -66,7 +66,10 @@ public:
     // The load case's fields as the user left them, what they read as, and a change of them.
     const LoadEntry& LoadFields() const { return kept_.load; }
     const LoadReading& LoadRead() const { return loadRead_; }
-    void SetLoadFields(const LoadEntry& entry);
+    const std::string& LoadModelProblem() const { return kept_.modelProblem; }
+    // Until a model is chosen, a model the settings file named and the program does not
+    // know stays no case.
+    void SetLoadFields(const LoadEntry& entry, bool modelChosen = true);
     // "Mark the table" is on and the cases it marks by are set (with a spacing for the span).
     bool MarksTable() const;
     // The last calculation's check against the set case; none without a case. Its check is

@@ -169,8 +169,10 @@ void DesignWindow::BuildLoadFields(QGridLayout& grid) {
     auto* modelLabel = PlainLabel("Support &model:", this);
     modelLabel->setTextFormat(Qt::AutoText);  // for its mnemonic
     modelLabel->setBuddy(ModelBox);
+    ModelProblem = ProblemLabel(this);
     grid.addWidget(modelLabel, 0, 0);
     grid.addWidget(ModelBox, 0, 1, 1, 2);
+    grid.addWidget(ModelProblem, 1, 1, 1, 2);
     connect(ModelBox, &QComboBox::currentIndexChanged, this, &DesignWindow::FieldsChanged);
     for (std::size_t i = 0; i < kLoadInputCount; ++i) {
         const LoadInputInfo& info = InfoOf(static_cast<LoadInput>(i));
@@ -330,7 +332,9 @@ void DesignWindow::ShowEntry() {
     }
     MarkTable->setChecked(entry.markTable);
     const LoadEntry& load = session_.LoadFields();
-    ModelBox->setCurrentIndex(static_cast<int>(load.model));
+    // A model the settings file named and the program does not know: none is chosen yet.
+    ModelBox->setCurrentIndex(session_.LoadModelProblem().empty() ? static_cast<int>(load.model)
+                                                                  : -1);
     MarkByBox->setCurrentIndex(static_cast<int>(load.markBy));
     for (std::size_t i = 0; i < kLoadInputCount; ++i) {
         LoadFields[i]->setText(DecodeBytes(load.texts[i]));
@@ -364,6 +368,8 @@ void DesignWindow::ShowProblems() {
     }
     CodeProblem->setText(DecodeBytes(session_.DesignCodeProblem()));
     CodeProblem->setVisible(!CodeProblem->text().isEmpty());
+    ModelProblem->setText(DecodeBytes(session_.LoadModelProblem()));
+    ModelProblem->setVisible(!ModelProblem->text().isEmpty());
     const LoadReading& load = session_.LoadRead();
     for (std::size_t i = 0; i < kLoadInputCount; ++i) {
         const QString problem = DecodeBytes(load.problems[i]);
@@ -400,7 +406,7 @@ void DesignWindow::FieldsChanged() {
                             ? DesignUnit::None
                             : static_cast<DesignUnit>(LoadUnits[i]->currentData().toInt());
     }
-    session_.SetLoadFields(load);
+    session_.SetLoadFields(load, ModelBox->currentIndex() >= 0);
     ShowCodeFields();
     ShowProblems();
     emit CaseChanged();

@@ -46,6 +46,7 @@ public:
     std::array<QLabel*, kDesignInputCount> Problems{};
     // By LoadInput, the same for the supports; and their model.
     QComboBox* ModelBox = nullptr;
+    QLabel* ModelProblem = nullptr;
     std::array<QLineEdit*, kLoadInputCount> LoadFields{};
     std::array<QComboBox*, kLoadInputCount> LoadUnits{};
     std::array<QLabel*, kLoadInputCount> LoadProblems{};
