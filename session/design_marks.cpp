@@ -17,31 +17,24 @@ namespace {
 
 // What a wall is, for the marks: Yes when it does what is asked (holds, spans or both),
 // Beyond where the pressure lies beyond the formula (and the pressure is asked about).
-Holds Verdict(const MarkCases& cases, const SectionProperties& p) {
+Holds Verdict(const MarkCases& cases, const SpanSection& cell) {
     const bool pressure = cases.by != MarkBy::Span;
     const bool span = cases.by != MarkBy::Pressure;
     Holds holds = Holds::Yes;
     if (pressure) {
-        holds = CheckPressure(*cases.design, p.OutsideDiameter, p.WallThickness).holds;
+        holds = CheckPressure(*cases.design, cell.outsideDiameter, cell.wall).holds;
     }
     if (span && holds == Holds::Yes) {
-        const SpanCheck check = CheckSpan(*cases.load, SpanSectionOf(p));
-        holds = check.reaches.value_or(false) ? Holds::Yes : Holds::No;
+        holds = CheckSpan(*cases.load, cell).reaches.value_or(false) ? Holds::Yes : Holds::No;
     }
     return holds;
 }
 
 }  // namespace
 
-RowMarks MarkRow(const MarkContext& context, const MarkCases& cases, std::int32_t row) {
+RowSections SectionsOfRow(const MarkContext& context, std::int32_t row) {
     const PipeTable& table = context.table;
-    const auto count = static_cast<std::size_t>(std::max(table.ColCount(), 0));
-    RowMarks result{std::vector<CellMark>(count, CellMark::None), std::vector<float>(count, 0),
-                    false};
-    std::vector<CellMark>& marks = result.marks;
-    std::vector<std::int32_t> columns;
-    std::vector<float> walls;
-    std::vector<Holds> holds;
+    RowSections sections(static_cast<std::size_t>(std::max(table.ColCount(), 0)));
     for (std::int32_t column = table.FixedCols(); column < table.ColCount(); ++column) {
         if (!IsThicknessCell(table.Cell(column, row), column)) {
             continue;
@@ -50,9 +43,34 @@ RowMarks MarkRow(const MarkContext& context, const MarkCases& cases, std::int32_
             SectionProperties properties;
             CalculateProperties(table, column, row, context.material, context.densities,
                                 context.decimalSeparator, properties);
-            const Holds verdict = Verdict(cases, properties);
-            columns.push_back(column);
-            walls.push_back(properties.WallThickness);
+            sections[static_cast<std::size_t>(column)] = SpanSectionOf(properties);
+        } catch (const std::exception&) {
+            // no section, no mark: marking never reports a fault
+        }
+    }
+    return sections;
+}
+
+RowMarks MarkRow(const MarkContext& context, const MarkCases& cases, std::int32_t row) {
+    return MarkRow(SectionsOfRow(context, row), cases);
+}
+
+RowMarks MarkRow(const RowSections& sections, const MarkCases& cases) {
+    const std::size_t count = sections.size();
+    RowMarks result{std::vector<CellMark>(count, CellMark::None), std::vector<float>(count, 0),
+                    false};
+    std::vector<CellMark>& marks = result.marks;
+    std::vector<std::int32_t> columns;
+    std::vector<float> walls;
+    std::vector<Holds> holds;
+    for (std::size_t column = 0; column < count; ++column) {
+        if (!sections[column]) {
+            continue;
+        }
+        try {
+            const Holds verdict = Verdict(cases, *sections[column]);
+            columns.push_back(static_cast<std::int32_t>(column));
+            walls.push_back(sections[column]->wall);
             holds.push_back(verdict);
         } catch (const std::exception&) {
             // unmarked: marking never reports a fault

@@ -4,12 +4,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "data/pipe_table.h"
 #include "properties/design/design_case.h"
 #include "properties/design/load_entry.h"
+#include "properties/design/span_check.h"
 #include "properties/section/material.h"
 
 namespace ferrolin {
@@ -43,9 +45,16 @@ struct RowMarks {
     bool anyChecked = false;      // some wall of the row has a result
 };
 
-// The marks of row `row`. A cell whose calculation or check faults is not marked; nothing
-// is thrown.
+// The section singles of a row's wall cells, by table column: none where a cell is no wall
+// or its calculation faults. They hold for every case, so a change of case needs only the
+// checks.
+using RowSections = std::vector<std::optional<SpanSection>>;
+RowSections SectionsOfRow(const MarkContext& context, std::int32_t row);
+
+// The marks of row `row`, or of a row's sections. A cell whose calculation or check faults
+// is not marked; nothing is thrown.
 RowMarks MarkRow(const MarkContext& context, const MarkCases& cases, std::int32_t row);
+RowMarks MarkRow(const RowSections& sections, const MarkCases& cases);
 
 // What the design window says of a row: "Lightest that holds: Sch 40, 7.11 mm" (or that
 // spans, or that holds and spans), that no wall does, or that the design pressure lies

@@ -169,8 +169,19 @@ RowMarks Session::MarksOfRow(std::int32_t row, int material) const {
     if (!MarksTable()) {
         return {};
     }
-    const MaterialDensities densities = DensitiesOf(state_.settings);
-    return MarkRow({state_.table, densities, material, decimalSeparator_}, Marking(), row);
+    const std::int64_t key = static_cast<std::int64_t>(material) << 32 | row;
+    auto found = sections_.find(key);
+    if (found == sections_.end()) {
+        if (sections_.size() >= kMaxSectionRows) {
+            sections_.clear();
+        }
+        const MaterialDensities densities = DensitiesOf(state_.settings);
+        found = sections_
+                    .emplace(key, SectionsOfRow(
+                                      {state_.table, densities, material, decimalSeparator_}, row))
+                    .first;
+    }
+    return MarkRow(found->second, Marking());
 }
 
 std::string Session::LastRowVerdict() const {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -114,6 +115,11 @@ private:
     MarkCases Marking() const;
     // The cases the marking asks about are set, whether or not the table is marked.
     bool MarkedCasesSet() const;
+
+    // The sections of the rows marked so far, by material and row: the table and the
+    // densities never change after start-up. Kept for a few pages' rows at most.
+    mutable std::unordered_map<std::int64_t, RowSections> sections_;
+    static constexpr std::size_t kMaxSectionRows = 4096;
 
     KeptDesign kept_;
     DesignReading designRead_;
