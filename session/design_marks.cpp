@@ -51,10 +51,6 @@ RowSections SectionsOfRow(const MarkContext& context, std::int32_t row) {
     return sections;
 }
 
-RowMarks MarkRow(const MarkContext& context, const MarkCases& cases, std::int32_t row) {
-    return MarkRow(SectionsOfRow(context, row), cases);
-}
-
 RowMarks MarkRow(const RowSections& sections, const MarkCases& cases) {
     const std::size_t count = sections.size();
     RowMarks result{std::vector<CellMark>(count, CellMark::None), std::vector<float>(count, 0),

@@ -51,9 +51,8 @@ struct RowMarks {
 using RowSections = std::vector<std::optional<SpanSection>>;
 RowSections SectionsOfRow(const MarkContext& context, std::int32_t row);
 
-// The marks of row `row`, or of a row's sections. A cell whose calculation or check faults
-// is not marked; nothing is thrown.
-RowMarks MarkRow(const MarkContext& context, const MarkCases& cases, std::int32_t row);
+// The marks of a row from its sections. A cell whose check faults is not marked; nothing is
+// thrown.
 RowMarks MarkRow(const RowSections& sections, const MarkCases& cases);
 
 // What the design window says of a row: "Lightest that holds: Sch 40, 7.11 mm" (or that

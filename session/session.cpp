@@ -169,6 +169,10 @@ RowMarks Session::MarksOfRow(std::int32_t row, int material) const {
     if (!MarksTable()) {
         return {};
     }
+    return MarkRow(SectionsOf(row, material), Marking());
+}
+
+const RowSections& Session::SectionsOf(std::int32_t row, int material) const {
     const std::int64_t key = static_cast<std::int64_t>(material) << 32 | row;
     auto found = sections_.find(key);
     if (found == sections_.end()) {
@@ -181,7 +185,7 @@ RowMarks Session::MarksOfRow(std::int32_t row, int material) const {
                                       {state_.table, densities, material, decimalSeparator_}, row))
                     .first;
     }
-    return MarkRow(found->second, Marking());
+    return found->second;
 }
 
 std::string Session::LastRowVerdict() const {
@@ -190,7 +194,9 @@ std::string Session::LastRowVerdict() const {
     }
     const MaterialDensities densities = DensitiesOf(state_.settings);
     const MarkContext context{state_.table, densities, calculatedMaterial_, decimalSeparator_};
-    return RowVerdict(context, MarkRow(context, Marking(), accepted_->second), kept_.load.markBy);
+    return RowVerdict(context,
+                      MarkRow(SectionsOf(accepted_->second, calculatedMaterial_), Marking()),
+                      kept_.load.markBy);
 }
 
 }  // namespace ferrolin

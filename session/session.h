@@ -113,6 +113,8 @@ private:
     // The last selection, when the selection rule accepted it: column and row.
     std::optional<std::pair<std::int32_t, std::int32_t>> accepted_;
     MarkCases Marking() const;
+    // The sections of a row's walls in `material`, calculated once and kept.
+    const RowSections& SectionsOf(std::int32_t row, int material) const;
     // The cases the marking asks about are set, whether or not the table is marked.
     bool MarkedCasesSet() const;
 

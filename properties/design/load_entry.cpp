@@ -31,9 +31,7 @@ LoadEntry DefaultLoadEntry(float water, char decimalSeparator) {
         Shortest(Single(Stored(water) * CheckedNumber(1000000000)), decimalSeparator);
     entry.Text(LoadInput::BendingStress).clear();
     entry.Text(LoadInput::Modulus) = "203";
-    entry.Text(LoadInput::Sag) =
-        decimalSeparator == '.' ? "2.5" : std::string("2") + decimalSeparator + "5";
-    entry.Unit(LoadInput::Sag) = DesignUnit::Millimetre;
+    entry.Text(LoadInput::Sag) = Shortest(2.5f, decimalSeparator);
     entry.Text(LoadInput::Spacing).clear();
     return entry;
 }
