@@ -18,13 +18,17 @@ std::string StoredText(std::string_view cell) {
     return std::string(cell.substr(0, kMaxStoredText));
 }
 
-float InsideDiameterOf(CheckedNumber D, CheckedNumber t) { return Single(D - 2 * t); }
+// Inlined: called, each passes its extended arguments through memory, which made the
+// whole calculation some 40 % slower in bench_core.
+[[gnu::always_inline]] inline float InsideDiameterOf(CheckedNumber D, CheckedNumber t) {
+    return Single(D - 2 * t);
+}
 
 // Z and I from the stored outside and inside diameters.
-float SectionModulusOf(CheckedNumber D, CheckedNumber d) {
+[[gnu::always_inline]] inline float SectionModulusOf(CheckedNumber D, CheckedNumber d) {
     return Single((FourthPower(D) - FourthPower(d)) * (kPiNumber / (32 * D)));
 }
-float MomentOfInertiaOf(CheckedNumber D, CheckedNumber d) {
+[[gnu::always_inline]] inline float MomentOfInertiaOf(CheckedNumber D, CheckedNumber d) {
     return Single((FourthPower(D) - FourthPower(d)) * kPiOver64Number);
 }
 
