@@ -22,12 +22,16 @@ BUILD_PACKAGES=(cmake g++ make qt6-base-dev libxcb1-dev libbenchmark-dev fonts-l
 # window manager and the tools to drive it and read its windows, PDF tools to read printed
 # pages back, a printing system with a PDF printer, the accessibility buses and the Python
 # client that reads the window as a screen reader does, the locales for a comma-decimal
-# run, and a Wayland compositor with Qt's Wayland platform for a native Wayland run.
+# run, a Wayland compositor with Qt's Wayland platform for a native Wayland run, and xwd
+# (x11-apps) to read the colours the window draws.
 TEST_PACKAGES=(xvfb xauth xdotool openbox wmctrl x11-utils poppler-utils cups
                printer-driver-cups-pdf dbus-x11 at-spi2-core python3-pyatspi locales
-               desktop-file-utils xclip weston qt6-wayland)
+               desktop-file-utils xclip weston qt6-wayland x11-apps)
 # The fuzz targets are built with Clang and its libFuzzer runtime.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# What the maintainers' tools need beyond the tests' packages, installed by the tools that
+# use them: ImageMagick's convert for tools/screenshot.sh.
+TOOL_PACKAGES=(xvfb xauth xdotool x11-apps imagemagick)
 
 # Generates the named locale (as de_DE.UTF-8) where it is not there yet.
 ensure_locale() {

@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-ensure_packages xvfb xauth xdotool x11-apps imagemagick
+ensure_packages "${TOOL_PACKAGES[@]}"
 output=$(realpath -m "${1:-docs/screenshot.png}")
 menu=$(realpath -m "${2:-docs/print-menu.png}")
 sheet=$(realpath -m "${3:-docs/property-sheet.png}")

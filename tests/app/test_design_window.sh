@@ -8,6 +8,7 @@
 set -euo pipefail
 source "$(dirname "$0")/x_session.sh" "$0" "$@"
 source "$(dirname "$0")/accessibility.sh"
+require_tools xwd:x11-apps  # reads the colours the window draws
 start_window_manager
 executable=$1
 dist=$2

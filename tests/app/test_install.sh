@@ -5,9 +5,9 @@
 set -euo pipefail
 build=$1
 # Starting the installed program needs a virtual X server and a way to find its window.
-for tool in xvfb-run xdotool; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed"
+for pair in xvfb-run:xvfb xdotool:xdotool; do
+    if ! command -v "${pair%%:*}" >/dev/null; then
+        echo "SKIP: ${pair%%:*} is not installed (package ${pair#*:}; scripts/test installs it)"
         exit 77
     fi
 done

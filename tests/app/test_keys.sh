@@ -6,7 +6,7 @@
 #   test_keys.sh <ferrolin executable> <folder with the shipped files>
 set -euo pipefail
 if ! command -v xclip >/dev/null; then
-    echo "SKIP: xclip is not installed"
+    echo "SKIP: xclip is not installed (package xclip; scripts/test installs it)"
     exit 77
 fi
 source "$(dirname "$0")/x_session.sh" "$0" "$@"

@@ -3,13 +3,18 @@
 # the calling script under xvfb-run.
 #   source x_session.sh "$0" "$@"
 # Without the virtual X server or the tool that presses keys there is nothing to run: the
-# script exits 77, which ctest counts as skipped.
-for tool in xvfb-run xdotool; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed"
-        exit 77
-    fi
-done
+# script exits 77, which ctest counts as skipped, and names the package that brings the tool.
+#   require_tools tool:package ...
+require_tools() {
+    local pair
+    for pair in "$@"; do
+        if ! command -v "${pair%%:*}" >/dev/null; then
+            echo "SKIP: ${pair%%:*} is not installed (package ${pair#*:}; scripts/test installs it)"
+            exit 77
+        fi
+    done
+}
+require_tools xvfb-run:xvfb xdotool:xdotool
 if [ -z "${FERROLIN_UNDER_XVFB:-}" ]; then
     export FERROLIN_UNDER_XVFB=1
     # -noreset: the server would otherwise reset whenever its last client leaves, and
@@ -38,13 +43,7 @@ finish() {
 # Starts openbox on the virtual display and waits for it, as a user's desktop would have
 # a window manager; exits 77 (skipped) when openbox or wmctrl is missing.
 start_window_manager() {
-    local tool
-    for tool in openbox wmctrl; do
-        if ! command -v "$tool" >/dev/null; then
-            echo "SKIP: $tool is not installed"
-            exit 77
-        fi
-    done
+    require_tools openbox:openbox wmctrl:wmctrl
     openbox --sm-disable >/dev/null 2>&1 &
     for _ in $(seq 50); do wmctrl -m >/dev/null 2>&1 && return 0; sleep 0.2; done
     echo "FAIL: the window manager did not start"

@@ -10,6 +10,8 @@ import sys
 
 
 def read_dump(data):
+    if len(data) < 100:
+        sys.exit("no window dump on standard input: is xwd (package x11-apps) installed?")
     fields = struct.unpack(">25I", data[:100])
     header_size, bits_per_pixel, bytes_per_line = fields[0], fields[11], fields[12]
     byte_order, masks, colours = fields[7], fields[14:17], fields[19]

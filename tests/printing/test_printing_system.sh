@@ -8,9 +8,9 @@ dist=$2
 queue=FerrolinTestPDF
 output="$HOME/PDF"
 
-for tool in cupsd lpadmin lpstat pdfinfo; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed"
+for pair in cupsd:cups lpadmin:cups-client lpstat:cups-client pdfinfo:poppler-utils; do
+    if ! command -v "${pair%%:*}" >/dev/null; then
+        echo "SKIP: ${pair%%:*} is not installed (package ${pair#*:}; scripts/test installs it)"
         exit 77
     fi
 done
