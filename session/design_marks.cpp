@@ -4,30 +4,51 @@
 #include <exception>
 #include <optional>
 
+#include "errors/error_message.h"
 #include "properties/design/pressure_check.h"
 #include "properties/design/span_check.h"
 #include "properties/numbers/number_formats.h"
 #include "properties/section/calculate_properties.h"
 #include "properties/section/cell_source.h"
+#include "properties/selection/case_results.h"
 #include "properties/selection/selection.h"
 
 namespace ferrolin {
 
 namespace {
 
-// What a wall is, for the marks: Yes when it does what is asked (holds, spans or both),
-// Beyond where the pressure lies beyond the formula (and the pressure is asked about).
-Holds Verdict(const MarkCases& cases, const SpanSection& cell) {
+// What the checks the marks ask for make of a calculated wall: whether it does what is
+// asked (holds, spans or both) and the pressure's word, or why it has no result.
+WallCandidate Checked(const MarkCases& cases, const SpanSection& cell) {
+    using Result = WallCandidate::Result;
+    WallCandidate wall;
+    wall.wall = cell.wall;
     const bool pressure = cases.by != MarkBy::Span;
     const bool span = cases.by != MarkBy::Pressure;
-    Holds holds = Holds::Yes;
+    const DesignResults design =
+        pressure ? CheckDesignOf(*cases.design, cell.outsideDiameter, cell.wall,
+                                 cases.siPressureUnit, DesignUnit::Psi)
+                 : DesignResults{};
+    if (const CheckFault* fault = FirstFault(pressure ? &design : nullptr, nullptr)) {
+        wall.result = fault->kind == CheckFault::Kind::NoDesign ? Result::NoDesign : Result::Failed;
+        wall.message = fault->message;
+        return wall;
+    }
     if (pressure) {
-        holds = CheckPressure(*cases.design, cell.outsideDiameter, cell.wall).holds;
+        wall.holds = design.check->holds;
     }
-    if (span && holds == Holds::Yes) {
-        holds = CheckSpan(*cases.load, cell).reaches.value_or(false) ? Holds::Yes : Holds::No;
+    wall.does = wall.holds == Holds::Yes;
+    if (span && wall.does) {
+        const SpanResults spans = CheckSpanOf(*cases.load, cell);
+        if (const CheckFault* fault = FirstFault(nullptr, &spans)) {
+            wall.result =
+                fault->kind == CheckFault::Kind::NoDesign ? Result::NoDesign : Result::Failed;
+            wall.message = fault->message;
+            return wall;
+        }
+        wall.does = spans.check->reaches.value_or(false);
     }
-    return holds;
+    return wall;
 }
 
 }  // namespace
@@ -35,53 +56,71 @@ Holds Verdict(const MarkCases& cases, const SpanSection& cell) {
 RowSections SectionsOfRow(const MarkContext& context, std::int32_t row) {
     const PipeTable& table = context.table;
     RowSections sections(static_cast<std::size_t>(std::max(table.ColCount(), 0)));
+    const bool stainless = Material(context.material).Stainless();
     for (std::int32_t column = table.FixedCols(); column < table.ColCount(); ++column) {
         if (!IsThicknessCell(table.Cell(column, row), column)) {
             continue;
         }
+        RowCell& cell = sections[static_cast<std::size_t>(column)];
+        cell.wall = true;
+        cell.standing =
+            context.stainlessClasses.StandingOf(table.Cell(column, kHeadingRow), stainless);
         try {
             SectionProperties properties;
             CalculateProperties(table, column, row, context.material, context.densities,
                                 context.decimalSeparator, properties);
-            sections[static_cast<std::size_t>(column)] = SpanSectionOf(properties);
-        } catch (const std::exception&) {
-            // no section, no mark: marking never reports a fault
+            cell.section = SpanSectionOf(properties);
+        } catch (const std::exception& error) {
+            cell.fault = WithFullStop(MessageOf(error));  // no section, no mark
         }
     }
     return sections;
 }
 
 RowMarks MarkRow(const RowSections& sections, const MarkCases& cases) {
+    using Result = WallCandidate::Result;
     const std::size_t count = sections.size();
     RowMarks result{std::vector<CellMark>(count, CellMark::None), std::vector<float>(count, 0),
-                    false};
-    std::vector<CellMark>& marks = result.marks;
-    std::vector<std::int32_t> columns;
-    std::vector<float> walls;
-    std::vector<Holds> holds;
+                    std::vector<std::string_view>(count), {}};
+    std::vector<std::size_t> columns;
+    std::vector<WallCandidate> walls;
     for (std::size_t column = 0; column < count; ++column) {
-        if (!sections[column]) {
+        const RowCell& cell = sections[column];
+        if (!cell.wall) {
             continue;
         }
-        try {
-            const Holds verdict = Verdict(cases, *sections[column]);
-            columns.push_back(static_cast<std::int32_t>(column));
-            walls.push_back(sections[column]->wall);
-            holds.push_back(verdict);
-        } catch (const std::exception&) {
-            // unmarked: marking never reports a fault
+        WallCandidate wall;
+        if (cell.standing == StainlessClasses::Standing::LeftOut) {
+            wall.result = Result::LeftOut;
+        } else if (!cell.section) {
+            wall.result = Result::Failed;
+            wall.message = cell.fault;
+        } else {
+            wall = Checked(cases, *cell.section);
+            wall.preferred = cell.standing == StainlessClasses::Standing::Preferred;
         }
+        columns.push_back(column);
+        walls.push_back(std::move(wall));
     }
-    result.anyChecked = !columns.empty();
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        result.walls[static_cast<std::size_t>(columns[i])] = walls[i];
-        CellMark& mark = marks[static_cast<std::size_t>(columns[i])];
-        mark = holds[i] == Holds::Yes      ? CellMark::Holds
-               : holds[i] == Holds::Beyond ? CellMark::Beyond
-                                           : CellMark::None;
+    for (std::size_t i = 0; i < walls.size(); ++i) {
+        const std::size_t column = columns[i];
+        const WallCandidate& wall = walls[i];
+        if (wall.result == Result::NoDesign) {
+            result.marks[column] = CellMark::NoCheck;
+            result.why[column] =
+                *WhyNoDesignResult(sections[column].section->outsideDiameter, wall.wall);
+        }
+        if (wall.result != Result::Checked) {
+            continue;
+        }
+        result.walls[column] = wall.wall;
+        result.marks[column] = wall.does                    ? CellMark::Holds
+                               : wall.holds == Holds::Beyond ? CellMark::Beyond
+                                                             : CellMark::None;
     }
-    if (const std::optional<std::size_t> lightest = LightestThatHolds(walls, holds)) {
-        marks[static_cast<std::size_t>(columns[*lightest])] = CellMark::Lightest;
+    result.choice = ChooseLightest(walls, cases.by != MarkBy::Span);
+    if (result.choice.lightest) {
+        result.marks[columns[*result.choice.lightest]] = CellMark::Lightest;
     }
     return result;
 }
@@ -94,21 +133,38 @@ std::string RowVerdict(const MarkContext& context, const RowMarks& marks, MarkBy
         "No wall of this size holds the design pressure and spans the support spacing.",
     };
     const auto mode = static_cast<std::size_t>(by);
-    bool beyond = marks.anyChecked;
-    for (std::size_t column = 0; column < marks.marks.size(); ++column) {
-        const CellMark mark = marks.marks[column];
-        if (mark == CellMark::Lightest) {
-            const auto c = static_cast<std::int32_t>(column);
-            return "Lightest that " + std::string(kWhat[mode]) + ": " +
-                   std::string(context.table.Cell(c, kHeadingRow)) + ", " +
-                   LengthFormat(marks.walls[column], context.decimalSeparator) + " mm";
+    const RowChoice& choice = marks.choice;
+    std::string verdict;
+    switch (choice.reason) {
+        case RowReason::Named: {
+            const auto column = static_cast<std::size_t>(std::find(marks.marks.begin(),
+                                                                   marks.marks.end(),
+                                                                   CellMark::Lightest) -
+                                                         marks.marks.begin());
+            verdict = "Lightest that " + std::string(kWhat[mode]) + ": " +
+                      std::string(context.table.Cell(static_cast<std::int32_t>(column),
+                                                     kHeadingRow)) +
+                      ", " + LengthFormat(marks.walls[column], context.decimalSeparator) + " mm";
+            if (choice.failed > 0) {
+                verdict += ".";
+            }
+            break;
         }
-        if (mark != CellMark::Beyond && marks.walls[column] != 0) {
-            beyond = false;  // a wall with a result that is not beyond
-        }
+        case RowReason::NoResult:
+            // The first wall's own reason, as a click on it would say.
+            return WithFullStop("No wall of this size could be checked: " + choice.message);
+        case RowReason::Beyond:
+            verdict = "The design pressure lies beyond the code's formula for this size.";
+            break;
+        case RowReason::NoneHolds:
+        case RowReason::NoneSpans:
+            verdict = kNone[mode];
+            break;
     }
-    return beyond ? "The design pressure lies beyond the code's formula for this size."
-                  : std::string(kNone[mode]);
+    if (choice.failed > 0) {
+        verdict += " " + UncalculatedWalls(choice.failed) + ".";
+    }
+    return verdict;
 }
 
 }  // namespace ferrolin

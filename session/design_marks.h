@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/pipe_table.h"
 #include "properties/design/design_case.h"
 #include "properties/design/load_entry.h"
+#include "properties/design/row_choice.h"
 #include "properties/design/span_check.h"
 #include "properties/section/material.h"
 
@@ -21,34 +23,47 @@ enum class CellMark : std::uint8_t {
     Holds,     // holds the pressure, reaches the spacing, or both
     Lightest,  // the row's lightest wall that does, the first of equal ones
     Beyond,
+    NoCheck,   // a pipe no code checks: a wall not less than half the diameter, say
 };
 
 // The cases the marks answer, as set: the design case for the pressure, the load case (with
-// its spacing) for the span, both for both.
+// its spacing) for the span, both for both; the pressures in the units the window shows.
 struct MarkCases {
     MarkBy by = MarkBy::Pressure;
     const DesignCase* design = nullptr;
     const LoadCase* load = nullptr;
+    DesignUnit siPressureUnit = DesignUnit::MPa;
 };
 
-// How the row's cells are calculated: as a click calculates them.
+// How the row's cells are calculated: as a click calculates them; which classes carbon
+// steel is never named by.
 struct MarkContext {
     const PipeTable& table;
     const MaterialDensities& densities;
     int material;
     char decimalSeparator;
+    const StainlessClasses& stainlessClasses;
 };
 
 struct RowMarks {
-    std::vector<CellMark> marks;  // by table column
-    std::vector<float> walls;     // the stored wall of each cell checked, else 0
-    bool anyChecked = false;      // some wall of the row has a result
+    std::vector<CellMark> marks;        // by table column
+    std::vector<float> walls;           // the stored wall of each cell checked, else 0
+    std::vector<std::string_view> why;  // by table column: a NoCheck cell's reason
+    RowChoice choice;                   // which wall the row names, or why none
 };
 
-// The section singles of a row's wall cells, by table column: none where a cell is no wall
-// or its calculation faults. They hold for every case, so a change of case needs only the
-// checks.
-using RowSections = std::vector<std::optional<SpanSection>>;
+// A row's wall cell as the marks take it: its section singles, or the message of the fault
+// that left it none; and how its class stands for the row's material.
+struct RowCell {
+    bool wall = false;  // a thickness cell
+    std::optional<SpanSection> section;
+    std::string fault;
+    StainlessClasses::Standing standing = StainlessClasses::Standing::Named;
+};
+
+// A row's cells, by table column. They hold for every case, so a change of case needs only
+// the checks.
+using RowSections = std::vector<RowCell>;
 RowSections SectionsOfRow(const MarkContext& context, std::int32_t row);
 
 // The marks of a row from its sections. A cell whose check faults is not marked; nothing is

@@ -2,6 +2,7 @@
 
 #include "errors/error.h"
 #include "files/file_bytes.h"
+#include "properties/selection/case_results.h"
 
 namespace ferrolin {
 
@@ -18,6 +19,7 @@ std::optional<StartupProblem> Session::ReadSettings(WindowFrame& frame) {
     // A case that does not read back is no case; it never stops the start-up.
     kept_ = ReadKeptDesign(ReadFileBytes(files_.settings).value_or(std::string()),
                            decimalSeparator_, WaterDensityOf(state_.settings));
+    stainlessClasses_ = StainlessClasses(state_.settings.StainlessOnly);
     designRead_ = ReadDesignEntry(kept_.entry, decimalSeparator_);
     loadRead_ = ReadLoadEntry(kept_.load, decimalSeparator_);
     if (!kept_.modelProblem.empty()) {
@@ -115,7 +117,7 @@ void Session::SetLoadFields(const LoadEntry& entry, bool modelChosen) {
 
 MarkCases Session::Marking() const {
     return {kept_.load.markBy, designRead_.design ? &*designRead_.design : nullptr,
-            loadRead_.load ? &*loadRead_.load : nullptr};
+            loadRead_.load ? &*loadRead_.load : nullptr, SiPressureUnit()};
 }
 
 bool Session::MarksTable() const { return kept_.entry.markTable && MarkedCasesSet(); }
@@ -139,30 +141,19 @@ std::optional<SpanResults> Session::LastSpan() const {
     if (!loadRead_.load) {
         return std::nullopt;
     }
-    SpanResults results;
-    try {
-        results.check = CheckSpan(*loadRead_.load, SpanSectionOf(sectionProperties_));
-    } catch (const std::exception&) {
-        // no check: its rows stay empty
-    }
-    return results;
+    return CheckSpanOf(*loadRead_.load, SpanSectionOf(sectionProperties_));
+}
+
+DesignUnit Session::SiPressureUnit() const {
+    return designRead_.pressureUnit == DesignUnit::Bar ? DesignUnit::Bar : DesignUnit::MPa;
 }
 
 std::optional<DesignResults> Session::LastDesign() const {
     if (!designRead_.design) {
         return std::nullopt;
     }
-    DesignResults results;
-    results.siPressureUnit =
-        designRead_.pressureUnit == DesignUnit::Bar ? DesignUnit::Bar : DesignUnit::MPa;
-    results.usPressureUnit = DesignUnit::Psi;
-    try {
-        results.check = CheckPressure(*designRead_.design, sectionProperties_.OutsideDiameter,
-                                      sectionProperties_.WallThickness);
-    } catch (const std::exception&) {
-        // no check: its rows stay empty
-    }
-    return results;
+    return CheckDesignOf(*designRead_.design, sectionProperties_.OutsideDiameter,
+                         sectionProperties_.WallThickness, SiPressureUnit(), DesignUnit::Psi);
 }
 
 RowMarks Session::MarksOfRow(std::int32_t row, int material) const {
@@ -182,7 +173,9 @@ const RowSections& Session::SectionsOf(std::int32_t row, int material) const {
         const MaterialDensities densities = DensitiesOf(state_.settings);
         found = sections_
                     .emplace(key, SectionsOfRow(
-                                      {state_.table, densities, material, decimalSeparator_}, row))
+                                      {state_.table, densities, material, decimalSeparator_,
+                                       stainlessClasses_},
+                                      row))
                     .first;
     }
     return found->second;
@@ -193,7 +186,8 @@ std::string Session::LastRowVerdict() const {
         return {};
     }
     const MaterialDensities densities = DensitiesOf(state_.settings);
-    const MarkContext context{state_.table, densities, calculatedMaterial_, decimalSeparator_};
+    const MarkContext context{state_.table, densities, calculatedMaterial_, decimalSeparator_,
+                              stainlessClasses_};
     return RowVerdict(context,
                       MarkRow(SectionsOf(accepted_->second, calculatedMaterial_), Marking()),
                       kept_.load.markBy);

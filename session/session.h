@@ -113,6 +113,9 @@ private:
     // The last selection, when the selection rule accepted it: column and row.
     std::optional<std::pair<std::int32_t, std::int32_t>> accepted_;
     MarkCases Marking() const;
+    // The unit the window shows the case's pressures in beside psi: bar for a pressure in
+    // bar, else MPa.
+    DesignUnit SiPressureUnit() const;
     // The sections of a row's walls in `material`, calculated once and kept.
     const RowSections& SectionsOf(std::int32_t row, int material) const;
     // The cases the marking asks about are set, whether or not the table is marked.
@@ -121,6 +124,7 @@ private:
     // The sections of the rows marked so far, by material and row: the table and the
     // densities never change after start-up. Kept for a few pages' rows at most.
     mutable std::unordered_map<std::int64_t, RowSections> sections_;
+    StainlessClasses stainlessClasses_;
     static constexpr std::size_t kMaxSectionRows = 4096;
 
     KeptDesign kept_;

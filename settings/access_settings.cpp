@@ -62,6 +62,7 @@ void ReadSettings(const std::string& path, char decimalSeparator, SettingsValues
     for (const FrameKey& k : kFrameKeys) {
         (frame.*k.set)(ReadInteger(file, kFrame, k.key, k.fallback));
     }
+    values.StainlessOnly = ReadProfileString(file, kOptions, "StainlessOnly");
     // Without the key there is nothing to convert, so a file of decimal commas that never
     // names the water still reads under a comma locale.
     if (const auto water = ReadProfileString(file, kOptions, "Water")) {

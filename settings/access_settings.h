@@ -20,6 +20,9 @@ struct SettingsValues {
     std::int32_t ColumnCount = 0;
     // The optional Water key, kg/mm3: absent until a value read from the file converts.
     std::optional<float> WaterDensity;
+    // The optional StainlessOnly key: the classes named for stainless steel alone, as a
+    // comma-separated list; absent without the key.
+    std::optional<std::string> StainlessOnly;
     // The system's reason (an errno value) the file could not be read, which gave every
     // key its default; 0 when it was read.
     int ReadFailure = 0;

@@ -118,6 +118,7 @@ int Run(const CommandLine& line) {
     }
 
     options.waterDensity = WaterDensityOf(state.settings);
+    options.stainlessClasses = StainlessClasses(state.settings.StainlessOnly);
     FillWithWater(line, options);
     const MaterialDensities densities = DensitiesOf(state.settings);
     const PipeTable& table = state.table;

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "errors/error_message.h"
+#include "properties/selection/case_results.h"
 #include "properties/selection/quantity_texts.h"
 
 namespace ferrolin {
@@ -41,6 +42,18 @@ void AppendNumbers(std::string& out, const SectionProperties& p, const ChartQuan
     }
 }
 
+DesignResults DesignOf(const SectionProperties& p, const TableOptions& options) {
+    if (!options.design) {
+        return TableDesignResults(options);
+    }
+    return CheckDesignOf(*options.design, p.OutsideDiameter, p.WallThickness, options.pressureUnit,
+                         options.pressureUnit);
+}
+
+SpanResults SpanOf(const SectionProperties& p, const TableOptions& options) {
+    return options.load ? CheckSpanOf(*options.load, SpanSectionOf(p)) : SpanResults{};
+}
+
 }  // namespace
 
 DesignResults TableDesignResults(const TableOptions& options) {
@@ -70,48 +83,61 @@ void AppendNumberFields(std::string& out, const CellSource& table, std::int32_t 
         AppendEmptyNumberFields(out, WithFullStop(MessageOf(error)), options);
         return;
     }
-    // A check's own fault leaves its columns empty; the cell's numbers stand.
-    DesignResults design = TableDesignResults(options);
-    if (options.design) {
-        try {
-            design.check = CheckPressure(*options.design, properties.OutsideDiameter,
-                                         properties.WallThickness);
-        } catch (const std::exception&) {
-        }
-    }
-    SpanResults span;
-    if (options.load) {
-        try {
-            span.check = CheckSpan(*options.load, SpanSectionOf(properties));
-        } catch (const std::exception&) {
-        }
-    }
+    // A check without a result leaves its columns empty and says why under Error; the
+    // cell's numbers stand.
+    const DesignResults design = DesignOf(properties, options);
+    const SpanResults span = SpanOf(properties, options);
     AppendNumbers(out, properties, chart, options.design ? &design : nullptr,
                   options.load ? &span : nullptr, options);
     out += options.Fields().separator;
+    if (const CheckFault* fault =
+            FirstFault(options.design ? &design : nullptr, options.load ? &span : nullptr)) {
+        AppendField(out, fault->message, options.Fields());
+    }
 }
 
-std::optional<CellCheck> CheckCell(const CellSource& table, std::int32_t column, std::int32_t row,
-                                   int material, const MaterialDensities& densities,
-                                   const TableOptions& options) {
+WallCandidate CheckCell(const CellSource& table, std::int32_t column, std::int32_t row,
+                        int material, const MaterialDensities& densities,
+                        const TableOptions& options) {
+    using Result = WallCandidate::Result;
+    WallCandidate wall;
+    switch (options.stainlessClasses.StandingOf(table.Cell(column, kHeadingRow),
+                                                Material(material).Stainless())) {
+        case StainlessClasses::Standing::LeftOut:
+            wall.result = Result::LeftOut;
+            return wall;
+        case StainlessClasses::Standing::Preferred:
+            wall.preferred = true;
+            break;
+        case StainlessClasses::Standing::Named:
+            break;
+    }
+    SectionProperties properties;
     try {
-        SectionProperties properties;
         CalculateProperties(table, column, row, material, densities, options.decimalSeparator,
                             properties);
         CalculateChartQuantities(properties, options.waterDensity);
-        CellCheck check{properties.WallThickness, {}, {}};
-        if (options.design) {
-            check.holds =
-                CheckPressure(*options.design, properties.OutsideDiameter, properties.WallThickness)
-                    .holds;
-        }
-        if (options.load) {
-            check.reaches = CheckSpan(*options.load, SpanSectionOf(properties)).reaches;
-        }
-        return check;
-    } catch (const std::exception&) {
-        return std::nullopt;  // a cell without numbers, or whose check faults, has no result
+    } catch (const std::exception& error) {
+        wall.result = Result::Failed;
+        wall.message = WithFullStop(MessageOf(error));
+        return wall;
     }
+    wall.wall = properties.WallThickness;
+    const DesignResults design = DesignOf(properties, options);
+    const SpanResults span = SpanOf(properties, options);
+    if (const CheckFault* fault =
+            FirstFault(options.design ? &design : nullptr, options.load ? &span : nullptr)) {
+        wall.result =
+            fault->kind == CheckFault::Kind::NoDesign ? Result::NoDesign : Result::Failed;
+        wall.message = fault->message;
+        return wall;
+    }
+    if (options.design) {
+        wall.holds = design.check->holds;
+    }
+    const bool spans = !(options.load && options.load->spacing) || span.check->reaches.value_or(false);
+    wall.does = wall.holds == Holds::Yes && spans;
+    return wall;
 }
 
 void DiameterRun::Append(std::string& out, std::int32_t column, std::int32_t row,

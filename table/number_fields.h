@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "properties/design/row_choice.h"
 #include "properties/section/calculate_properties.h"
 #include "properties/section/cell_source.h"
 #include "properties/selection/quantity_texts.h"
@@ -32,20 +33,12 @@ void AppendNumberFields(std::string& out, const CellSource& table, std::int32_t 
 void AppendEmptyNumberFields(std::string& out, std::string_view message,
                              const TableOptions& options);
 
-// What the checks say of a cell: its stored wall, whether it holds the design pressure
-// (with a design case) and whether its span reaches the spacing (with one; none where it
-// has no span).
-struct CellCheck {
-    float wall;
-    std::optional<Holds> holds;
-    std::optional<bool> reaches;
-};
-
-// The checks of cell (column, row) in `material` against the options' cases; none where
-// the cell's calculation fails, or where a check itself faults.
-std::optional<CellCheck> CheckCell(const CellSource& table, std::int32_t column, std::int32_t row,
-                                   int material, const MaterialDensities& densities,
-                                   const TableOptions& options);
+// What the checks make of cell (column, row) in `material` against the options' cases,
+// for the choice of a row's lightest wall: a stainless-only class left out for carbon
+// steel, a cell that does not calculate or whose check faults with its message.
+WallCandidate CheckCell(const CellSource& table, std::int32_t column, std::int32_t row,
+                        int material, const MaterialDensities& densities,
+                        const TableOptions& options);
 
 // The fields depend on the wall's text, the outside diameter's text and the material
 // alone. A pipe table repeats its walls from class to class, and rows of equal diameter

@@ -9,6 +9,7 @@
 
 #include "number_fields.h"
 #include "ordered_blocks.h"
+#include "properties/design/row_choice.h"
 #include "properties/selection/selection.h"
 #include "row_cells.h"
 
@@ -96,16 +97,8 @@ public:
             };
             if (options_.lightest) {
                 for (const auto& [material, name] : materials_) {
-                    const Lightest lightest = LightestOfRow(cells, row, material);
-                    if (lightest.column) {
-                        startRecord(classes_[static_cast<std::size_t>(*lightest.column)], name);
-                        numbers.Append(out, *lightest.column, row,
-                                       cells.Cell(*lightest.column, row), outside, material);
-                    } else {
-                        startRecord({}, name);
-                        AppendEmptyNumberFields(out, lightest.reason, options_);
-                    }
-                    out += recordEnd_;
+                    AppendLightest(out, cells, numbers, row, outside, material,
+                                   [&](std::string_view wallClass) { startRecord(wallClass, name); });
                 }
                 continue;
             }
@@ -124,50 +117,62 @@ public:
     }
 
 private:
-    // What Error says of a row none of whose walls will do.
-    static constexpr std::string_view kBeyondFormula = "Beyond the code's formula";
-    static constexpr std::string_view kNoneHolds = "No wall holds the design pressure";
-    static constexpr std::string_view kNoneSpans = "No wall spans the support spacing";
-
-    struct Lightest {
-        std::optional<std::int32_t> column;  // none when no wall will do
-        std::string_view reason;             // why none will
-    };
-
-    // The row's lightest wall in `material` that holds the design pressure (with a case)
-    // and reaches the spacing (with one), among its thickness cells.
-    Lightest LightestOfRow(const CellSource& cells, std::int32_t row, int material) const {
-        const bool spacing = options_.load && options_.load->spacing;
+    // Appends the record of the row's lightest wall in `material` that holds the design
+    // pressure (with a case) and reaches the spacing (with one), among its thickness
+    // cells, or the row's with the reason none does; `startRecord` writes its first fields.
+    template <typename StartRecord>
+    void AppendLightest(std::string& out, const CellSource& cells, DiameterRun& numbers,
+                        std::int32_t row, std::string_view outside, int material,
+                        StartRecord startRecord) const {
         std::vector<std::int32_t> columns;
-        std::vector<float> walls;
-        std::vector<Holds> pressure;  // as the pressure check says
-        std::vector<Holds> both;      // Yes where the wall holds and spans
+        std::vector<WallCandidate> walls;
         for (std::int32_t column = table_.FixedCols(); column < table_.ColCount(); ++column) {
-            if (!IsThicknessCell(cells.Cell(column, row), column)) {
-                continue;
+            if (IsThicknessCell(cells.Cell(column, row), column)) {
+                columns.push_back(column);
+                walls.push_back(CheckCell(cells, column, row, material, densities_, options_));
             }
-            const std::optional<CellCheck> check =
-                CheckCell(cells, column, row, material, densities_, options_);
-            columns.push_back(column);
-            walls.push_back(check ? check->wall : 0);
-            // A cell without a result is neither a wall that holds nor one beyond.
-            const Holds holds = !check ? Holds::No : check->holds.value_or(Holds::Yes);
-            const bool spans = !spacing || (check && check->reaches.value_or(false));
-            pressure.push_back(holds);
-            both.push_back(holds == Holds::Yes && spans ? Holds::Yes : Holds::No);
         }
-        Lightest lightest;
-        if (const auto index = LightestThatHolds(walls, both)) {
-            lightest.column = columns[*index];
-        } else if (options_.design && !LightestThatHolds(walls, pressure)) {
-            const bool allBeyond =
-                !pressure.empty() && std::all_of(pressure.begin(), pressure.end(),
-                                                 [](Holds h) { return h == Holds::Beyond; });
-            lightest.reason = allBeyond ? kBeyondFormula : kNoneHolds;
-        } else {
-            lightest.reason = kNoneSpans;
+        // No wall, no record: the heading of a file of one line is not a size, nor a row
+        // of no thickness cell.
+        if (walls.empty() || row == kHeadingRow) {
+            return;
         }
-        return lightest;
+        const RowChoice choice = ChooseLightest(walls, options_.design.has_value());
+        const std::string uncalculated = UncalculatedWalls(choice.failed);
+        if (!choice.lightest) {
+            startRecord({});
+            AppendEmptyNumberFields(out, ReasonText(choice, uncalculated), options_);
+            out += recordEnd_;
+            return;
+        }
+        const std::int32_t column = columns[*choice.lightest];
+        startRecord(classes_[static_cast<std::size_t>(column)]);
+        // The lightest wall has a result, so its own Error is empty: the record's says how
+        // many walls could not be weighed against it.
+        numbers.Append(out, column, row, cells.Cell(column, row), outside, material);
+        AppendField(out, uncalculated, options_.Fields());
+        out += recordEnd_;
+    }
+
+    // What Error says of a row that names no wall.
+    static std::string ReasonText(const RowChoice& choice, const std::string& uncalculated) {
+        std::string_view reason;
+        switch (choice.reason) {
+            case RowReason::NoResult:
+                return choice.message;
+            case RowReason::Beyond:
+                reason = "Beyond the code's formula";
+                break;
+            case RowReason::NoneHolds:
+                reason = "No wall holds the design pressure";
+                break;
+            case RowReason::NoneSpans:
+            case RowReason::Named:
+                reason = "No wall spans the support spacing";
+                break;
+        }
+        return uncalculated.empty() ? std::string(reason)
+                                    : std::string(reason) + "; " + uncalculated;
     }
 
     const PipeTable& table_;

@@ -5,6 +5,7 @@
 
 #include "properties/design/design_case.h"
 #include "properties/design/load_case.h"
+#include "properties/design/row_choice.h"
 #include "properties/section/chart_quantities.h"
 #include "properties/selection/quantity_texts.h"
 #include "table_fields.h"
@@ -37,6 +38,8 @@ struct TableOptions {
     // With a design case or a spacing: one record for each row and material, that of the
     // lightest wall that holds (and reaches the spacing).
     bool lightest = false;
+    // The classes named for stainless steel alone, which carbon steel's lightest never is.
+    StainlessClasses stainlessClasses;
 
     FieldStyle Fields() const { return {format, csvSeparator}; }
     CaseGroups Groups() const {

@@ -27,6 +27,7 @@ void PaintMark(QPainter& painter, const QRect& rect, CellMark mark) {
             painter.fillRect(rect, QBrush(kBeyondColour, Qt::BDiagPattern));
             break;
         case CellMark::None:
+        case CellMark::NoCheck:
             break;
     }
 }

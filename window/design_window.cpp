@@ -16,6 +16,8 @@
 
 #include "clipboard_text.h"
 #include "design_colours.h"
+#include "errors/error_message.h"
+#include "properties/selection/case_results.h"
 #include "properties/selection/quantity_texts.h"
 #include "properties/selection/summaries.h"
 #include "qt/text_codec.h"
@@ -440,7 +442,15 @@ void DesignWindow::ShowCalculation(const Session& session) {
     std::vector<SheetRow> rows =
         DesignSheetRows(session.Properties(), design ? &*design : nullptr, span ? &*span : nullptr,
                         session.DecimalSeparator());
-    const QString verdict = DecodeBytes(session.LastRowVerdict());
+    QString verdict = DecodeBytes(session.LastRowVerdict());
+    // A wall without a check says why in place of its numbers, before the row's verdict.
+    if (const CheckFault* fault = FirstFault(design ? &*design : nullptr, span ? &*span : nullptr)) {
+        const QString why =
+            fault->kind == CheckFault::Kind::Arithmetic
+                ? QStringLiteral("This wall's check faults: ") + DecodeBytes(fault->message)
+                : QStringLiteral("No design check: ") + DecodeBytes(WithFullStop(fault->message));
+        verdict = verdict.isEmpty() ? why : why + QStringLiteral(" ") + verdict;
+    }
     const QString pipe = DecodeBytes(
         SheetTitle(session.Properties(), Material(session.CalculatedMaterial()).Name()));
     ShowResults(rows, verdict.isEmpty() ? NoCaseText() : verdict);

@@ -156,7 +156,7 @@ void TForm1::MaterialGroupClick() {
 void TForm1::MarkTable() {
     if (session_.MarksTable()) {
         model_->SetMarker(
-            [this](int row) { return session_.MarksOfRow(row, display_->MaterialIndex()).marks; },
+            [this](int row) { return session_.MarksOfRow(row, display_->MaterialIndex()); },
             session_.LoadFields().markBy);
     } else {
         model_->SetMarker(nullptr);

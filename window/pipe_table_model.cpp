@@ -25,6 +25,7 @@ QString MarkText(CellMark mark, MarkBy by) {
         case CellMark::Beyond:
             return QStringLiteral("beyond the code's formula");
         case CellMark::None:
+        case CellMark::NoCheck:  // its reason is the row's
             break;
     }
     return {};
@@ -46,7 +47,7 @@ void PipeTableModel::SetMarker(RowMarker marker, MarkBy by) {
     marks_.clear();
 }
 
-CellMark PipeTableModel::MarkOf(int column, int row) const {
+const RowMarks& PipeTableModel::MarksOf(int row) const {
     auto found = marks_.find(row);
     if (found == marks_.end()) {
         if (marks_.size() >= kMaxMarkedRows) {
@@ -54,7 +55,11 @@ CellMark PipeTableModel::MarkOf(int column, int row) const {
         }
         found = marks_.emplace(row, marker_(row)).first;
     }
-    const std::vector<CellMark>& marks = found->second;
+    return found->second;
+}
+
+CellMark PipeTableModel::MarkOf(int column, int row) const {
+    const std::vector<CellMark>& marks = MarksOf(row).marks;
     return static_cast<std::size_t>(column) < marks.size() ? marks[static_cast<std::size_t>(column)]
                                                            : CellMark::None;
 }
@@ -91,8 +96,12 @@ QVariant PipeTableModel::data(const QModelIndex& index, int role) const {
             // A marked cell's state after its text; an unmarked cell reads as its text.
             if (const CellMark mark = marker_ ? MarkOf(column, row) : CellMark::None;
                 mark != CellMark::None) {
-                return CellText(column, row).toString() + QStringLiteral(", ") +
-                       MarkText(mark, markBy_);
+                const QString state =
+                    mark == CellMark::NoCheck
+                        ? QStringLiteral("no design check: ") +
+                              DecodeBytes(MarksOf(row).why[static_cast<std::size_t>(column)])
+                        : MarkText(mark, markBy_);
+                return CellText(column, row).toString() + QStringLiteral(", ") + state;
             }
             return {};
         default:

@@ -22,7 +22,7 @@ public:
     static constexpr int kMarkRole = Qt::UserRole + 1;
     // The marks of a table row, asked for as its cells are painted or read and kept until
     // the marker changes; no marker, no marking.
-    using RowMarker = std::function<std::vector<CellMark>(int tableRow)>;
+    using RowMarker = std::function<RowMarks(int tableRow)>;
     // A screen reader reads each marked cell's state, after its text, in the words of what
     // the marks answer.
     void SetMarker(RowMarker marker, MarkBy by = MarkBy::Pressure);
@@ -47,12 +47,14 @@ public:
 
 private:
     QVariant CellText(int column, int row) const;
+    // The marks of a table row, made on first use and kept.
+    const RowMarks& MarksOf(int row) const;
     CellMark MarkOf(int column, int row) const;
 
     const PipeTable& table_;
     RowMarker marker_;
     MarkBy markBy_ = MarkBy::Pressure;
-    mutable std::unordered_map<int, std::vector<CellMark>> marks_;
+    mutable std::unordered_map<int, RowMarks> marks_;
 };
 
 }  // namespace ferrolin

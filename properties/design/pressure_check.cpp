@@ -117,15 +117,4 @@ PressureCheck CheckPressure(const DesignCase& design, float outside, float wall)
     return check;
 }
 
-std::optional<std::size_t> LightestThatHolds(std::span<const float> walls,
-                                             std::span<const Holds> holds) {
-    std::optional<std::size_t> lightest;
-    for (std::size_t i = 0; i < walls.size() && i < holds.size(); ++i) {
-        if (holds[i] == Holds::Yes && (!lightest || walls[i] < walls[*lightest])) {
-            lightest = i;
-        }
-    }
-    return lightest;
-}
-
 }  // namespace ferrolin

@@ -2,9 +2,7 @@
 // against a cell's wall, and the most the wall itself allows.
 #pragma once
 
-#include <cstddef>
 #include <optional>
-#include <span>
 #include <string_view>
 
 #include "design_case.h"
@@ -37,11 +35,5 @@ struct PressureCheck {
 // the code's equation is written, intermediates extended, each output rounded once; a
 // fault throws Error with the section calculation's messages.
 PressureCheck CheckPressure(const DesignCase& design, float outside, float wall);
-
-// The lightest of a row's walls that holds, as an index into `walls` and `holds` (the row's
-// wall cells in its order): the smallest wall, the first of equal ones; none when no wall
-// holds.
-std::optional<std::size_t> LightestThatHolds(std::span<const float> walls,
-                                             std::span<const Holds> holds);
 
 }  // namespace ferrolin

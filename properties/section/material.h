@@ -25,6 +25,7 @@ public:
     constexpr std::string_view Name() const {
         return stainless_ ? "Stainless steel" : "Carbon steel";
     }
+    constexpr bool Stainless() const { return stainless_; }
     constexpr float DensityIn(const MaterialDensities& densities) const {
         return stainless_ ? densities.StainlessDensity : densities.CarbonDensity;
     }

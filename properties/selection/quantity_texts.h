@@ -68,16 +68,27 @@ struct CaseGroups {
     bool spacing = false;
 };
 
-// The pressure design check of a calculation, and the units its pressures are shown in.
-struct DesignResults {
-    std::optional<PressureCheck> check;  // none: the check's arithmetic faulted
-    DesignUnit siPressureUnit = DesignUnit::MPa;
-    DesignUnit usPressureUnit = DesignUnit::Psi;
+// Why a check of a calculated cell has no result: the pipe is none a code checks (a wall
+// not less than half the diameter, say), or its arithmetic faulted, in the check or in a
+// unit a value of it is shown in. The message is as ferrolin-table's Error writes it.
+struct CheckFault {
+    enum class Kind : unsigned char { None, NoDesign, Arithmetic };
+    Kind kind = Kind::None;
+    std::string message;
 };
 
-// The span check of a calculation; none where its arithmetic faulted.
+// The pressure design check of a calculation, and the units its pressures are shown in.
+struct DesignResults {
+    std::optional<PressureCheck> check;  // none: see `why`
+    DesignUnit siPressureUnit = DesignUnit::MPa;
+    DesignUnit usPressureUnit = DesignUnit::Psi;
+    CheckFault why;
+};
+
+// The span check of a calculation; none where it has no result (see `why`).
 struct SpanResults {
     std::optional<SpanCheck> check;
+    CheckFault why;
 };
 
 // What the quantities are read from: the results of one calculation.

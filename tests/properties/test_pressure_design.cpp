@@ -203,17 +203,6 @@ private slots:
         QCOMPARE(check.utilisation.has_value(), mawp == "number");
     }
 
-    // The smallest wall that holds, the leftmost of equal ones; none in a row of no wall
-    // that holds, or one beyond the formula.
-    void lightestThatHolds() {
-        const float walls[] = {7.11f, 3.91f, 3.91f, 2.0f, 5.0f};
-        const Holds holds[] = {Holds::Yes, Holds::Yes, Holds::Yes, Holds::No, Holds::Yes};
-        QCOMPARE(LightestThatHolds(walls, holds), std::optional<std::size_t>(1));
-        const Holds beyond[] = {Holds::Beyond, Holds::Beyond, Holds::Beyond, Holds::Beyond,
-                                Holds::Beyond};
-        QCOMPARE(LightestThatHolds(walls, beyond), std::nullopt);
-    }
-
     void refusedInputs_data() {
         QTest::addColumn<int>("input");
         QTest::addColumn<QByteArray>("number");

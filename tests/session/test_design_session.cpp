@@ -46,7 +46,7 @@ struct Started {
 QString Marks(const RowMarks& marks) {
     QString text;
     for (const CellMark mark : marks.marks) {
-        text += "-hLb"[static_cast<int>(mark)];
+        text += "-hLbn"[static_cast<int>(mark)];
     }
     return text;
 }
@@ -175,15 +175,17 @@ private slots:
     }
 
     // The lightest wall that holds is the first of equal ones; a row none of whose walls
-    // holds has no mark; a cell that does not calculate is left unmarked.
+    // holds has no mark; a cell that does not calculate is left unmarked, and one that
+    // no code checks is marked so.
     void rowMarks() {
         Started s(kSettings + kCase);
         QCOMPARE(Marks(s.session->MarksOfRow(1, 0)), QString("----Lhh"));
         QCOMPARE(Marks(s.session->MarksOfRow(2, 0)), QString("-------"));
         QCOMPARE(Marks(s.session->MarksOfRow(3, 0)), QString("----L--"));
-        // A wall thicker than half the diameter meets the required wall: the formula's
-        // answer, though its own MAWP lies beyond it.
-        QCOMPARE(Marks(s.session->MarksOfRow(4, 0)), QString("---L---"));
+        // A wall thicker than half the diameter is no pipe a code checks.
+        QCOMPARE(Marks(s.session->MarksOfRow(4, 0)), QString("---n---"));
+        QCOMPARE(s.session->MarksOfRow(4, 0).why[3],
+                 std::string_view("The wall is not less than half the outside diameter"));
         DesignEntry entry = s.session->DesignFields();
         entry.Text(DesignInput::Pressure) = "60";
         s.session->SetDesignFields(entry);

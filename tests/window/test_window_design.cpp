@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 
 #include "window/design_window.h"
@@ -298,6 +299,58 @@ private slots:
         QCOMPARE(f.form->Sheet->Table->item(22, 1)->text(), QString("3.48"));
         QCOMPARE(f.form->Sheet->Table->item(23, 1)->text(), QString("no"));
         QVERIFY(f.boxes.messages.isEmpty());
+    }
+
+    // Walls without a check: a pipe no code checks reads why and is never marked or named;
+    // a cell that does not calculate is counted in the row's sentence; an arithmetic fault
+    // while typing opens no box and says so in place of the numbers.
+    void wallsWithoutACheck() {
+        WindowFixture f;
+        f.Start("[Options]\nColumns=5\n",
+                "Size/NB/OD/Sch 10/Sch 40/\nThick/1/10.00/6.00/4.99/\n2\"/50/60.3/x/3.91/\n");
+        ferrolin::DesignWindow& window = OpenDesign(f);
+        Field(window, DesignInput::Pressure)->setText("5");
+        Field(window, DesignInput::Stress)->setText("137.9");
+        const QModelIndex thick = CellOf(*f.form, "Thick", "Sch 10");
+        QCOMPARE(MarkOf(thick), CellMark::NoCheck);
+        QCOMPARE(thick.data(Qt::AccessibleTextRole).toString(),
+                 QString("6.00, no design check: The wall is not less than half the outside "
+                         "diameter"));
+        QCOMPARE(MarkOf(CellOf(*f.form, "Thick", "Sch 40")), CellMark::Lightest);
+        Click(*f.form, thick);
+        QCOMPARE(window.Verdict->text(),
+                 QString("No design check: The wall is not less than half the outside diameter. "
+                         "Lightest that holds: Sch 40, 4.99 mm"));
+        Click(*f.form, CellOf(*f.form, "2\"", "Sch 40"));
+        QCOMPARE(window.Verdict->text(),
+                 QString("Lightest that holds: Sch 40, 3.91 mm. 1 wall of this size could not be "
+                         "calculated."));
+        f.boxes.messages.clear();  // the click on x
+        for (const char* typed : {"1", "1e", "1e3", "1e38"}) {
+            Field(window, DesignInput::Stress)->setText(typed);
+        }
+        QVERIFY(f.boxes.messages.isEmpty());
+        QVERIFY2(window.Verdict->text().startsWith(
+                     "This wall's check faults: Floating point overflow. "),
+                 qPrintable(window.Verdict->text()));
+        QCOMPARE(MarkOf(CellOf(*f.form, "2\"", "Sch 40")), CellMark::None);
+    }
+
+    // Carbon pipe is never named by a stainless-only class; for stainless, of equal walls
+    // the S class is the one named.
+    void stainlessOnlyClasses() {
+        WindowFixture f;
+        f.Start(kDefaultSettings + "[Design]\nCode=Barlow\nPressure=100\nPressureUnit=psi\n"
+                                   "Stress=52000\nStressUnit=psi\n",
+                ShippedData());
+        const QModelIndex sch5 = CellOf(*f.form, "14\"", "Sch 5");
+        const QModelIndex sch5s = CellOf(*f.form, "14\"", "Sch 5S");
+        QCOMPARE(MarkOf(sch5), CellMark::Lightest);
+        QCOMPARE(MarkOf(sch5s), CellMark::None);
+        QCOMPARE(sch5s.data(Qt::AccessibleTextRole).toString(), QString());
+        f.form->MaterialGroup->findChildren<QRadioButton*>()[1]->click();
+        QCOMPARE(MarkOf(sch5), CellMark::Holds);
+        QCOMPARE(MarkOf(sch5s), CellMark::Lightest);
     }
 
     // A kept case marks the table from the start; a bad one is no case, shows its message,

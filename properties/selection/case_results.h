@@ -1,0 +1,24 @@
+// The checks of one calculated cell against the user's cases, with every value they show
+// converted: a check never throws, its fault is its result.
+#pragma once
+
+#include "properties/design/design_case.h"
+#include "properties/design/load_case.h"
+#include "properties/design/span_check.h"
+#include "quantity_texts.h"
+
+namespace ferrolin {
+
+// The pressure check of the wall `wall` of a pipe of outside diameter `outside`, its
+// pressures shown in `si` and `us`. A pipe no code checks, or a fault of the arithmetic
+// (the check's or a shown value's), leaves no check and says why.
+DesignResults CheckDesignOf(const DesignCase& design, float outside, float wall, DesignUnit si,
+                            DesignUnit us);
+
+// The span check of a cell's section, as CheckDesignOf.
+SpanResults CheckSpanOf(const LoadCase& load, const SpanSection& section);
+
+// The first of the two reasons that is one, or none.
+const CheckFault* FirstFault(const DesignResults* design, const SpanResults* span);
+
+}  // namespace ferrolin

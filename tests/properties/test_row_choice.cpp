@@ -1,0 +1,182 @@
+// The one rule that names a row's lightest wall, for the window's marks and ferrolin-table
+// --lightest alike: ties, the stainless classes, rows none of whose walls does what is asked,
+// walls that could not be calculated, and pipes no code checks.
+#include <QtTest/QtTest>
+
+#include "properties/design/row_choice.h"
+
+using namespace ferrolin;
+
+namespace {
+
+using Result = WallCandidate::Result;
+
+// A wall written as "7.11" (does), "7.11n" (does not), "7.11q" (holds, does not span),
+// "7.11b" (beyond), "7.11p" (does,
+// a preferred class), "x" (failed), "h" (no design result), "s" (left out).
+std::vector<WallCandidate> Walls(const QStringList& texts) {
+    std::vector<WallCandidate> walls;
+    for (const QString& text : texts) {
+        WallCandidate wall;
+        QString number = text;
+        const QChar last = text.isEmpty() ? QChar() : text.back();
+        if (last.isLetter()) {
+            number.chop(1);
+        }
+        wall.wall = number.toFloat();
+        wall.does = true;
+        if (last == 'n') {
+            wall.does = false;
+            wall.holds = Holds::No;
+        } else if (last == 'q') {
+            wall.does = false;
+        } else if (last == 'b') {
+            wall.does = false;
+            wall.holds = Holds::Beyond;
+        } else if (last == 'p') {
+            wall.preferred = true;
+        } else if (text == "x") {
+            wall.result = Result::Failed;
+            wall.message = "'x' is not a valid floating point value.";
+        } else if (text == "h") {
+            wall.result = Result::NoDesign;
+            wall.message = "The wall is not less than half the outside diameter";
+        } else if (text == "s") {
+            wall.result = Result::LeftOut;
+        }
+        walls.push_back(wall);
+    }
+    return walls;
+}
+
+}  // namespace
+
+class TestRowChoice : public QObject {
+    Q_OBJECT
+
+private slots:
+    void chooseLightest_data() {
+        QTest::addColumn<QStringList>("walls");
+        QTest::addColumn<bool>("pressure");  // the pressure is asked
+        QTest::addColumn<int>("lightest");   // -1: none
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<int>("failed");
+        QTest::addColumn<QByteArray>("message");
+        const int named = int(RowReason::Named);
+        QTest::newRow("the smallest, the first of equal ones")
+            << QStringList{"7.11", "3.91", "3.91", "2n", "5"} << true << 1 << named << 0
+            << QByteArray();
+        QTest::newRow("of equal walls a preferred class")
+            << QStringList{"7.11", "7.11p", "7.11p"} << true << 1 << named << 0 << QByteArray();
+        QTest::newRow("a smaller wall before a preferred one")
+            << QStringList{"5", "7.11p"} << true << 0 << named << 0 << QByteArray();
+        QTest::newRow("none holds") << QStringList{"1n", "2n", "3b"} << true << -1
+                                    << int(RowReason::NoneHolds) << 0 << QByteArray();
+        QTest::newRow("every wall beyond") << QStringList{"1b", "2b"} << true << -1
+                                           << int(RowReason::Beyond) << 0 << QByteArray();
+        // By the span alone a wall that does not span is no pressure's fault.
+        QTest::newRow("none spans") << QStringList{"1n", "2n"} << false << -1
+                                    << int(RowReason::NoneSpans) << 0 << QByteArray();
+        QTest::newRow("some hold, none spans")
+            << QStringList{"1n", "2q"} << true << -1 << int(RowReason::NoneSpans) << 0
+            << QByteArray();
+        QTest::newRow("a lighter wall that fails is counted, not named")
+            << QStringList{"x", "x", "3.91"} << true << 2 << named << 2 << QByteArray();
+        QTest::newRow("no wall computes: the first wall's message")
+            << QStringList{"x", "h"} << true << -1 << int(RowReason::NoResult) << 1
+            << QByteArray("'x' is not a valid floating point value.");
+        QTest::newRow("pipes no code checks are passed over, not counted")
+            << QStringList{"h", "h", "4.99"} << true << 2 << named << 0 << QByteArray();
+        QTest::newRow("every pipe unchecked: its reason")
+            << QStringList{"h", "h"} << true << -1 << int(RowReason::NoResult) << 0
+            << QByteArray("The wall is not less than half the outside diameter");
+        QTest::newRow("a class left out is neither named nor counted")
+            << QStringList{"s", "7.11"} << true << 1 << named << 0 << QByteArray();
+        QTest::newRow("no wall at all") << QStringList{} << true << -1 << int(RowReason::NoResult)
+                                        << 0 << QByteArray();
+    }
+
+    void chooseLightest() {
+        QFETCH(QStringList, walls);
+        QFETCH(bool, pressure);
+        QFETCH(int, lightest);
+        QFETCH(int, reason);
+        QFETCH(int, failed);
+        QFETCH(QByteArray, message);
+        const std::vector<WallCandidate> candidates = Walls(walls);
+        const RowChoice choice = ChooseLightest(candidates, pressure);
+        QCOMPARE(choice.lightest ? int(*choice.lightest) : -1, lightest);
+        QCOMPARE(int(choice.reason), reason);
+        QCOMPARE(choice.failed, failed);
+        QCOMPARE(QByteArray::fromStdString(choice.message), message);
+    }
+
+    void uncalculatedWalls() {
+        QCOMPARE(UncalculatedWalls(0), std::string());
+        QCOMPARE(UncalculatedWalls(1), std::string("1 wall of this size could not be calculated"));
+        QCOMPARE(UncalculatedWalls(2), std::string("2 walls of this size could not be calculated"));
+    }
+
+    void whyNoDesignResult_data() {
+        QTest::addColumn<float>("outside");
+        QTest::addColumn<float>("wall");
+        QTest::addColumn<QByteArray>("why");  // empty: a result
+        QTest::newRow("a pipe") << 10.0f << 4.99f << QByteArray();
+        QTest::newRow("a wall of half the diameter")
+            << 10.0f << 5.0f << QByteArray("The wall is not less than half the outside diameter");
+        QTest::newRow("a wall past it")
+            << 10.0f << 6.0f << QByteArray("The wall is not less than half the outside diameter");
+        QTest::newRow("the largest single as the wall")
+            << 3e38f << 3.4e38f << QByteArray("The wall is not less than half the outside diameter");
+        QTest::newRow("no diameter")
+            << 0.0f << 1.0f << QByteArray("The outside diameter must be greater than 0");
+        QTest::newRow("a negative diameter")
+            << -60.3f << 3.91f << QByteArray("The outside diameter must be greater than 0");
+        QTest::newRow("no wall") << 60.3f << 0.0f << QByteArray("The wall must be greater than 0");
+        QTest::newRow("a negative wall")
+            << 60.3f << -1.0f << QByteArray("The wall must be greater than 0");
+    }
+
+    void whyNoDesignResult() {
+        QFETCH(float, outside);
+        QFETCH(float, wall);
+        QFETCH(QByteArray, why);
+        const auto found = WhyNoDesignResult(outside, wall);
+        QCOMPARE(found ? QByteArray(found->data(), qsizetype(found->size())) : QByteArray(), why);
+    }
+
+    void stainlessClasses_data() {
+        QTest::addColumn<QByteArray>("listed");  // null: no key
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<bool>("stainless");
+        const QByteArray shipped = "Sch 5S,Sch 10S,Sch 40S,Sch 80S";
+        QTest::newRow("listed") << shipped << QByteArray("Sch 40S") << true;
+        QTest::newRow("not listed") << shipped << QByteArray("Sch 40") << false;
+        QTest::newRow("blanks around a name") << QByteArray(" Sch 5S , Sch 10S ")
+                                              << QByteArray("Sch 10S") << true;
+        QTest::newRow("an empty list names none") << QByteArray("") << QByteArray("Sch 40S")
+                                                  << false;
+        QTest::newRow("no key: a digit and S") << QByteArray() << QByteArray("Sch 80S") << true;
+        QTest::newRow("no key: XS is carbon's") << QByteArray() << QByteArray("XS") << false;
+        QTest::newRow("no key: STD") << QByteArray() << QByteArray("STD") << false;
+    }
+
+    void stainlessClasses() {
+        QFETCH(QByteArray, listed);
+        QFETCH(QByteArray, name);
+        QFETCH(bool, stainless);
+        const StainlessClasses classes =
+            listed.isNull() ? StainlessClasses()
+                            : StainlessClasses(std::string_view(listed.data(), listed.size()));
+        const std::string_view className(name.data(), name.size());
+        QCOMPARE(classes.Contains(className), stainless);
+        QCOMPARE(classes.StandingOf(className, false),
+                 stainless ? StainlessClasses::Standing::LeftOut : StainlessClasses::Standing::Named);
+        QCOMPARE(classes.StandingOf(className, true), stainless
+                                                          ? StainlessClasses::Standing::Preferred
+                                                          : StainlessClasses::Standing::Named);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestRowChoice)
+#include "test_row_choice.moc"
