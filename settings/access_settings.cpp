@@ -44,10 +44,18 @@ std::int32_t ReadInteger(std::string_view file, std::string_view section, std::s
     return ProfileInteger(ReadText(file, section, key, ""), fallback);
 }
 
+// A density as a single; a text that does not convert throws SettingsValueError.
+float ReadDensity(std::string_view key, const std::string& text, char decimalSeparator) {
+    try {
+        return checked::ToSingle(TextToNumber(text, decimalSeparator));
+    } catch (const Error& error) {
+        throw SettingsValueError(error, key, text);
+    }
+}
+
 float ReadDensity(std::string_view file, std::string_view key, std::string_view fallback,
                   char decimalSeparator) {
-    return checked::ToSingle(
-        TextToNumber(ReadText(file, kOptions, key, fallback), decimalSeparator));
+    return ReadDensity(key, ReadText(file, kOptions, key, fallback), decimalSeparator);
 }
 
 void ReadSettings(const std::string& path, char decimalSeparator, SettingsValues& values,
@@ -66,7 +74,7 @@ void ReadSettings(const std::string& path, char decimalSeparator, SettingsValues
     // Without the key there is nothing to convert, so a file of decimal commas that never
     // names the water still reads under a comma locale.
     if (const auto water = ReadProfileString(file, kOptions, "Water")) {
-        values.WaterDensity = checked::ToSingle(TextToNumber(*water, decimalSeparator));
+        values.WaterDensity = ReadDensity("Water", *water, decimalSeparator);
     }
 }
 

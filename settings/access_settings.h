@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "errors/error.h"
+
 namespace ferrolin {
 
 // The table needs at least one column, and its column-width rule divides by the count.
@@ -50,6 +52,20 @@ public:
 // none where the section or the key is missing.
 std::optional<std::string> ReadSettingsKey(std::string_view file, std::string_view section,
                                            std::string_view key);
+
+// A value of the settings file that does not convert: the message the window shows, with
+// the key and the text it was read from, for a message that names them.
+class SettingsValueError : public Error {
+public:
+    SettingsValueError(const Error& error, std::string_view key, std::string_view text)
+        : Error(error.Message()), key_(key), text_(text) {}
+    const std::string& Key() const noexcept { return key_; }
+    const std::string& Text() const noexcept { return text_; }
+
+private:
+    std::string key_;
+    std::string text_;
+};
 
 // A key that a save sets after the frame's, in a section of its own.
 struct ProfileKey {

@@ -39,14 +39,18 @@ std::optional<StartupProblem> ReadStartupSettings(const ProgramFiles& files, cha
         // Named as the path names it: FERROLIN.INI beside the program, or the file given.
         const std::string name = files.settings.substr(files.settings.rfind('/') + 1);
         return StartupProblem{
-            true, "Initialisation file <" + name + "> not found, application will terminate"};
+            .fatal = true,
+            .message = "Initialisation file <" + name + "> not found, application will terminate"};
     }
     FrameValues frame;
     std::optional<StartupProblem> problem;
     try {
         AccessSettings(kReadSettings, files.settings, decimalSeparator, state.settings, frame);
+    } catch (const SettingsValueError& error) {
+        problem =
+            StartupProblem{.message = error.Message(), .key = error.Key(), .value = error.Text()};
     } catch (const std::exception& error) {
-        problem = StartupProblem{false, MessageOf(error)};
+        problem = StartupProblem{.message = MessageOf(error)};
     }
     // A density stops the reading before the frame, the water after it.
     if (frame.complete) {
@@ -59,7 +63,8 @@ void SetColumnCount(LoadedState& state) { state.table.SetColCount(state.settings
 
 std::optional<StartupProblem> FindDataFile(const ProgramFiles& files) {
     if (!IsFile(files.data)) {
-        return StartupProblem{true, "Pipe data file not found, application will terminate"};
+        return StartupProblem{.fatal = true,
+                              .message = "Pipe data file not found, application will terminate"};
     }
     return std::nullopt;
 }

@@ -22,6 +22,9 @@ struct StartupProblem {
     // A fatal problem's text as it stands; any other's as the core raised it, before the
     // full-stop rule of the error box.
     std::string message;
+    // A settings value that did not convert: its key and its text, else empty.
+    std::string key = {};
+    std::string value = {};
 
     // The text as the user reads it: a fatal problem's as it stands, any other's with the
     // error box's full stop.

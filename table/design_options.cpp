@@ -212,7 +212,10 @@ std::string ReadLoadOptions(const CommandLine& line, char decimalSeparator, Tabl
         }
         const LoadInput input = known->second;
         const auto split = NumberAndUnit(input, text);
-        if (!split) {
+        // "3mm" ends in the spacing's "m", but its number "3m" ends in the letter of a unit
+        // the input does not take.
+        if (!split || (!split->first.empty() &&
+                       std::isalpha(static_cast<unsigned char>(split->first.back())) != 0)) {
             return "--" + option + ": " + UnitProblem(input);
         }
         const DesignValue value =

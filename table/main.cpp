@@ -1,6 +1,10 @@
 // ferrolin-table: the section properties of every thickness cell of a data file, with the
 // window's own conversion, calculation and formats, as a CSV or TSV table.
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <QLocale>
 #include <cstring>
@@ -30,8 +34,9 @@ std::string ProgramFolder() {
     return error ? std::string("./") : FolderOf(self.string());
 }
 
+// Every message on standard error begins with the program's name, as GNU tools write it.
 int Fail(const std::string& message) {
-    std::cerr << message << '\n';
+    std::cerr << kTableProgram << ": " << message << '\n';
     return 1;
 }
 
@@ -42,16 +47,52 @@ int UsageError(const std::string& problem) {
     return 2;
 }
 
-// The program's own problem with a file, as GNU tools put it: "ferrolin-table: <path>:
-// <the system's reason>".
+// The program's own problem with a file, as GNU tools put it: "<path>: <the system's
+// reason>", after the program's name.
 std::string FileProblem(const std::string& path, const std::string& problem) {
-    return std::string(kTableProgram) + ": " + path + ": " + problem;
+    return path + ": " + problem;
+}
+
+// Why the data file is not one: "Is a directory", "No such file or directory", "the data
+// file is empty" for a device that reads as nothing (/dev/null).
+std::string DataFileProblem(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) {
+        return std::strerror(errno);
+    }
+    if (S_ISDIR(status.st_mode)) {
+        return std::strerror(EISDIR);
+    }
+    // A device or a FIFO is read without waiting: only what it holds now tells.
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    char byte = 0;
+    const bool empty = file >= 0 && read(file, &byte, 1) == 0;
+    if (file >= 0) {
+        close(file);
+    }
+    return empty ? "the data file is empty" : "not a regular file";
+}
+
+// A settings value that does not convert, named by file and key: "<path>: CarbonSteel:
+// 'abc' is not a valid floating point value", with the locale's way where the value is
+// written in the other.
+std::string SettingsProblem(const std::string& path, const StartupProblem& problem,
+                            char decimalSeparator) {
+    std::string message = problem.message;
+    while (!message.empty() && message.back() == '.') {
+        message.pop_back();
+    }
+    const char other = decimalSeparator == ',' ? '.' : ',';
+    if (problem.value.find(other) != std::string::npos) {
+        message += std::string(" (this locale writes 0") + decimalSeparator + "5)";
+    }
+    return FileProblem(path, problem.key + ": " + message);
 }
 
 // What is said of a file the table would have taken the place of, as `cat` refuses to
 // write its input.
 int NotWritten(const std::string& path, const std::string& role) {
-    return Fail(std::string(kTableProgram) + ": '" + path + "' is " + role + "; not written");
+    return Fail("'" + path + "' is " + role + "; not written");
 }
 
 // A failed save names the system's reason after the message the window shows; a kept file
@@ -104,6 +145,14 @@ int Run(const CommandLine& line) {
     if (state.settings.ReadFailure != 0) {
         return Fail(FileProblem(files.settings, std::strerror(state.settings.ReadFailure)));
     }
+    if (startup && !startup->key.empty()) {
+        return Fail(SettingsProblem(files.settings, *startup, options.decimalSeparator));
+    }
+    // Past a settings file that reads, a fatal problem is the data file's.
+    std::error_code unexamined;
+    if (startup && startup->fatal && std::filesystem::is_regular_file(files.settings, unexamined)) {
+        return Fail(FileProblem(files.data, DataFileProblem(files.data)));
+    }
     if (startup) {
         return Fail(startup->ShownText());
     }
@@ -111,7 +160,8 @@ int Run(const CommandLine& line) {
         return Fail(FileProblem(files.data, std::strerror(state.load.readError)));
     }
     if (state.load.linesLeftOut) {
-        std::cerr << FileProblem(files.data,
+        std::cerr << kTableProgram << ": "
+                  << FileProblem(files.data,
                                  "more than " + std::to_string(kMaxTableRows) + " lines; line " +
                                      std::to_string(kMaxTableRows + 1) + " and after are left out")
                   << '\n';

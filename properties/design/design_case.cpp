@@ -203,7 +203,10 @@ DesignValue ReadConverted(std::string_view name, std::string_view number, Design
     try {
         given = TextToNumber(number, decimalSeparator);
     } catch (const Error&) {
-        return {0, std::string(name) + " is not a number"};
+        // A hundred thousand digits are a number, only one too large for any unit.
+        return {0,
+                std::string(name) + (IsDecimalText(number, decimalSeparator) ? " is too large"
+                                                                             : " is not a number")};
     }
     float value = 0;
     try {

@@ -148,6 +148,10 @@ std::optional<Extended> LibraryConversion(const Decimal& decimal) {
 
 }  // namespace
 
+bool IsDecimalText(std::string_view text, char decimalSeparator) {
+    return Parse(text, decimalSeparator).has_value();
+}
+
 Extended TextToNumber(std::string_view text, char decimalSeparator) {
     const std::optional<Decimal> decimal = Parse(text, decimalSeparator);
     if (!decimal) {

@@ -14,4 +14,8 @@ namespace ferrolin {
 // extended range, throws Error("'<text>' is not a valid floating point value").
 Extended TextToNumber(std::string_view text, char decimalSeparator);
 
+// Whether `text` is written as TextToNumber accepts, whatever its value: a text that is
+// and still does not convert lies beyond the extended range.
+bool IsDecimalText(std::string_view text, char decimalSeparator);
+
 }  // namespace ferrolin

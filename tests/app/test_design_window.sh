@@ -71,12 +71,16 @@ sleep 0.5
     [ "$(cell_name 15 5)" = "3.40" ] &&
     pass "a screen reader reads each marked cell's state after its text" ||
     fail "the marked cells read '$(cell_name 15 9)', '$(cell_name 15 15)', '$(cell_name 15 5)'"
-# Off the selected row, which keeps its highlight: 8", Sch 40 and Sch 40S, row 16.
+# Off the selected row, which keeps its highlight: 8", Sch 40, STD and Sch 40S, row 16.
 lightest=$(cell_colour 16 9)
-holds=$(cell_colour 16 10)
+holds=$(cell_colour 16 11)
 [ "$lightest" = "7FBFFF" ] && [ "$holds" = "D6EBFF" ] &&
     pass "the lightest wall has the deeper tint, a wall that holds the pale one" ||
     fail "the tints are $lightest and $holds"
+# Carbon pipe is not ordered by a stainless class: its wall, equal to Sch 40's, is not marked.
+[ "$(cell_colour 16 10)" = "$unmarked_colour" ] && [ "$(cell_name 16 10)" = "8.18" ] &&
+    pass "a stainless-only class is not marked for carbon steel" ||
+    fail "8\" Sch 40S is $(cell_colour 16 10) and reads '$(cell_name 16 10)'"
 # The same text, 8.18, bold in the lightest cell and plain in the next.
 bold=$(cell_ink 16 9)
 plain=$(cell_ink 16 10)

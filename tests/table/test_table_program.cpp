@@ -135,21 +135,42 @@ private slots:
         QTest::addColumn<QByteArray>("message");  // the start of standard error
         const QByteArray ini = "[Options]\nColumns=21\n";
         const QByteArray data = ReadBytes(kShippedData);
-        QTest::newRow("no data file") << ini << QByteArray() << QStringList{} << 1
-                                      << QByteArray(
-                                             "Pipe data file not found, application "
-                                             "will terminate\n");
+        // Every message names the program, and the file and key it is about ("<dir>" is
+        // the program's folder).
+        QTest::newRow("no data file")
+            << ini << QByteArray() << QStringList{} << 1
+            << QByteArray("ferrolin-table: <dir>/FERROLIN.TXT: No such file or directory\n");
+        QTest::newRow("a folder as the data file")
+            << ini << data << QStringList{"--data", "<dir>"} << 1
+            << QByteArray("ferrolin-table: <dir>: Is a directory\n");
+        QTest::newRow("/dev/null as the data file")
+            << ini << data << QStringList{"--data", "/dev/null"} << 1
+            << QByteArray("ferrolin-table: /dev/null: the data file is empty\n");
         QTest::newRow("no settings file")
             << QByteArray() << data << QStringList{} << 1
             << QByteArray(
-                   "Initialisation file <FERROLIN.INI> not found, application will "
-                   "terminate\n");
+                   "ferrolin-table: Initialisation file <FERROLIN.INI> not found, application "
+                   "will terminate\n");
         QTest::newRow("density that does not convert")
             << QByteArray("[Options]\nCarbonSteel=abc\n") << data << QStringList{} << 1
-            << QByteArray("'abc' is not a valid floating point value.\n");
+            << QByteArray(
+                   "ferrolin-table: <dir>/FERROLIN.INI: CarbonSteel: 'abc' is not a valid "
+                   "floating point value\n");
+        QTest::newRow("density of the other decimal separator")
+            << QByteArray("[Options]\nCarbonSteel=0,00000785\n") << data << QStringList{} << 1
+            << QByteArray(
+                   "ferrolin-table: <dir>/FERROLIN.INI: CarbonSteel: '0,00000785' is not a "
+                   "valid floating point value (this locale writes 0.5)\n");
         QTest::newRow("density that overflows a single")
             << QByteArray("[Options]\nStainlessSteel=1e39\n") << data << QStringList{} << 1
-            << QByteArray("Floating point overflow.\n");
+            << QByteArray(
+                   "ferrolin-table: <dir>/FERROLIN.INI: StainlessSteel: Floating point "
+                   "overflow\n");
+        QTest::newRow("water that does not convert")
+            << QByteArray("[Options]\nWater=x\n") << data << QStringList{} << 1
+            << QByteArray(
+                   "ferrolin-table: <dir>/FERROLIN.INI: Water: 'x' is not a valid floating "
+                   "point value\n");
         QTest::newRow("usage") << ini << data << QStringList{"--format", "xlsx"} << 2
                                << QByteArray(
                                       "ferrolin-table: invalid argument 'xlsx' for "
@@ -173,10 +194,16 @@ private slots:
         QTemporaryDir dir;
         WriteProgramFiles(dir.path(), settings, data);
         const QString output = dir.filePath("table.csv");
-        const Result result = Run(QStringList{"--data", dir.filePath("FERROLIN.TXT"), "--ini",
-                                              dir.filePath("FERROLIN.INI"), "--output", output} +
-                                  extra);
+        extra.replaceInStrings("<dir>", dir.path());
+        // A row's own --data stands for the one in the folder.
+        const QStringList dataOption = extra.contains("--data")
+                                           ? QStringList{}
+                                           : QStringList{"--data", dir.filePath("FERROLIN.TXT")};
+        const Result result =
+            Run(dataOption +
+                QStringList{"--ini", dir.filePath("FERROLIN.INI"), "--output", output} + extra);
         QCOMPARE(result.status, status);
+        message.replace("<dir>", QFile::encodeName(dir.path()));
         QVERIFY2(result.errors.startsWith(message), result.errors.constData());
         QCOMPARE(QFile::exists(output), status == 0);
         if (status == 0) {
@@ -209,8 +236,8 @@ private slots:
                 readOnlyFolder ? "setpriv" : QString());
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(result.status, 1);
-        QCOMPARE(result.errors,
-                 "Unable to write to " + QFile::encodeName(output) + ": " + reason + "\n");
+        QCOMPARE(result.errors, "ferrolin-table: Unable to write to " + QFile::encodeName(output) +
+                                    ": " + reason + "\n");
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
@@ -237,9 +264,10 @@ private slots:
                 kind == "read-only file" ? "setpriv" : QString());
         QCOMPARE(result.status, saved ? 0 : 1);
         // Only ferrolin-table adds the system's reason, for a script's log.
-        QCOMPARE(result.errors, saved ? QByteArray()
-                                      : "Unable to write to " + QFile::encodeName(path) + ": " +
-                                            reason.toUtf8() + "\n");
+        QCOMPARE(result.errors, saved
+                                    ? QByteArray()
+                                    : "ferrolin-table: Unable to write to " +
+                                          QFile::encodeName(path) + ": " + reason.toUtf8() + "\n");
         const QByteArray table = Run({"--data", kShippedData, "--ini", kShippedSettings}).output;
         QCOMPARE(DescribeTarget(path, [&](const QByteArray& bytes) { return bytes == table; }),
                  after);
@@ -301,7 +329,8 @@ private slots:
         QVERIFY(closed.waitForFinished(30000));
         QCOMPARE(closed.exitCode(), 1);
         QCOMPARE(closed.readAllStandardError(),
-                 QByteArray("Unable to write to standard output: Bad file descriptor\n"));
+                 QByteArray(
+                     "ferrolin-table: Unable to write to standard output: Bad file descriptor\n"));
 
         // A reader that leaves at once ends the program through SIGPIPE, quietly: the
         // table of both materials is more than a pipe holds.
@@ -640,6 +669,12 @@ private slots:
         QTest::newRow("a spacing of 0")
             << QStringList{"--span=fixed", "--bending-stress=100MPa", "--spacing=0ft"}
             << QByteArray("--spacing: Support spacing must be greater than 0");
+        QTest::newRow("a unit the input does not take")
+            << QStringList{"--span=fixed", "--bending-stress=100MPa", "--spacing=3mm"}
+            << QByteArray("--spacing: Support spacing takes one of the units m, ft");
+        QTest::newRow("a hundred thousand digits")
+            << QStringList{"--pressure=" + QString(100000, '9') + "MPa", "--stress=137.9MPa"}
+            << QByteArray("--pressure: Design pressure is too large");
         QTest::newRow("an ambiguous abbreviation")
             << QStringList{"--d=FERROLIN.TXT"}
             << QByteArray("option '--d' is ambiguous; possibilities: '--data' '--design-factor'");
@@ -792,6 +827,141 @@ private slots:
             // The lightest wall's record is the one written without --lightest.
             if (!records[i].contains("~")) {
                 QVERIFY(everyLines.contains(lines[i]));
+            }
+        }
+    }
+
+    // Hand-made files the checks must not judge as if they were pipes: no row, rows whose
+    // cells do not calculate, walls of no pipe, arithmetic that faults. Each record is
+    // written "start|end": it starts with the one and ends with the other.
+    void checksOfOddFiles_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QList<QByteArray>>("records");  // after the header
+        const QStringList b31{"--pressure=40bar", "--stress=137.9MPa"};
+        const QStringList lightest = b31 + QStringList{"--lightest"};
+        QTest::newRow("empty, the lightest") << "empty.txt" << lightest << QList<QByteArray>{};
+        QTest::newRow("a heading alone, the lightest")
+            << "heading-only.txt" << lightest << QList<QByteArray>{};
+        QTest::newRow("every cell")
+            << "rows.txt" << b31
+            << QList<QByteArray>{
+                   "Thick,A,1,Carbon steel,6.00,10.00,-2.00,|,,,,,,The wall is not less than "
+                   "half the outside diameter",
+                   "Thick,B,1,Carbon steel,5.00,|,,,,,,The wall is not less than half the "
+                   "outside diameter",
+                   "Thick,C,1,Carbon steel,4.99,|,yes,",
+                   "Bad OD,A,2,Carbon steel,,|,'abc' is not a valid floating point value.",
+                   "Bad OD,B,2,|,'abc' is not a valid floating point value.",
+                   "Bad OD,C,2,|,'abc' is not a valid floating point value.",
+                   "Huge,A,3,|,Floating point overflow.",
+                   "Huge,B,3,|,Floating point overflow.",
+                   "Huge,C,3,|,Floating point overflow.",
+                   "Some,A,4,|,'x' is not a valid floating point value.",
+                   "Some,B,4,|,\"'2,0' is not a valid floating point value.\"",
+                   "Some,C,4,Carbon steel,3.91,|,yes,",
+                   "Negative,A,5,Carbon steel,3.91,-60.30,|,,,,,,The outside diameter must be "
+                   "greater than 0",
+                   "No wall,A,6,Carbon steel,-1.00,|,,,,,,The wall must be greater than 0"};
+        QTest::newRow("the lightest")
+            << "rows.txt" << lightest
+            << QList<QByteArray>{
+                   "Thick,C,1,Carbon steel,4.99,|,yes,",
+                   "Bad OD,,2,Carbon steel,,|,'abc' is not a valid floating point value.",
+                   "Huge,,3,Carbon steel,,|,Floating point overflow.",
+                   "Some,C,4,Carbon steel,3.91,|,yes,2 walls of this size could not be calculated",
+                   "Negative,,5,Carbon steel,,|,The outside diameter must be greater than 0",
+                   "No wall,,6,Carbon steel,,|,The wall must be greater than 0"};
+    }
+
+    void checksOfOddFiles() {
+        QFETCH(QString, file);
+        QFETCH(QStringList, options);
+        QFETCH(QList<QByteArray>, records);
+        const Result result =
+            Run(QStringList{"--data", FERROLIN_SOURCE_DIR "/tests/table/fixtures/odd/" + file,
+                            "--ini", kShippedSettings} +
+                options);
+        QCOMPARE(result.status, 0);
+        QCOMPARE(result.errors, QByteArray());
+        QList<QByteArray> lines = result.output.split('\n');
+        QCOMPARE(lines.takeLast(), QByteArray());
+        QVERIFY(lines.takeFirst().startsWith("Size,Class,NB,Material,"));
+        QCOMPARE(lines.size(), records.size());
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const QList<QByteArray> ends = records[i].split('|');
+            QVERIFY2(lines[i].startsWith(ends[0]) && lines[i].chopped(1).endsWith(ends[1]),
+                     lines[i].constData());
+        }
+    }
+
+    // A check whose arithmetic faults for a cell is that cell's, with every record written;
+    // the lightest passes over it.
+    void checkFaults_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QByteArray>("record");  // of ⅜" Sch 80
+        QTest::newRow("a stress no MAWP in bar holds")
+            << QStringList{"--pressure=40bar", "--stress=1e38MPa"}
+            << QByteArray(",,,,,Floating point overflow.\r");
+        QTest::newRow("a pressure of no thickness")
+            << QStringList{"--pressure=2e38MPa", "--stress=137.9MPa"}
+            << QByteArray(",,,,,Floating point overflow.\r");
+    }
+
+    void checkFaults() {
+        QFETCH(QStringList, options);
+        QFETCH(QByteArray, record);
+        const QStringList files{"--data", kShippedData, "--ini", kShippedSettings};
+        const Result every = Run(files + options);
+        QCOMPARE(every.status, 0);
+        QCOMPARE(every.errors, QByteArray());
+        const QList<QByteArray> lines = every.output.split('\n');
+        QCOMPARE(lines.size(), Run(files).output.split('\n').size());
+        const auto found = std::find_if(lines.begin(), lines.end(), [](const QByteArray& line) {
+            return line.startsWith("\"⅜\"\"\",Sch 80,");
+        });
+        QVERIFY(found != lines.end());
+        QVERIFY2(found->endsWith(record), found->constData());
+        const Result lightest = Run(files + options + QStringList{"--lightest"});
+        QCOMPARE(lightest.status, 0);
+        QCOMPARE(lightest.errors, QByteArray());
+    }
+
+    // Carbon pipe is ordered by its own designation: --lightest never names a
+    // stainless-only class for it, and for stainless names the S class of equal walls.
+    void stainlessOnlyClasses_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QList<QByteArray>>("records");  // of 14"
+        QTest::newRow("a thinner S class")
+            << QStringList{"--code=barlow", "--pressure=1000psi", "--stress=52000psi"}
+            << QList<QByteArray>{"\"14\"\"\",Sch 10,350,Carbon steel,6.35,",
+                                 "\"14\"\"\",Sch 10S,350,Stainless steel,4.78,"};
+        QTest::newRow("an equal S class")
+            << QStringList{"--code=barlow", "--pressure=100psi", "--stress=52000psi"}
+            << QList<QByteArray>{"\"14\"\"\",Sch 5,350,Carbon steel,3.96,",
+                                 "\"14\"\"\",Sch 5S,350,Stainless steel,3.96,"};
+    }
+
+    void stainlessOnlyClasses() {
+        QFETCH(QStringList, options);
+        QFETCH(QList<QByteArray>, records);
+        // The shipped settings list the classes; a file without the key takes them by name.
+        QTemporaryDir dir;
+        WriteBytes(dir.filePath("FERROLIN.INI"), "[Options]\nColumns=21\n");
+        for (const QString& settings : {kShippedSettings, dir.filePath("FERROLIN.INI")}) {
+            const Result result = Run(QStringList{"--data", kShippedData, "--ini", settings,
+                                                  "--material=both", "--lightest"} +
+                                      options);
+            QCOMPARE(result.status, 0);
+            QList<QByteArray> found;
+            for (const QByteArray& line : result.output.split('\n')) {
+                if (line.startsWith("\"14\"\"\",")) {
+                    found << line;
+                }
+            }
+            QCOMPARE(found.size(), records.size());
+            for (qsizetype i = 0; i < found.size(); ++i) {
+                QVERIFY2(found[i].startsWith(records[i]), found[i].constData());
             }
         }
     }
