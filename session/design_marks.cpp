@@ -25,10 +25,10 @@ WallCandidate Checked(const MarkCases& cases, const SpanSection& cell) {
     wall.wall = cell.wall;
     const bool pressure = cases.by != MarkBy::Span;
     const bool span = cases.by != MarkBy::Pressure;
-    const DesignResults design =
-        pressure ? CheckDesignOf(*cases.design, cell.outsideDiameter, cell.wall,
-                                 cases.siPressureUnit, DesignUnit::Psi)
-                 : DesignResults{};
+    const DesignResults design = pressure
+                                     ? CheckDesignOf(*cases.design, cell.outsideDiameter, cell.wall,
+                                                     cases.siPressureUnit, DesignUnit::Psi)
+                                     : DesignResults{};
     if (const CheckFault* fault = FirstFault(pressure ? &design : nullptr, nullptr)) {
         wall.result = fault->kind == CheckFault::Kind::NoDesign ? Result::NoDesign : Result::Failed;
         wall.message = fault->message;
@@ -80,8 +80,10 @@ RowSections SectionsOfRow(const MarkContext& context, std::int32_t row) {
 RowMarks MarkRow(const RowSections& sections, const MarkCases& cases) {
     using Result = WallCandidate::Result;
     const std::size_t count = sections.size();
-    RowMarks result{std::vector<CellMark>(count, CellMark::None), std::vector<float>(count, 0),
-                    std::vector<std::string_view>(count), {}};
+    RowMarks result{std::vector<CellMark>(count, CellMark::None),
+                    std::vector<float>(count, 0),
+                    std::vector<std::string_view>(count),
+                    {}};
     std::vector<std::size_t> columns;
     std::vector<WallCandidate> walls;
     for (std::size_t column = 0; column < count; ++column) {
@@ -114,7 +116,7 @@ RowMarks MarkRow(const RowSections& sections, const MarkCases& cases) {
             continue;
         }
         result.walls[column] = wall.wall;
-        result.marks[column] = wall.does                    ? CellMark::Holds
+        result.marks[column] = wall.does                     ? CellMark::Holds
                                : wall.holds == Holds::Beyond ? CellMark::Beyond
                                                              : CellMark::None;
     }
@@ -137,14 +139,13 @@ std::string RowVerdict(const MarkContext& context, const RowMarks& marks, MarkBy
     std::string verdict;
     switch (choice.reason) {
         case RowReason::Named: {
-            const auto column = static_cast<std::size_t>(std::find(marks.marks.begin(),
-                                                                   marks.marks.end(),
-                                                                   CellMark::Lightest) -
-                                                         marks.marks.begin());
-            verdict = "Lightest that " + std::string(kWhat[mode]) + ": " +
-                      std::string(context.table.Cell(static_cast<std::int32_t>(column),
-                                                     kHeadingRow)) +
-                      ", " + LengthFormat(marks.walls[column], context.decimalSeparator) + " mm";
+            const auto column = static_cast<std::size_t>(
+                std::find(marks.marks.begin(), marks.marks.end(), CellMark::Lightest) -
+                marks.marks.begin());
+            verdict =
+                "Lightest that " + std::string(kWhat[mode]) + ": " +
+                std::string(context.table.Cell(static_cast<std::int32_t>(column), kHeadingRow)) +
+                ", " + LengthFormat(marks.walls[column], context.decimalSeparator) + " mm";
             if (choice.failed > 0) {
                 verdict += ".";
             }

@@ -23,7 +23,7 @@ enum class CellMark : std::uint8_t {
     Holds,     // holds the pressure, reaches the spacing, or both
     Lightest,  // the row's lightest wall that does, the first of equal ones
     Beyond,
-    NoCheck,   // a pipe no code checks: a wall not less than half the diameter, say
+    NoCheck,  // a pipe no code checks: a wall not less than half the diameter, say
 };
 
 // The cases the marks answer, as set: the design case for the pressure, the load case (with

@@ -172,10 +172,9 @@ const RowSections& Session::SectionsOf(std::int32_t row, int material) const {
         }
         const MaterialDensities densities = DensitiesOf(state_.settings);
         found = sections_
-                    .emplace(key, SectionsOfRow(
-                                      {state_.table, densities, material, decimalSeparator_,
-                                       stainlessClasses_},
-                                      row))
+                    .emplace(key, SectionsOfRow({state_.table, densities, material,
+                                                 decimalSeparator_, stainlessClasses_},
+                                                row))
                     .first;
     }
     return found->second;

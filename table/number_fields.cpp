@@ -127,15 +127,15 @@ WallCandidate CheckCell(const CellSource& table, std::int32_t column, std::int32
     const SpanResults span = SpanOf(properties, options);
     if (const CheckFault* fault =
             FirstFault(options.design ? &design : nullptr, options.load ? &span : nullptr)) {
-        wall.result =
-            fault->kind == CheckFault::Kind::NoDesign ? Result::NoDesign : Result::Failed;
+        wall.result = fault->kind == CheckFault::Kind::NoDesign ? Result::NoDesign : Result::Failed;
         wall.message = fault->message;
         return wall;
     }
     if (options.design) {
         wall.holds = design.check->holds;
     }
-    const bool spans = !(options.load && options.load->spacing) || span.check->reaches.value_or(false);
+    const bool spans =
+        !(options.load && options.load->spacing) || span.check->reaches.value_or(false);
     wall.does = wall.holds == Holds::Yes && spans;
     return wall;
 }

@@ -97,8 +97,9 @@ public:
             };
             if (options_.lightest) {
                 for (const auto& [material, name] : materials_) {
-                    AppendLightest(out, cells, numbers, row, outside, material,
-                                   [&](std::string_view wallClass) { startRecord(wallClass, name); });
+                    AppendLightest(
+                        out, cells, numbers, row, outside, material,
+                        [&](std::string_view wallClass) { startRecord(wallClass, name); });
                 }
                 continue;
             }

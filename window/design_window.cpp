@@ -444,7 +444,8 @@ void DesignWindow::ShowCalculation(const Session& session) {
                         session.DecimalSeparator());
     QString verdict = DecodeBytes(session.LastRowVerdict());
     // A wall without a check says why in place of its numbers, before the row's verdict.
-    if (const CheckFault* fault = FirstFault(design ? &*design : nullptr, span ? &*span : nullptr)) {
+    if (const CheckFault* fault =
+            FirstFault(design ? &*design : nullptr, span ? &*span : nullptr)) {
         const QString why =
             fault->kind == CheckFault::Kind::Arithmetic
                 ? QStringLiteral("This wall's check faults: ") + DecodeBytes(fault->message)

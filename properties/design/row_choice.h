@@ -41,16 +41,16 @@ private:
 // One wall cell of a row, as the checks leave it.
 struct WallCandidate {
     enum class Result : unsigned char {
-        Checked,     // the checks ran: `does` and `holds` say what they found
-        NoDesign,    // the section computes but no code checks this pipe (`message` says why)
-        Failed,      // the cell could not be calculated, or a check faulted (`message`)
-        LeftOut,     // a class this material is not named by
+        Checked,   // the checks ran: `does` and `holds` say what they found
+        NoDesign,  // the section computes but no code checks this pipe (`message` says why)
+        Failed,    // the cell could not be calculated, or a check faulted (`message`)
+        LeftOut,   // a class this material is not named by
     };
     Result result = Result::Checked;
-    float wall = 0;              // the stored wall, where it read
-    bool does = false;           // holds, spans or both, as asked
-    Holds holds = Holds::Yes;    // the pressure check's word, Yes where it was not asked
-    bool preferred = false;      // named first of equal walls (a stainless class for stainless)
+    float wall = 0;            // the stored wall, where it read
+    bool does = false;         // holds, spans or both, as asked
+    Holds holds = Holds::Yes;  // the pressure check's word, Yes where it was not asked
+    bool preferred = false;    // named first of equal walls (a stainless class for stainless)
     std::string message;
 };
 

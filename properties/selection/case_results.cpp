@@ -56,7 +56,8 @@ SpanResults CheckSpanOf(const LoadCase& load, const SpanSection& section) {
     SpanResults results;
     Checked(results, section.outsideDiameter, section.wall, [&] {
         results.check = CheckSpan(load, section);
-        ConvertShown({QuantityGroup::Span, QuantityGroup::Spacing}, {kNoSection, kNoChart, nullptr, &results});
+        ConvertShown({QuantityGroup::Span, QuantityGroup::Spacing},
+                     {kNoSection, kNoChart, nullptr, &results});
     });
     return results;
 }

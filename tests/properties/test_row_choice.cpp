@@ -72,14 +72,13 @@ private slots:
             << QStringList{"5", "7.11p"} << true << 0 << named << 0 << QByteArray();
         QTest::newRow("none holds") << QStringList{"1n", "2n", "3b"} << true << -1
                                     << int(RowReason::NoneHolds) << 0 << QByteArray();
-        QTest::newRow("every wall beyond") << QStringList{"1b", "2b"} << true << -1
-                                           << int(RowReason::Beyond) << 0 << QByteArray();
+        QTest::newRow("every wall beyond")
+            << QStringList{"1b", "2b"} << true << -1 << int(RowReason::Beyond) << 0 << QByteArray();
         // By the span alone a wall that does not span is no pressure's fault.
         QTest::newRow("none spans") << QStringList{"1n", "2n"} << false << -1
                                     << int(RowReason::NoneSpans) << 0 << QByteArray();
-        QTest::newRow("some hold, none spans")
-            << QStringList{"1n", "2q"} << true << -1 << int(RowReason::NoneSpans) << 0
-            << QByteArray();
+        QTest::newRow("some hold, none spans") << QStringList{"1n", "2q"} << true << -1
+                                               << int(RowReason::NoneSpans) << 0 << QByteArray();
         QTest::newRow("a lighter wall that fails is counted, not named")
             << QStringList{"x", "x", "3.91"} << true << 2 << named << 2 << QByteArray();
         QTest::newRow("no wall computes: the first wall's message")
@@ -92,8 +91,8 @@ private slots:
             << QByteArray("The wall is not less than half the outside diameter");
         QTest::newRow("a class left out is neither named nor counted")
             << QStringList{"s", "7.11"} << true << 1 << named << 0 << QByteArray();
-        QTest::newRow("no wall at all") << QStringList{} << true << -1 << int(RowReason::NoResult)
-                                        << 0 << QByteArray();
+        QTest::newRow("no wall at all")
+            << QStringList{} << true << -1 << int(RowReason::NoResult) << 0 << QByteArray();
     }
 
     void chooseLightest() {
@@ -127,7 +126,8 @@ private slots:
         QTest::newRow("a wall past it")
             << 10.0f << 6.0f << QByteArray("The wall is not less than half the outside diameter");
         QTest::newRow("the largest single as the wall")
-            << 3e38f << 3.4e38f << QByteArray("The wall is not less than half the outside diameter");
+            << 3e38f << 3.4e38f
+            << QByteArray("The wall is not less than half the outside diameter");
         QTest::newRow("no diameter")
             << 0.0f << 1.0f << QByteArray("The outside diameter must be greater than 0");
         QTest::newRow("a negative diameter")
@@ -152,10 +152,10 @@ private slots:
         const QByteArray shipped = "Sch 5S,Sch 10S,Sch 40S,Sch 80S";
         QTest::newRow("listed") << shipped << QByteArray("Sch 40S") << true;
         QTest::newRow("not listed") << shipped << QByteArray("Sch 40") << false;
-        QTest::newRow("blanks around a name") << QByteArray(" Sch 5S , Sch 10S ")
-                                              << QByteArray("Sch 10S") << true;
-        QTest::newRow("an empty list names none") << QByteArray("") << QByteArray("Sch 40S")
-                                                  << false;
+        QTest::newRow("blanks around a name")
+            << QByteArray(" Sch 5S , Sch 10S ") << QByteArray("Sch 10S") << true;
+        QTest::newRow("an empty list names none")
+            << QByteArray("") << QByteArray("Sch 40S") << false;
         QTest::newRow("no key: a digit and S") << QByteArray() << QByteArray("Sch 80S") << true;
         QTest::newRow("no key: XS is carbon's") << QByteArray() << QByteArray("XS") << false;
         QTest::newRow("no key: STD") << QByteArray() << QByteArray("STD") << false;
@@ -170,8 +170,9 @@ private slots:
                             : StainlessClasses(std::string_view(listed.data(), listed.size()));
         const std::string_view className(name.data(), name.size());
         QCOMPARE(classes.Contains(className), stainless);
-        QCOMPARE(classes.StandingOf(className, false),
-                 stainless ? StainlessClasses::Standing::LeftOut : StainlessClasses::Standing::Named);
+        QCOMPARE(classes.StandingOf(className, false), stainless
+                                                           ? StainlessClasses::Standing::LeftOut
+                                                           : StainlessClasses::Standing::Named);
         QCOMPARE(classes.StandingOf(className, true), stainless
                                                           ? StainlessClasses::Standing::Preferred
                                                           : StainlessClasses::Standing::Named);

@@ -161,8 +161,8 @@ private slots:
         QTest::newRow("fixed") << span + "Mark=span\nSpanModel=fixed\n" << true << "---Lhhh";
         QTest::newRow("no bending stress") << QByteArray("Mark=span\n") << false << "";
         QTest::newRow("a bad unit") << span + "Mark=span\nContentsUnit=kg/l\n" << false << "";
-        QTest::newRow("an unknown model")
-            << span + "Mark=span\nSpanModel=cantilever\n" << false << "";
+        QTest::newRow("an unknown model") << span + "Mark=span\nSpanModel=cantilever\n"
+                                          << false << "";
     }
 
     void keptLoadCase() {

@@ -340,8 +340,9 @@ private slots:
     // the S class is the one named.
     void stainlessOnlyClasses() {
         WindowFixture f;
-        f.Start(kDefaultSettings + "[Design]\nCode=Barlow\nPressure=100\nPressureUnit=psi\n"
-                                   "Stress=52000\nStressUnit=psi\n",
+        f.Start(kDefaultSettings +
+                    "[Design]\nCode=Barlow\nPressure=100\nPressureUnit=psi\n"
+                    "Stress=52000\nStressUnit=psi\n",
                 ShippedData());
         const QModelIndex sch5 = CellOf(*f.form, "14\"", "Sch 5");
         const QModelIndex sch5s = CellOf(*f.form, "14\"", "Sch 5S");
