@@ -13,36 +13,20 @@
 namespace ferrolin {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, DesignCode>, 3> kCodes = {{
-    {"b31.3", DesignCode::B31_3},
-    {"en13480", DesignCode::EN13480},
-    {"barlow", DesignCode::Barlow},
-}};
-
-// The input an option sets under `code`; the joint factor is z of EN 13480-3 and E of the
-// pipeline codes.
+// The input an option sets under `code`: an option several inputs share (the joint factor,
+// z of EN 13480-3 and E of the pipeline codes) sets the code's own.
 std::optional<DesignInput> InputOf(std::string_view option, DesignCode code) {
-    constexpr std::array<std::pair<std::string_view, DesignInput>, 9> kInputs = {{
-        {"pressure", DesignInput::Pressure},
-        {"stress", DesignInput::Stress},
-        {"allowance", DesignInput::Allowance},
-        {"tolerance", DesignInput::Tolerance},
-        {"quality-factor", DesignInput::QualityFactor},
-        {"weld-factor", DesignInput::WeldFactor},
-        {"y-coefficient", DesignInput::YCoefficient},
-        {"design-factor", DesignInput::DesignFactor},
-        {"temperature-factor", DesignInput::TemperatureFactor},
-    }};
-    if (option == "joint-factor") {
-        return code == DesignCode::Barlow ? DesignInput::JointFactor
-                                          : DesignInput::JointCoefficient;
-    }
-    for (const auto& [name, input] : kInputs) {
-        if (name == option) {
-            return input;
+    std::optional<DesignInput> found;
+    for (const DesignInputInfo& info : kDesignInputs) {
+        if (info.option != option) {
+            continue;
         }
+        if (found) {
+            return CodeRow(code).jointInput;
+        }
+        found = info.input;
     }
-    return std::nullopt;
+    return found;
 }
 
 const std::string* ValueGiven(const CommandLine& line, std::string_view option) {
@@ -54,15 +38,6 @@ const std::string* ValueGiven(const CommandLine& line, std::string_view option) 
     return nullptr;
 }
 
-// The number and the unit of "40bar": the unit is the letters at its end.
-std::pair<std::string_view, std::string_view> SplitUnit(std::string_view text) {
-    std::size_t end = text.size();
-    while (end > 0 && std::isalpha(static_cast<unsigned char>(text[end - 1])) != 0) {
-        --end;
-    }
-    return {text.substr(0, end), text.substr(end)};
-}
-
 }  // namespace
 
 std::string ReadDesignOptions(const CommandLine& line, char decimalSeparator,
@@ -72,18 +47,15 @@ std::string ReadDesignOptions(const CommandLine& line, char decimalSeparator,
     }
     DesignCode code = DesignCode::B31_3;
     if (const std::string* given = ValueGiven(line, "code")) {
-        std::string names;
-        bool known = false;
-        for (const auto& [name, choice] : kCodes) {
-            if (*given == name) {
-                code = choice;
-                known = true;
-            }
-            names += (names.empty() ? "'" : ", '") + std::string(name) + "'";
-        }
+        const std::optional<DesignCode> known = CodeOfOptionValue(*given);
         if (!known) {
+            std::string names;
+            for (const DesignCodeRow& row : DesignCodes()) {
+                names += (names.empty() ? "'" : ", '") + std::string(row.optionValue) + "'";
+            }
             return "invalid argument '" + *given + "' for '--code'; valid arguments are " + names;
         }
+        code = *known;
     }
     if (ValueGiven(line, "pressure") == nullptr) {
         return "option '--" + line.design.front().first + "' requires --pressure";
@@ -100,8 +72,8 @@ std::string ReadDesignOptions(const CommandLine& line, char decimalSeparator,
             continue;  // the code
         }
         if (!AppliesTo(*input, code)) {
-            return "option '--" + option + "' does not apply to --code=" +
-                   std::string(kCodes[static_cast<std::size_t>(code)].first);
+            return "option '--" + option +
+                   "' does not apply to --code=" + std::string(CodeRow(code).optionValue);
         }
         std::string_view number = text;
         DesignUnit unit = DesignUnit::None;
@@ -111,13 +83,12 @@ std::string ReadDesignOptions(const CommandLine& line, char decimalSeparator,
             }
             unit = DesignUnit::Percent;
         } else if (!InfoOf(*input).units.empty()) {
-            const auto [digits, unitText] = SplitUnit(text);
-            const std::optional<DesignUnit> named = UnitNamed(*input, unitText);
-            if (!named) {
+            const auto split = SplitNumberAndUnit(InfoOf(*input).units, text);
+            if (!split) {
                 return "--" + option + ": " + UnitProblem(*input);
             }
-            number = digits;
-            unit = *named;
+            number = split->first;
+            unit = split->second;
         }
         if (number.empty()) {
             // On the command line an empty pressure is a mistake, not a case left unset.
@@ -139,43 +110,6 @@ std::string ReadDesignOptions(const CommandLine& line, char decimalSeparator,
     options.design = reading.design;
     return {};
 }
-
-}  // namespace ferrolin
-
-namespace ferrolin {
-namespace {
-
-constexpr std::array<std::pair<std::string_view, LoadInput>, 9> kLoadInputs = {{
-    {"bending-stress", LoadInput::BendingStress},
-    {"modulus", LoadInput::Modulus},
-    {"sag", LoadInput::Sag},
-    {"contents", LoadInput::Contents},
-    {"insulation", LoadInput::Insulation},
-    {"insulation-density", LoadInput::InsulationDensity},
-    {"other-load", LoadInput::OtherLoad},
-    {"section-allowance", LoadInput::SectionAllowance},
-    {"spacing", LoadInput::Spacing},
-}};
-
-// The unit "kg/m3" ends "1000kg/m3": the longest of the input's units that ends the text,
-// without regard to case.
-std::optional<std::pair<std::string_view, DesignUnit>> NumberAndUnit(LoadInput input,
-                                                                     std::string_view text) {
-    std::optional<std::pair<std::string_view, DesignUnit>> best;
-    for (const DesignUnit unit : InfoOf(input).units) {
-        const std::string_view name = UnitText(unit);
-        if (text.size() < name.size() || (best && UnitText(best->second).size() >= name.size())) {
-            continue;
-        }
-        const std::string_view end = text.substr(text.size() - name.size());
-        if (UnitAmong(std::array{unit}, end)) {
-            best = {{text.substr(0, text.size() - name.size()), unit}};
-        }
-    }
-    return best;
-}
-
-}  // namespace
 
 std::string ReadLoadOptions(const CommandLine& line, char decimalSeparator, TableOptions& options) {
     const auto given = [&](std::string_view name) -> const std::string* {
@@ -205,17 +139,15 @@ std::string ReadLoadOptions(const CommandLine& line, char decimalSeparator, Tabl
         return "option '--span' requires --bending-stress";
     }
     for (const auto& [option, text] : line.load) {
-        const auto known = std::find_if(kLoadInputs.begin(), kLoadInputs.end(),
-                                        [&](const auto& entry) { return entry.first == option; });
-        if (known == kLoadInputs.end()) {
+        const auto known =
+            std::find_if(std::begin(kLoadInputs), std::end(kLoadInputs),
+                         [&](const LoadInputInfo& info) { return info.option == option; });
+        if (known == std::end(kLoadInputs)) {
             continue;  // the model
         }
-        const LoadInput input = known->second;
-        const auto split = NumberAndUnit(input, text);
-        // "3mm" ends in the spacing's "m", but its number "3m" ends in the letter of a unit
-        // the input does not take.
-        if (!split || (!split->first.empty() &&
-                       std::isalpha(static_cast<unsigned char>(split->first.back())) != 0)) {
+        const LoadInput input = known->input;
+        const auto split = SplitNumberAndUnit(known->units, text);
+        if (!split) {
             return "--" + option + ": " + UnitProblem(input);
         }
         const DesignValue value =

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "errors/error_message.h"
+#include "properties/numbers/number_formats.h"
 #include "properties/selection/case_results.h"
 #include "properties/selection/quantity_texts.h"
 

@@ -84,10 +84,4 @@ std::string_view RecordEnd(TableFormat format) {
     return format == TableFormat::Csv ? "\r\n" : "\n";
 }
 
-std::string ShortestSingle(float value) {
-    std::array<char, 32> text{};
-    const auto result = std::to_chars(text.data(), text.data() + text.size(), value);
-    return std::string(text.data(), result.ptr);
-}
-
 }  // namespace ferrolin

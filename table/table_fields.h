@@ -32,7 +32,4 @@ bool IsPlainField(std::string_view field, FieldStyle style);
 // What ends a record: CR LF for CSV, LF for TSV.
 std::string_view RecordEnd(TableFormat format);
 
-// The shortest decimal text that reads back to the same single, always with ".".
-std::string ShortestSingle(float value);
-
 }  // namespace ferrolin

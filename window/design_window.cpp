@@ -26,12 +26,6 @@
 namespace ferrolin {
 namespace {
 
-constexpr const char* kCodeNames[] = {
-    "B31.3 (process piping)",
-    "EN 13480-3 (European industrial piping)",
-    "Barlow (pipelines: B31.4, B31.8, 49 CFR 192, 195)",
-};
-
 constexpr const char* kStressHint =
     "B31.3: the allowable stress at the design temperature; EN 13480-3: the design stress f; "
     "Barlow: the specified minimum yield strength (SMYS). Ferrolin ships no table of "
@@ -207,8 +201,8 @@ void DesignWindow::BuildLoadFields(QGridLayout& grid) {
 void DesignWindow::BuildFields(QGridLayout& grid) {
     CodeBox = new QComboBox(this);
     CodeBox->setAccessibleName("Code");
-    for (const char* name : kCodeNames) {
-        CodeBox->addItem(name);
+    for (const DesignCodeRow& code : DesignCodes()) {
+        CodeBox->addItem(DecodeBytes(code.title));
     }
     auto* codeLabel = PlainLabel("C&ode:", this);
     codeLabel->setTextFormat(Qt::AutoText);  // for its mnemonic; the text is the program's

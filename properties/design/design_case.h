@@ -1,14 +1,17 @@
 // A pressure design case: the code, the design pressure and the allowable stress, the
 // code's factors, the allowance and the mill under-tolerance, each as the user gives it
-// (a number in the locale's separator, with its unit) and as the check takes it.
+// (a number in the locale's separator, with its unit) and as the check takes it; and the
+// inputs' rows, which every reader of a case (the settings file, the command line, the
+// window, the sheets) takes its names from.
 #pragma once
 
-#include <cstdint>
-#include <functional>
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "units.h"
 
 namespace ferrolin {
 
@@ -35,9 +38,6 @@ struct DesignCase {
     float tolerance = 12.5f;      // u: 12.5 for B31.3 and EN 13480-3, 0 for Barlow
 };
 
-// The mill under-tolerance a code starts with: Barlow's codes use the nominal wall.
-float DefaultTolerance(DesignCode code);
-
 // Each input of a case, in the order the design window and the help show them.
 enum class DesignInput {
     Pressure,
@@ -53,45 +53,120 @@ enum class DesignInput {
     Tolerance,
 };
 
-// The units an input takes, with their conversion to the unit the check takes: the
-// pressure case's, then the load case's.
-enum class DesignUnit {
-    None,
-    MPa,
-    Bar,
-    Psi,
-    Millimetre,
-    Inch,
-    Percent,
-    KilogramPerCubicMetre,
-    PoundPerCubicFoot,
-    KilogramPerMetre,
-    PoundPerFoot,
-    GPa,
-    Metre,
-    Foot,
+// The range an input's stored value must lie in, each with its message.
+enum class InputRange {
+    Positive,     // " must be greater than 0"
+    NotNegative,  // " must not be negative"
+    Percent,      // " must be at least 0 and less than 100"
+    BelowOne,     // " must be at least 0 and less than 1"
+    Factor,       // " must be greater than 0 and at most 1"
 };
+
+// The words after an input's name that refuse `value`, or nothing where it lies in `range`.
+std::string RangeProblem(InputRange range, float value);
 
 struct DesignInputInfo {
     DesignInput input;
     std::string_view name;  // as a message names it: "Design pressure", "Quality factor E"
     std::span<const DesignUnit> units;  // empty: a plain number
-    // The codes it belongs to; all for the pressure, the stress, the allowance and the
-    // tolerance.
-    bool b31_3, en13480, barlow;
+    // The [Design] key of its text and that of its unit (none for a plain number or the
+    // per cent); z of EN 13480-3 and E of the pipeline codes share "JointFactor".
+    std::string_view settingsKey;
+    std::string_view unitKey;
+    // ferrolin-table's option, without "--"; z and E share "joint-factor".
+    std::string_view option;
+    // The text a new case starts with, written with "."; the tolerance's is the code's.
+    std::string_view defaultText;
+    InputRange range;
+    bool required;  // no case until it is given: the pressure and the stress
+    float DesignCase::*field;
 };
 
+// In DesignInput's order.
+inline constexpr DesignInputInfo kDesignInputs[] = {
+    {DesignInput::Pressure, "Design pressure", kPressureUnits, "Pressure", "PressureUnit",
+     "pressure", "", InputRange::Positive, true, &DesignCase::pressure},
+    {DesignInput::Stress, "Allowable stress", kStressUnits, "Stress", "StressUnit", "stress", "",
+     InputRange::Positive, true, &DesignCase::stress},
+    {DesignInput::QualityFactor,
+     "Quality factor E",
+     {},
+     "QualityFactor",
+     "",
+     "quality-factor",
+     "1",
+     InputRange::Factor,
+     false,
+     &DesignCase::qualityFactor},
+    {DesignInput::WeldFactor,
+     "Weld strength reduction factor W",
+     {},
+     "WeldFactor",
+     "",
+     "weld-factor",
+     "1",
+     InputRange::Factor,
+     false,
+     &DesignCase::weldFactor},
+    {DesignInput::YCoefficient,
+     "Coefficient Y",
+     {},
+     "YCoefficient",
+     "",
+     "y-coefficient",
+     "0.4",
+     InputRange::BelowOne,
+     false,
+     &DesignCase::yCoefficient},
+    {DesignInput::JointCoefficient,
+     "Joint coefficient z",
+     {},
+     "JointFactor",
+     "",
+     "joint-factor",
+     "1",
+     InputRange::Factor,
+     false,
+     &DesignCase::jointCoefficient},
+    {DesignInput::DesignFactor,
+     "Design factor F",
+     {},
+     "DesignFactor",
+     "",
+     "design-factor",
+     "0.72",
+     InputRange::Factor,
+     false,
+     &DesignCase::designFactor},
+    {DesignInput::JointFactor,
+     "Joint factor E",
+     {},
+     "JointFactor",
+     "",
+     "joint-factor",
+     "1",
+     InputRange::Factor,
+     false,
+     &DesignCase::jointFactor},
+    {DesignInput::TemperatureFactor,
+     "Temperature derating factor T",
+     {},
+     "TemperatureFactor",
+     "",
+     "temperature-factor",
+     "1",
+     InputRange::Factor,
+     false,
+     &DesignCase::temperatureFactor},
+    {DesignInput::Allowance, "Allowance", kLengthUnits, "Allowance", "AllowanceUnit", "allowance",
+     "0", InputRange::NotNegative, false, &DesignCase::allowance},
+    {DesignInput::Tolerance, "Mill under-tolerance", kPercentUnits, "Tolerance", "", "tolerance",
+     "", InputRange::Percent, false, &DesignCase::tolerance},
+};
+
+inline constexpr std::size_t kDesignInputCount = std::size(kDesignInputs);
+
 const DesignInputInfo& InfoOf(DesignInput input);
-
-// A unit's text as the user writes it: "MPa", "bar", "psi", "mm", "in", "%", "kg/m3",
-// "lb/ft3", "kg/m", "lb/ft", "GPa", "m", "ft".
-std::string_view UnitText(DesignUnit unit);
-
-// The unit of `units` that `text` names, matched without regard to case.
-std::optional<DesignUnit> UnitAmong(std::span<const DesignUnit> units, std::string_view text);
-
-// "<name> takes one of the units MPa, bar, psi".
-std::string UnitsProblem(std::string_view name, std::span<const DesignUnit> units);
 
 // The unit `text` names among those `input` takes, matched without regard to case; none
 // when it is none of them.
@@ -115,18 +190,10 @@ DesignValue ReadDesignInput(DesignInput input, std::string_view number, DesignUn
 
 // Reads `number` (in the locale's `decimalSeparator`) in `unit` as the input `name`,
 // converted to the unit the checks take (N/mm2, mm, kg/mm3, kg/m, m; each conversion one
-// checked extended operation, rounded once to single), then held to its range by
-// `rangeProblem`, which gives the words after the name that refuse a value, or nothing:
-// "<name> is not a number", "<name> is too large", "<name> must ...".
+// checked extended operation, rounded once to single), then held to `range`: "<name> is
+// not a number", "<name> is too large", "<name> must ...".
 DesignValue ReadConverted(std::string_view name, std::string_view number, DesignUnit unit,
-                          char decimalSeparator,
-                          const std::function<std::string(float)>& rangeProblem);
-
-// A stored pressure or stress (N/mm2) in `unit` (MPa, bar or psi), rounded once.
-float PressureIn(float newtonsPerSquareMillimetre, DesignUnit unit);
-
-// A stored length (mm) in `unit` (mm or in), rounded once.
-float LengthIn(float millimetres, DesignUnit unit);
+                          char decimalSeparator, InputRange range);
 
 // The message for a unit `input` does not take: "<Input> takes one of the units MPa, bar,
 // psi".

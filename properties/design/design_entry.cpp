@@ -1,82 +1,13 @@
 #include "design_entry.h"
 
+#include "properties/numbers/number_formats.h"
+
 namespace ferrolin {
-namespace {
-
-float& FieldOf(DesignCase& design, DesignInput input) {
-    switch (input) {
-        case DesignInput::Pressure:
-            return design.pressure;
-        case DesignInput::Stress:
-            return design.stress;
-        case DesignInput::QualityFactor:
-            return design.qualityFactor;
-        case DesignInput::WeldFactor:
-            return design.weldFactor;
-        case DesignInput::YCoefficient:
-            return design.yCoefficient;
-        case DesignInput::JointCoefficient:
-            return design.jointCoefficient;
-        case DesignInput::DesignFactor:
-            return design.designFactor;
-        case DesignInput::JointFactor:
-            return design.jointFactor;
-        case DesignInput::TemperatureFactor:
-            return design.temperatureFactor;
-        case DesignInput::Allowance:
-            return design.allowance;
-        case DesignInput::Tolerance:
-            break;
-    }
-    return design.tolerance;
-}
-
-// "0.4" or "0,4": a default as the user would type it.
-std::string InLocale(std::string text, char decimalSeparator) {
-    for (char& c : text) {
-        if (c == '.') {
-            c = decimalSeparator;
-        }
-    }
-    return text;
-}
-
-}  // namespace
-
-bool AppliesTo(DesignInput input, DesignCode code) {
-    const DesignInputInfo& info = InfoOf(input);
-    switch (code) {
-        case DesignCode::B31_3:
-            return info.b31_3;
-        case DesignCode::EN13480:
-            return info.en13480;
-        case DesignCode::Barlow:
-            return info.barlow;
-    }
-    return false;
-}
 
 std::string DefaultText(DesignInput input, DesignCode code, char decimalSeparator) {
-    switch (input) {
-        case DesignInput::Pressure:
-        case DesignInput::Stress:
-            return {};
-        case DesignInput::YCoefficient:
-            return InLocale("0.4", decimalSeparator);
-        case DesignInput::DesignFactor:
-            return InLocale("0.72", decimalSeparator);
-        case DesignInput::Allowance:
-            return "0";
-        case DesignInput::Tolerance:
-            return code == DesignCode::Barlow ? "0" : InLocale("12.5", decimalSeparator);
-        case DesignInput::QualityFactor:
-        case DesignInput::WeldFactor:
-        case DesignInput::JointCoefficient:
-        case DesignInput::JointFactor:
-        case DesignInput::TemperatureFactor:
-            break;
-    }
-    return "1";
+    const std::string_view text = input == DesignInput::Tolerance ? CodeRow(code).defaultTolerance
+                                                                  : InfoOf(input).defaultText;
+    return WithDecimalSeparator(std::string(text), decimalSeparator);
 }
 
 DesignEntry DefaultDesignEntry(char decimalSeparator) {
@@ -108,8 +39,7 @@ DesignReading ReadDesignEntry(const DesignEntry& entry, char decimalSeparator) {
         if (!AppliesTo(input, entry.code)) {
             continue;
         }
-        const bool required = input == DesignInput::Pressure || input == DesignInput::Stress;
-        if (required && entry.texts[i].empty()) {
+        if (InfoOf(input).required && entry.texts[i].empty()) {
             set = false;  // no case yet: nothing to refuse
             continue;
         }
@@ -125,7 +55,7 @@ DesignReading ReadDesignEntry(const DesignEntry& entry, char decimalSeparator) {
             set = false;
             continue;
         }
-        FieldOf(design, input) = value.value;
+        design.*InfoOf(input).field = value.value;
     }
     reading.pressureUnit = entry.Unit(DesignInput::Pressure);
     if (set) {

@@ -8,14 +8,9 @@
 #include <string>
 
 #include "design_case.h"
+#include "design_codes.h"
 
 namespace ferrolin {
-
-inline constexpr std::size_t kDesignInputCount = 11;
-
-// Whether `input` is one of `code`'s: the pressure, the stress, the allowance and the
-// tolerance are every code's.
-bool AppliesTo(DesignInput input, DesignCode code);
 
 struct DesignEntry {
     DesignCode code = DesignCode::B31_3;

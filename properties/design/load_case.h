@@ -47,13 +47,45 @@ enum class LoadInput {
     Spacing,
 };
 
-inline constexpr std::size_t kLoadInputCount = 9;
-
 struct LoadInputInfo {
     LoadInput input;
     std::string_view name;  // as a message names it: "Contents density"
     std::span<const DesignUnit> units;
+    std::string_view settingsKey;  // [Design]: "Contents"
+    std::string_view unitKey;      // "ContentsUnit"
+    std::string_view option;       // ferrolin-table's, without "--": "contents"
+    // The text a new case starts with, written with "."; the contents' is the settings
+    // file's water.
+    std::string_view defaultText;
+    InputRange range;
+    float LoadCase::*field;  // none for the spacing, which may be absent
 };
+
+// In LoadInput's order.
+inline constexpr LoadInputInfo kLoadInputs[] = {
+    {LoadInput::Contents, "Contents density", kDensityUnits, "Contents", "ContentsUnit", "contents",
+     "", InputRange::NotNegative, &LoadCase::contents},
+    {LoadInput::Insulation, "Insulation thickness", kLengthUnits, "Insulation", "InsulationUnit",
+     "insulation", "0", InputRange::NotNegative, &LoadCase::insulation},
+    {LoadInput::InsulationDensity, "Insulation density", kDensityUnits, "InsulationDensity",
+     "InsulationDensityUnit", "insulation-density", "0", InputRange::NotNegative,
+     &LoadCase::insulationDensity},
+    {LoadInput::OtherLoad, "Other load", kLoadUnits, "OtherLoad", "OtherLoadUnit", "other-load",
+     "0", InputRange::NotNegative, &LoadCase::otherLoad},
+    {LoadInput::SectionAllowance, "Section allowance", kLengthUnits, "SectionAllowance",
+     "SectionAllowanceUnit", "section-allowance", "0", InputRange::NotNegative,
+     &LoadCase::sectionAllowance},
+    {LoadInput::BendingStress, "Allowable bending stress", kStressUnits, "BendingStress",
+     "BendingStressUnit", "bending-stress", "", InputRange::Positive, &LoadCase::bendingStress},
+    {LoadInput::Modulus, "Elastic modulus", kModulusUnits, "Modulus", "ModulusUnit", "modulus",
+     "203", InputRange::Positive, &LoadCase::modulus},
+    {LoadInput::Sag, "Sag limit", kLengthUnits, "Sag", "SagUnit", "sag", "2.5",
+     InputRange::Positive, &LoadCase::sag},
+    {LoadInput::Spacing, "Support spacing", kSpacingUnits, "Spacing", "SpacingUnit", "spacing", "",
+     InputRange::Positive, nullptr},
+};
+
+inline constexpr std::size_t kLoadInputCount = std::size(kLoadInputs);
 
 const LoadInputInfo& InfoOf(LoadInput input);
 
@@ -73,9 +105,5 @@ DesignValue ReadLoadInput(LoadInput input, std::string_view number, DesignUnit u
 
 // The field of `load` that `input` sets; the spacing's is made present.
 float& FieldOf(LoadCase& load, LoadInput input);
-
-// A stored load per length (kg/m) in lb/ft, and a stored span (m) in ft, rounded once.
-float PoundsPerFoot(float kilogramsPerMetre);
-float Feet(float metres);
 
 }  // namespace ferrolin

@@ -1,38 +1,20 @@
 #include "load_entry.h"
 
-#include <charconv>
-
 #include "properties/numbers/checked_number.h"
+#include "properties/numbers/number_formats.h"
 
 namespace ferrolin {
-namespace {
-
-// The shortest decimal of a single, in the locale's separator: 1000, 1020.5.
-std::string Shortest(float value, char decimalSeparator) {
-    std::array<char, 32> text{};
-    const auto result = std::to_chars(text.data(), text.data() + text.size(), value);
-    std::string shortest(text.data(), result.ptr);
-    for (char& c : shortest) {
-        c = c == '.' ? decimalSeparator : c;
-    }
-    return shortest;
-}
-
-}  // namespace
 
 LoadEntry DefaultLoadEntry(float water, char decimalSeparator) {
     LoadEntry entry;
     for (std::size_t i = 0; i < kLoadInputCount; ++i) {
-        entry.units[i] = InfoOf(static_cast<LoadInput>(i)).units.front();
-        entry.texts[i] = "0";
+        const LoadInputInfo& info = kLoadInputs[i];
+        entry.units[i] = info.units.front();
+        entry.texts[i] = WithDecimalSeparator(std::string(info.defaultText), decimalSeparator);
     }
     // kg/mm3 as kg/m3, which reads back as the same single.
     entry.Text(LoadInput::Contents) =
-        Shortest(Single(Stored(water) * CheckedNumber(1000000000)), decimalSeparator);
-    entry.Text(LoadInput::BendingStress).clear();
-    entry.Text(LoadInput::Modulus) = "203";
-    entry.Text(LoadInput::Sag) = Shortest(2.5f, decimalSeparator);
-    entry.Text(LoadInput::Spacing).clear();
+        ShortestSingle(Single(Stored(water) * CheckedNumber(1000000000)), decimalSeparator);
     return entry;
 }
 

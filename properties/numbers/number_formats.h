@@ -27,6 +27,14 @@ std::string ScientificFormat(Extended value, char decimalSeparator);
 // Four significant digits and an exponent of at least two digits: "7.850E-06".
 std::string DensityFormat(Extended value, char decimalSeparator);
 
+// The shortest decimal text that reads back to the same single, with the decimal
+// separator given: "1000", "2.5", "0,1".
+std::string ShortestSingle(float value, char decimalSeparator = '.');
+
+// `text`, a number written with ".", with the locale's decimal separator instead: "0.4" as
+// a user under a comma locale types it.
+std::string WithDecimalSeparator(std::string text, char decimalSeparator);
+
 // The same texts appended to `out`, for tables of many numbers.
 void AppendLengthFormat(std::string& out, Extended value, char decimalSeparator);
 void AppendFineLengthFormat(std::string& out, Extended value, char decimalSeparator);

@@ -39,8 +39,7 @@ std::vector<SheetRow> DesignSheetRows(const SectionProperties& p, const DesignRe
 
 std::string DesignSheetText(const DesignEntry& entry, const LoadEntry& load,
                             const std::vector<SheetRow>& rows, std::string_view verdict) {
-    constexpr std::string_view kCodes[] = {"B31.3", "EN 13480-3", "Barlow"};
-    std::string text = "Code\t" + std::string(kCodes[static_cast<std::size_t>(entry.code)]) + "\n";
+    std::string text = "Code\t" + std::string(CodeRow(entry.code).shortName) + "\n";
     for (std::size_t i = 0; i < kDesignInputCount; ++i) {
         const auto input = static_cast<DesignInput>(i);
         if (!AppliesTo(input, entry.code)) {

@@ -8,6 +8,8 @@ using ferrolin::DensityFormat;
 using ferrolin::Extended;
 using ferrolin::LengthFormat;
 using ferrolin::ScientificFormat;
+using ferrolin::ShortestSingle;
+using ferrolin::WithDecimalSeparator;
 
 Q_DECLARE_METATYPE(Extended)
 
@@ -108,6 +110,15 @@ private slots:
         QFETCH(Extended, value);
         QFETCH(QString, expected);
         QCOMPARE(QString::fromStdString(Apply(format, value, '.')), expected);
+    }
+
+    // The shortest decimal that reads back to the same single, in either separator.
+    void shortestSingle() {
+        QCOMPARE(ShortestSingle(3.91f), std::string("3.91"));
+        QCOMPARE(ShortestSingle(0.1f), std::string("0.1"));
+        QCOMPARE(ShortestSingle(1000.0f), std::string("1000"));
+        QCOMPARE(ShortestSingle(2.5f, ','), std::string("2,5"));
+        QCOMPARE(WithDecimalSeparator("0.72", ','), std::string("0,72"));
     }
 
     void separatorIsThePassedOne() {

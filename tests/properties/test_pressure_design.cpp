@@ -5,6 +5,7 @@
 #include <string>
 
 #include "properties/design/design_case.h"
+#include "properties/design/design_codes.h"
 #include "properties/design/pressure_check.h"
 #include "properties/numbers/number_formats.h"
 #include "support/bytes.h"
@@ -286,7 +287,7 @@ private slots:
         const DesignCase defaults;
         QCOMPARE(defaults.yCoefficient, Read(DesignInput::YCoefficient, "0.4"));
         QCOMPARE(defaults.designFactor, Read(DesignInput::DesignFactor, "0.72"));
-        QCOMPARE(DefaultTolerance(DesignCode::Barlow), 0.0f);
+        QCOMPARE(CodeRow(DesignCode::Barlow).defaultTolerance, std::string_view("0"));
     }
 };
 

@@ -220,8 +220,6 @@ private slots:
             }
         }
         QCOMPARE(checked, 2 * 4 * 14);
-        QCOMPARE(ShortestSingle(3.91f), std::string("3.91"));
-        QCOMPARE(ShortestSingle(0.1f), std::string("0.1"));
     }
 
     // Rows go out in blocks made on several threads: the table is the same, record for

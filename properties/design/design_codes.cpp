@@ -1,0 +1,138 @@
+#include "design_codes.h"
+
+#include <algorithm>
+#include <array>
+
+namespace ferrolin {
+namespace {
+
+using N = CheckedNumber;
+using I = DesignInput;
+
+// ASME B31.3-2022, 304.1.2: the thickness of eq. (3a) holds while t < D/6 and P/(SE) does
+// not pass 0.385 (304.1.2(b)); a thicker wall or a higher pressure needs the code's
+// special considerations. The stress the wall carries is S × E × W.
+N B31_3Stress(const DesignCase& c) {
+    return Stored(c.stress) * Stored(c.qualityFactor) * Stored(c.weldFactor);
+}
+
+constexpr N kB31_3PressureRatioLimit{0.385L};
+
+// 304.1.2 eq. (3a): t = P·D / (2·(S·E·W + P·Y)).
+N B31_3Thickness(const DesignCase& c, N P, N D) {
+    return (P * D) / (2 * (B31_3Stress(c) + (P * Stored(c.yCoefficient))));
+}
+
+// 304.1.2(a) and (b): t < D/6, and P/(SE) ≤ 0.385 (the limit is P/SE, without W).
+bool B31_3Beyond(const DesignCase& c, N P, N D, N t) {
+    const N SE = Stored(c.stress) * Stored(c.qualityFactor);
+    return t * 6 >= D || P / SE > kB31_3PressureRatioLimit;
+}
+
+// Eq. (3a) solved for P: 2·S·E·W·ta / (D − 2·Y·ta), while ta < D/6.
+std::optional<N> B31_3Mawp(const DesignCase& c, N D, N ta) {
+    if (ta * 6 >= D) {
+        return std::nullopt;
+    }
+    return ((2 * B31_3Stress(c)) * ta) / (D - ((2 * Stored(c.yCoefficient)) * ta));
+}
+
+// EN 13480-3:2017, 6.1: eq. (6.1-1) holds while Do/Di ≤ 1.7; the stress is f × z.
+constexpr N kEN13480DiameterRatioLimit{1.7L};
+
+N EN13480Stress(const DesignCase& c) { return Stored(c.stress) * Stored(c.jointCoefficient); }
+
+// 6.1 eq. (6.1-1): e = P·Do / (2·f·z + P).
+N EN13480Thickness(const DesignCase& c, N P, N D) { return (P * D) / ((2 * EN13480Stress(c)) + P); }
+
+// 6.1: Do/Di ≤ 1.7, Di = Do − 2e.
+bool EN13480Beyond(const DesignCase&, N, N D, N t) {
+    const N Di = D - (2 * t);
+    return Di <= 0 || D / Di > kEN13480DiameterRatioLimit;
+}
+
+// Eq. (6.1-1) solved for P: 2·f·z·ea / (Do − ea), while Do/Di ≤ 1.7.
+std::optional<N> EN13480Mawp(const DesignCase& c, N D, N ta) {
+    const N Di = D - (2 * ta);
+    if (Di <= 0 || D / Di > kEN13480DiameterRatioLimit) {
+        return std::nullopt;
+    }
+    return ((2 * EN13480Stress(c)) * ta) / (D - ta);
+}
+
+// Barlow's formula as ASME B31.4-2022 403.2.1 and B31.8-2022 841.1.1 write it (and 49 CFR
+// 192.105, 195.106), with no limit of its own: the stress is SMYS × F × E × T.
+N BarlowStress(const DesignCase& c) {
+    return Stored(c.stress) * Stored(c.designFactor) * Stored(c.jointFactor) *
+           Stored(c.temperatureFactor);
+}
+
+// B31.8 841.1.1: t = P·D / (2·S·F·E·T).
+N BarlowThickness(const DesignCase& c, N P, N D) { return (P * D) / (2 * BarlowStress(c)); }
+
+bool BarlowBeyond(const DesignCase&, N, N, N) { return false; }
+
+// P = 2·S·F·E·T·t / D.
+std::optional<N> BarlowMawp(const DesignCase& c, N D, N ta) {
+    return ((2 * BarlowStress(c)) * ta) / D;
+}
+
+constexpr DesignInput kB31_3Inputs[] = {I::Pressure,   I::Stress,       I::QualityFactor,
+                                        I::WeldFactor, I::YCoefficient, I::Allowance,
+                                        I::Tolerance};
+constexpr DesignInput kEN13480Inputs[] = {I::Pressure, I::Stress, I::JointCoefficient, I::Allowance,
+                                          I::Tolerance};
+constexpr DesignInput kBarlowInputs[] = {
+    I::Pressure,          I::Stress,    I::DesignFactor, I::JointFactor,
+    I::TemperatureFactor, I::Allowance, I::Tolerance};
+
+constexpr DesignCodeRow kCodes[] = {
+    {DesignCode::B31_3, "B31.3", "b31.3", "B31.3 (process piping)", "B31.3", "12.5", kB31_3Inputs,
+     I::JointFactor, B31_3Thickness, B31_3Beyond, B31_3Mawp},
+    {DesignCode::EN13480, "EN13480", "en13480", "EN 13480-3 (European industrial piping)",
+     "EN 13480-3", "12.5", kEN13480Inputs, I::JointCoefficient, EN13480Thickness, EN13480Beyond,
+     EN13480Mawp},
+    {DesignCode::Barlow, "Barlow", "barlow", "Barlow (pipelines: B31.4, B31.8, 49 CFR 192, 195)",
+     "Barlow", "0", kBarlowInputs, I::JointFactor, BarlowThickness, BarlowBeyond, BarlowMawp},
+};
+
+constexpr bool CodesInOrder() {
+    for (std::size_t i = 0; i < std::size(kCodes); ++i) {
+        if (static_cast<std::size_t>(kCodes[i].code) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(CodesInOrder(), "each code's row stands where its DesignCode says");
+
+}  // namespace
+
+std::span<const DesignCodeRow> DesignCodes() { return kCodes; }
+
+const DesignCodeRow& CodeRow(DesignCode code) { return kCodes[static_cast<std::size_t>(code)]; }
+
+std::optional<DesignCode> CodeOfSettingsValue(std::string_view value) {
+    for (const DesignCodeRow& row : kCodes) {
+        if (row.settingsValue == value) {
+            return row.code;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<DesignCode> CodeOfOptionValue(std::string_view value) {
+    for (const DesignCodeRow& row : kCodes) {
+        if (row.optionValue == value) {
+            return row.code;
+        }
+    }
+    return std::nullopt;
+}
+
+bool AppliesTo(DesignInput input, DesignCode code) {
+    const std::span<const DesignInput> inputs = CodeRow(code).inputs;
+    return std::find(inputs.begin(), inputs.end(), input) != inputs.end();
+}
+
+}  // namespace ferrolin

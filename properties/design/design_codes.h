@@ -1,0 +1,48 @@
+// The design codes, one row each: how the settings file, the command line, the window and
+// the sheets name a code, what it takes, and its three functions: the pressure design
+// thickness, the range of its formula, and the most a wall allows.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "design_case.h"
+#include "properties/numbers/checked_number.h"
+
+namespace ferrolin {
+
+struct DesignCodeRow {
+    DesignCode code;
+    std::string_view settingsValue;  // [Design] Code=: "B31.3"
+    std::string_view optionValue;    // --code=: "b31.3"
+    std::string_view title;          // the window's list: "B31.3 (process piping)"
+    std::string_view shortName;      // Copy's and the sheet's: "EN 13480-3"
+    // The mill under-tolerance the code starts with, in per cent, written with ".".
+    std::string_view defaultTolerance;
+    // The inputs it takes, in DesignInput's order; every code takes the pressure, the
+    // stress, the allowance and the tolerance.
+    std::span<const DesignInput> inputs;
+    // What the settings file's JointFactor and --joint-factor set under this code.
+    DesignInput jointInput;
+    // t for P and D, in N/mm2 and mm, each operation in the order the equation is written.
+    CheckedNumber (*thickness)(const DesignCase& c, CheckedNumber P, CheckedNumber D);
+    // Whether P lies beyond the formula for D, whose thickness is t.
+    bool (*beyond)(const DesignCase& c, CheckedNumber P, CheckedNumber D, CheckedNumber t);
+    // The most the wall left for pressure, ta (above 0), allows; none beyond the formula.
+    std::optional<CheckedNumber> (*mawp)(const DesignCase& c, CheckedNumber D, CheckedNumber ta);
+};
+
+// Every code, in DesignCode's order: the window's list and the help name them so.
+std::span<const DesignCodeRow> DesignCodes();
+
+const DesignCodeRow& CodeRow(DesignCode code);
+
+// The code `value` names in the settings file, or on the command line; none for another.
+std::optional<DesignCode> CodeOfSettingsValue(std::string_view value);
+std::optional<DesignCode> CodeOfOptionValue(std::string_view value);
+
+// Whether `input` is one of `code`'s.
+bool AppliesTo(DesignInput input, DesignCode code);
+
+}  // namespace ferrolin

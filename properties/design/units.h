@@ -1,0 +1,74 @@
+// The units of the cases' inputs and results, in one place: their texts as the user writes
+// them, the lists each kind of input takes, the one splitter of "40bar", and both
+// directions of every conversion, each constant once.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "properties/numbers/checked_number.h"
+
+namespace ferrolin {
+
+enum class DesignUnit {
+    None,
+    MPa,
+    Bar,
+    Psi,
+    Millimetre,
+    Inch,
+    Percent,
+    KilogramPerCubicMetre,
+    PoundPerCubicFoot,
+    KilogramPerMetre,
+    PoundPerFoot,
+    GPa,
+    Metre,
+    Foot,
+};
+
+// What each kind of input takes, its first the one a new case starts with.
+inline constexpr DesignUnit kPressureUnits[] = {DesignUnit::MPa, DesignUnit::Bar, DesignUnit::Psi};
+inline constexpr DesignUnit kStressUnits[] = {DesignUnit::MPa, DesignUnit::Psi};
+inline constexpr DesignUnit kLengthUnits[] = {DesignUnit::Millimetre, DesignUnit::Inch};
+inline constexpr DesignUnit kPercentUnits[] = {DesignUnit::Percent};
+inline constexpr DesignUnit kDensityUnits[] = {DesignUnit::KilogramPerCubicMetre,
+                                               DesignUnit::PoundPerCubicFoot};
+inline constexpr DesignUnit kLoadUnits[] = {DesignUnit::KilogramPerMetre, DesignUnit::PoundPerFoot};
+inline constexpr DesignUnit kModulusUnits[] = {DesignUnit::GPa, DesignUnit::MPa, DesignUnit::Psi};
+inline constexpr DesignUnit kSpacingUnits[] = {DesignUnit::Metre, DesignUnit::Foot};
+
+// A unit's text as the user writes it: "MPa", "bar", "psi", "mm", "in", "%", "kg/m3",
+// "lb/ft3", "kg/m", "lb/ft", "GPa", "m", "ft".
+std::string_view UnitText(DesignUnit unit);
+
+// The unit of `units` that `text` names, matched without regard to case.
+std::optional<DesignUnit> UnitAmong(std::span<const DesignUnit> units, std::string_view text);
+
+// "<name> takes one of the units MPa, bar, psi".
+std::string UnitsProblem(std::string_view name, std::span<const DesignUnit> units);
+
+// The number and the unit of "40bar" or "1000kg/m3": the longest of `units` that ends the
+// text, without regard to case. None where no unit ends it, or where the number before it
+// ends in a letter: "3mm" ends in the metre's "m", but names a unit the input does not take.
+std::optional<std::pair<std::string_view, DesignUnit>> SplitNumberAndUnit(
+    std::span<const DesignUnit> units, std::string_view text);
+
+// A value in `unit` in the unit the checks take: N/mm2, mm, kg/mm3, kg/m or m; each
+// conversion checked extended operations by the unit's exact definition.
+CheckedNumber InCheckUnits(CheckedNumber x, DesignUnit unit);
+
+// A stored pressure or stress (N/mm2) in `unit` (MPa, bar or psi), rounded once.
+float PressureIn(float newtonsPerSquareMillimetre, DesignUnit unit);
+
+// A stored length (mm) in `unit` (mm or in), rounded once.
+float LengthIn(float millimetres, DesignUnit unit);
+
+// A stored load per length (kg/m) in lb/ft, and a stored span (m) in ft, rounded once.
+float PoundsPerFoot(float kilogramsPerMetre);
+float Feet(float metres);
+
+}  // namespace ferrolin
