@@ -47,16 +47,24 @@ enum OptionId : int {
     kVersion
 };
 
+// Which part of the line an option belongs to: the cases' options are read once the
+// locale's decimal separator is known.
+enum class OptionGroup { Table, Design, Load };
+
 struct OptionText {
     const char* name;
     int id;
     bool takesValue;
     const char* shown;  // the option as the help shows it
     const char* help;
+    OptionGroup group = OptionGroup::Table;
 };
 
+constexpr OptionGroup kDesign = OptionGroup::Design;
+constexpr OptionGroup kLoad = OptionGroup::Load;
+
 // In the order of the help and the man page.
-constexpr std::array<OptionText, 32> kOptions = {{
+constexpr OptionText kOptions[] = {
     {"material", kMaterial, true, "    --material=MATERIAL",
      "carbon, stainless or both (default carbon)"},
     {"format", kFormat, true, "    --format=FORMAT", "csv or tsv (default csv)"},
@@ -68,46 +76,46 @@ constexpr std::array<OptionText, 32> kOptions = {{
     {"data", kData, true, "    --data=FILE", "the pipe data file (default FERROLIN.TXT)"},
     {"ini", kIni, true, "    --ini=FILE", "the settings file (default FERROLIN.INI)"},
     {"output", kOutput, true, "    --output=FILE", "write to FILE, whole or not at all; - or"},
-    {"code", kCode, true, "    --code=CODE", "b31.3, en13480 or barlow (default b31.3)"},
+    {"code", kCode, true, "    --code=CODE", "b31.3, en13480 or barlow (default b31.3)", kDesign},
     {"pressure", kPressure, true, "    --pressure=VALUEUNIT",
-     "check every wall: the design pressure, as 40bar"},
+     "check every wall: the design pressure, as 40bar", kDesign},
     {"stress", kStress, true, "    --stress=VALUEUNIT",
-     "the allowable stress (barlow: SMYS), MPa or psi"},
+     "the allowable stress (barlow: SMYS), MPa or psi", kDesign},
     {"allowance", kAllowance, true, "    --allowance=VALUEUNIT",
-     "the allowance c, mm or in (default 0mm)"},
+     "the allowance c, mm or in (default 0mm)", kDesign},
     {"tolerance", kTolerance, true, "    --tolerance=PERCENT",
-     "mill under-tolerance (default 12.5, barlow 0)"},
-    {"quality-factor", kQualityFactor, true, "    --quality-factor=E", "b31.3's E (default 1)"},
-    {"weld-factor", kWeldFactor, true, "    --weld-factor=W", "b31.3's W (default 1)"},
-    {"y-coefficient", kYCoefficient, true, "    --y-coefficient=Y", "b31.3's Y (default 0.4)"},
+     "mill under-tolerance (default 12.5, barlow 0)", kDesign},
+    {"quality-factor", kQualityFactor, true, "    --quality-factor=E", "b31.3's E (default 1)", kDesign},
+    {"weld-factor", kWeldFactor, true, "    --weld-factor=W", "b31.3's W (default 1)", kDesign},
+    {"y-coefficient", kYCoefficient, true, "    --y-coefficient=Y", "b31.3's Y (default 0.4)", kDesign},
     {"joint-factor", kJointFactor, true, "    --joint-factor=Z",
-     "en13480's z, barlow's E (default 1)"},
-    {"design-factor", kDesignFactor, true, "    --design-factor=F", "barlow's F (default 0.72)"},
+     "en13480's z, barlow's E (default 1)", kDesign},
+    {"design-factor", kDesignFactor, true, "    --design-factor=F", "barlow's F (default 0.72)", kDesign},
     {"temperature-factor", kTemperatureFactor, true, "    --temperature-factor=T",
-     "barlow's T (default 1)"},
-    {"span", kSpan, true, "    --span=MODEL", "check every span: simple or fixed (supports)"},
+     "barlow's T (default 1)", kDesign},
+    {"span", kSpan, true, "    --span=MODEL", "check every span: simple or fixed (supports)", kLoad},
     {"bending-stress", kBendingStress, true, "    --bending-stress=VALUEUNIT",
-     "the allowable bending stress, MPa or psi"},
+     "the allowable bending stress, MPa or psi", kLoad},
     {"modulus", kModulus, true, "    --modulus=VALUEUNIT",
-     "the elastic modulus: GPa, MPa, psi (default 203GPa)"},
-    {"sag", kSag, true, "    --sag=VALUEUNIT", "the sag limit, mm or in (default 2.5mm)"},
+     "the elastic modulus: GPa, MPa, psi (default 203GPa)", kLoad},
+    {"sag", kSag, true, "    --sag=VALUEUNIT", "the sag limit, mm or in (default 2.5mm)", kLoad},
     {"contents", kContents, true, "    --contents=VALUEUNIT",
-     "the contents' density: kg/m3, lb/ft3 (default water)"},
+     "the contents' density: kg/m3, lb/ft3 (default water)", kLoad},
     {"insulation", kInsulation, true, "    --insulation=VALUEUNIT",
-     "the insulation's thickness, mm or in (default 0mm)"},
+     "the insulation's thickness, mm or in (default 0mm)", kLoad},
     {"insulation-density", kInsulationDensity, true, "    --insulation-density=VALUEUNIT",
-     "the insulation's density: kg/m3, lb/ft3 (default 0)"},
+     "the insulation's density: kg/m3, lb/ft3 (default 0)", kLoad},
     {"other-load", kOtherLoad, true, "    --other-load=VALUEUNIT",
-     "jacket, tracing, lining: kg/m or lb/ft (default 0)"},
+     "jacket, tracing, lining: kg/m or lb/ft (default 0)", kLoad},
     {"section-allowance", kSectionAllowance, true, "    --section-allowance=VALUEUNIT",
-     "taken off the wall for Z and I, mm or in (default 0)"},
+     "taken off the wall for Z and I, mm or in (default 0)", kLoad},
     {"spacing", kSpacing, true, "    --spacing=VALUEUNIT",
-     "the support spacing to check against, m or ft"},
+     "the support spacing to check against, m or ft", kLoad},
     {"lightest", kLightest, false, "    --lightest",
      "each size's lightest wall that holds (and spans)"},
     {"help", kHelp, false, "-h, --help", "show this help and exit"},
     {"version", kVersion, false, "    --version", "show the version and exit"},
-}};
+};
 
 const OptionText* OptionById(int id) {
     for (const OptionText& option : kOptions) {
@@ -174,14 +182,15 @@ constexpr std::array<std::pair<const char*, TableFormat>, 2> kFormats = {{
 
 // Takes one option's value into the line, or says what is wrong with it.
 std::string TakeOption(int id, const std::string& value, CommandLine& line) {
-    // The cases are read once the locale's decimal separator is known.
-    if (id >= kCode && id <= kTemperatureFactor) {
-        line.design.push_back({OptionById(id)->name, value});
-        return {};
-    }
-    if (id >= kSpan && id <= kSpacing) {
-        line.load.push_back({OptionById(id)->name, value});
-        return {};
+    switch (OptionById(id)->group) {
+        case OptionGroup::Design:
+            line.design.push_back({OptionById(id)->name, value});
+            return {};
+        case OptionGroup::Load:
+            line.load.push_back({OptionById(id)->name, value});
+            return {};
+        case OptionGroup::Table:
+            break;
     }
     if (id == kLightest) {
         line.lightest = true;
