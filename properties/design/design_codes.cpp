@@ -11,22 +11,28 @@ using I = DesignInput;
 
 // ASME B31.3-2022, 304.1.2: the thickness of eq. (3a) holds while t < D/6 and P/(SE) does
 // not pass 0.385 (304.1.2(b)); a thicker wall or a higher pressure needs the code's
-// special considerations. The stress the wall carries is S × E × W.
-N B31_3Stress(const DesignCase& c) {
-    return Stored(c.stress) * Stored(c.qualityFactor) * Stored(c.weldFactor);
-}
+// special considerations.
+struct B31_3Factors {
+    N S, E, W, Y;
+    explicit B31_3Factors(const DesignCase& c)
+        : S(Stored(c.stress)),
+          E(Stored(c.qualityFactor)),
+          W(Stored(c.weldFactor)),
+          Y(Stored(c.yCoefficient)) {}
+};
 
 constexpr N kB31_3PressureRatioLimit{0.385L};
 
 // 304.1.2 eq. (3a): t = P·D / (2·(S·E·W + P·Y)).
 N B31_3Thickness(const DesignCase& c, N P, N D) {
-    return (P * D) / (2 * (B31_3Stress(c) + (P * Stored(c.yCoefficient))));
+    const B31_3Factors f(c);
+    return (P * D) / (2 * ((f.S * f.E * f.W) + (P * f.Y)));
 }
 
 // 304.1.2(a) and (b): t < D/6, and P/(SE) ≤ 0.385 (the limit is P/SE, without W).
 bool B31_3Beyond(const DesignCase& c, N P, N D, N t) {
-    const N SE = Stored(c.stress) * Stored(c.qualityFactor);
-    return t * 6 >= D || P / SE > kB31_3PressureRatioLimit;
+    const B31_3Factors f(c);
+    return t * 6 >= D || P / (f.S * f.E) > kB31_3PressureRatioLimit;
 }
 
 // Eq. (3a) solved for P: 2·S·E·W·ta / (D − 2·Y·ta), while ta < D/6.
@@ -34,16 +40,19 @@ std::optional<N> B31_3Mawp(const DesignCase& c, N D, N ta) {
     if (ta * 6 >= D) {
         return std::nullopt;
     }
-    return ((2 * B31_3Stress(c)) * ta) / (D - ((2 * Stored(c.yCoefficient)) * ta));
+    const B31_3Factors f(c);
+    return ((2 * (f.S * f.E * f.W)) * ta) / (D - ((2 * f.Y) * ta));
 }
 
-// EN 13480-3:2017, 6.1: eq. (6.1-1) holds while Do/Di ≤ 1.7; the stress is f × z.
+// EN 13480-3:2017, 6.1: eq. (6.1-1) holds while Do/Di ≤ 1.7.
 constexpr N kEN13480DiameterRatioLimit{1.7L};
 
-N EN13480Stress(const DesignCase& c) { return Stored(c.stress) * Stored(c.jointCoefficient); }
-
 // 6.1 eq. (6.1-1): e = P·Do / (2·f·z + P).
-N EN13480Thickness(const DesignCase& c, N P, N D) { return (P * D) / ((2 * EN13480Stress(c)) + P); }
+N EN13480Thickness(const DesignCase& c, N P, N D) {
+    const N f = Stored(c.stress);
+    const N z = Stored(c.jointCoefficient);
+    return (P * D) / ((2 * (f * z)) + P);
+}
 
 // 6.1: Do/Di ≤ 1.7, Di = Do − 2e.
 bool EN13480Beyond(const DesignCase&, N, N D, N t) {
@@ -57,14 +66,19 @@ std::optional<N> EN13480Mawp(const DesignCase& c, N D, N ta) {
     if (Di <= 0 || D / Di > kEN13480DiameterRatioLimit) {
         return std::nullopt;
     }
-    return ((2 * EN13480Stress(c)) * ta) / (D - ta);
+    const N f = Stored(c.stress);
+    const N z = Stored(c.jointCoefficient);
+    return ((2 * (f * z)) * ta) / (D - ta);
 }
 
 // Barlow's formula as ASME B31.4-2022 403.2.1 and B31.8-2022 841.1.1 write it (and 49 CFR
 // 192.105, 195.106), with no limit of its own: the stress is SMYS × F × E × T.
 N BarlowStress(const DesignCase& c) {
-    return Stored(c.stress) * Stored(c.designFactor) * Stored(c.jointFactor) *
-           Stored(c.temperatureFactor);
+    const N S = Stored(c.stress);
+    const N F = Stored(c.designFactor);
+    const N E = Stored(c.jointFactor);
+    const N T = Stored(c.temperatureFactor);
+    return S * F * E * T;
 }
 
 // B31.8 841.1.1: t = P·D / (2·S·F·E·T).

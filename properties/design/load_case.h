@@ -28,10 +28,10 @@ struct LoadCase {
     float otherLoad = 0;          // wo
     float sectionAllowance = 0;   // cs, taken off the wall for Z and I
     SpanModel model = SpanModel::Simple;
-    float bendingStress = 0;       // Sb
-    float modulus = 203000;        // Em: carbon steel at room temperature
-    float sag = 2.5f;              // δ
-    std::optional<float> spacing;  // none: no spacing to check against
+    float bendingStress = 0;        // Sb
+    float elasticModulus = 203000;  // E: carbon steel at room temperature
+    float sag = 2.5f;               // δ
+    std::optional<float> spacing;   // none: no spacing to check against
 };
 
 // Each input of a load case, in the order the design window and the help show them.
@@ -78,7 +78,7 @@ inline constexpr LoadInputInfo kLoadInputs[] = {
     {LoadInput::BendingStress, "Allowable bending stress", kStressUnits, "BendingStress",
      "BendingStressUnit", "bending-stress", "", InputRange::Positive, &LoadCase::bendingStress},
     {LoadInput::Modulus, "Elastic modulus", kModulusUnits, "Modulus", "ModulusUnit", "modulus",
-     "203", InputRange::Positive, &LoadCase::modulus},
+     "203", InputRange::Positive, &LoadCase::elasticModulus},
     {LoadInput::Sag, "Sag limit", kLengthUnits, "Sag", "SagUnit", "sag", "2.5",
      InputRange::Positive, &LoadCase::sag},
     {LoadInput::Spacing, "Support spacing", kSpacingUnits, "Spacing", "SpacingUnit", "spacing", "",
@@ -98,7 +98,7 @@ std::string UnitProblem(LoadInput input);
 // Reads `number` in `unit` as `input`, converted as the check takes it (each conversion
 // one checked extended operation, rounded once to single) and held to its range: "<Input>
 // is not a number", "... must not be negative" (densities, the insulation, the other load,
-// the allowance), "... must be greater than 0" (Sb, Em, δ, the spacing), "... is too
+// the allowance), "... must be greater than 0" (Sb, E, δ, the spacing), "... is too
 // large".
 DesignValue ReadLoadInput(LoadInput input, std::string_view number, DesignUnit unit,
                           char decimalSeparator);

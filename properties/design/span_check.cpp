@@ -38,26 +38,31 @@ SpanCheck CheckSpan(const LoadCase& load, const SpanSection& cell) {
     check.load = Single(Stored(cell.massPerMetre) + contents + insulation + Stored(load.otherLoad));
     const CheckedNumber q = Stored(check.load) * kGravity / 1000;  // N/mm
 
-    // The section for the spans: the wall less the allowance, by the section's own steps.
-    float modulus = cell.sectionModulus;
-    float inertia = cell.momentOfInertia;
+    // The section for the spans, Z and I: the wall less the allowance, by the section's own
+    // steps.
+    float Z = cell.sectionModulus;
+    float I = cell.momentOfInertia;
     float wall = cell.wall;
     if (load.sectionAllowance != 0) {
         wall = Single(Stored(cell.wall) - Stored(load.sectionAllowance));
         if (wall > 0) {
             const BendingSection section = BendingSectionOf(cell.outsideDiameter, wall);
-            modulus = section.sectionModulus;
-            inertia = section.momentOfInertia;
+            Z = section.sectionModulus;
+            I = section.momentOfInertia;
         }
     }
     if (!(q > CheckedNumber(0)) || !(wall > 0)) {
         return check;
     }
     const Beam beam = BeamOf(load.model);
-    const CheckedNumber stressRadicand =
-        CheckedNumber(beam.momentDivisor) * Stored(modulus) * Stored(load.bendingStress) / q;
-    const CheckedNumber sagRadicand = Stored(load.sag) * 384 * Stored(load.modulus) *
-                                      Stored(inertia) / (CheckedNumber(beam.sagFactor) * q);
+    const CheckedNumber k(beam.momentDivisor);
+    const CheckedNumber c(beam.sagFactor);
+    const CheckedNumber Sb = Stored(load.bendingStress);
+    const CheckedNumber E = Stored(load.elasticModulus);
+    const CheckedNumber δ = Stored(load.sag);
+    // L from M = wL²/k reaching Sb·Z, and from the sag c·wL⁴/384EI reaching δ.
+    const CheckedNumber stressRadicand = k * Stored(Z) * Sb / q;
+    const CheckedNumber sagRadicand = δ * 384 * E * Stored(I) / (c * q);
     if (stressRadicand < CheckedNumber(0) || sagRadicand < CheckedNumber(0)) {
         return check;
     }

@@ -85,6 +85,13 @@ private slots:
         QTest::newRow("B31.3, ½\" XXS, its wall beyond")
             << b31 << QByteArray("5 MPa") << QByteArray("137.9 MPa") << QByteArray("0 mm")
             << QByteArray("12.5") << 21.30f << 7.47f << QByteArray("6.54 0.44 none none yes");
+        // By hand: e = 4 x 168.3 / (2 x 137.9 x 1 + 4) = 2.4060 mm, over 0.875 is 2.7497 mm;
+        // ea = 7.11 x 0.875 = 6.2213 mm, P = 2 x 137.9 x 6.2213 / (168.3 - 6.2213) = 10.586
+        // MPa, 105.86 bar; 4 / 10.586 = 37.78 %.
+        QTest::newRow("EN 13480-3, 6\" Sch 40, bar")
+            << int(DesignCode::EN13480) << QByteArray("40 bar") << QByteArray("137.9 MPa")
+            << QByteArray("0 mm") << QByteArray("12.5") << 168.30f << 7.11f
+            << QByteArray("6.22 2.75 105.86 37.78 yes");
         // X52; published 2 202 psig for 12.75 x 0.375 in.
         QTest::newRow("Barlow, 12\" Std")
             << int(DesignCode::Barlow) << QByteArray("1000 psi") << QByteArray("52000 psi")
@@ -175,6 +182,28 @@ private slots:
         QTest::newRow("Barlow, a hand-edited wall thicker than D/2")
             << barlow << 1.0f << 100.0f << 0.0f << 0.0f << 60.3f << 40.0f << QByteArray("yes")
             << QByteArray("number");
+    }
+
+    // B31.3's pressure ratio is P/SE: a weld strength reduction factor W below 1 does not
+    // bring the limit nearer. With W = 0.9 and Y = 0.7, t stays below D/6 at P/SE = 0.385,
+    // where P/SEW would be 0.428.
+    void b31_3RatioLimitLeavesOutW_data() {
+        QTest::addColumn<float>("pressure");
+        QTest::addColumn<QByteArray>("holds");
+        QTest::newRow("P/SE at 0.385") << 385.0f << QByteArray("no");
+        QTest::newRow("P/SE past 0.385") << 385.001f << QByteArray("beyond");
+    }
+
+    void b31_3RatioLimitLeavesOutW() {
+        QFETCH(float, pressure);
+        QFETCH(QByteArray, holds);
+        DesignCase design;
+        design.pressure = pressure;
+        design.stress = 1000.0f;
+        design.weldFactor = 0.9f;
+        design.yCoefficient = 0.7f;
+        design.tolerance = 0;
+        QCOMPARE(QByteArray(HoldsWord(CheckPressure(design, 100.0f, 10.0f).holds).data()), holds);
     }
 
     void edges() {

@@ -43,7 +43,7 @@ LoadCase WaterCase() {
     LoadCase load;
     load.contents = kDefaultWaterDensity;
     load.bendingStress = Read(LoadInput::BendingStress, "2300", DesignUnit::Psi);
-    load.modulus = Read(LoadInput::Modulus, "203", DesignUnit::GPa);
+    load.elasticModulus = Read(LoadInput::Modulus, "203", DesignUnit::GPa);
     load.sag = Read(LoadInput::Sag, "0.1", DesignUnit::Inch);
     return load;
 }
