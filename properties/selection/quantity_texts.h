@@ -145,13 +145,20 @@ inline const PressureCheck* CheckOf(const R& r) {
     return r.design != nullptr && r.design->check ? &*r.design->check : nullptr;
 }
 // A wall of the check in mm or in; nothing without a check.
-inline V Wall(const R& r, float PressureCheck::*wall, DesignUnit unit) {
+inline V Wall(const R& r, float PressureCheck::*wall, Units units) {
     const PressureCheck* check = CheckOf(r);
+    const DesignUnit unit = units == Units::Us ? DesignUnit::Inch : DesignUnit::Millimetre;
     return check != nullptr ? V::Of(LengthIn(check->*wall, unit)) : V{};
 }
-inline V Mawp(const R& r, DesignUnit DesignResults::*unit) {
+// The MAWP in the pressure unit the results name for the unit system.
+inline V Mawp(const R& r, Units units) {
     const PressureCheck* check = CheckOf(r);
-    return check != nullptr && check->mawp ? V::Of(PressureIn(*check->mawp, r.design->*unit)) : V{};
+    if (check == nullptr || !check->mawp) {
+        return V{};
+    }
+    const DesignUnit unit =
+        units == Units::Us ? r.design->usPressureUnit : r.design->siPressureUnit;
+    return V::Of(PressureIn(*check->mawp, unit));
 }
 inline V Utilisation(const R& r) {
     const PressureCheck* check = CheckOf(r);
@@ -164,17 +171,20 @@ inline V HoldsOf(const R& r) {
 inline const SpanCheck* SpanCheckOf(const R& r) {
     return r.span != nullptr && r.span->check ? &*r.span->check : nullptr;
 }
-inline V LoadOf(const R& r, bool us) {
+inline V LoadOf(const R& r, Units units) {
     const SpanCheck* check = SpanCheckOf(r);
-    return check == nullptr ? V{} : V::Of(us ? PoundsPerFoot(check->load) : check->load);
+    if (check == nullptr) {
+        return V{};
+    }
+    return V::Of(units == Units::Us ? PoundsPerFoot(check->load) : check->load);
 }
 // A span in m or ft; nothing where there is none.
-inline V SpanOf(const R& r, std::optional<float> SpanCheck::*span, bool us) {
+inline V SpanOf(const R& r, std::optional<float> SpanCheck::*span, Units units) {
     const SpanCheck* check = SpanCheckOf(r);
     if (check == nullptr || !(check->*span)) {
         return V{};
     }
-    return V::Of(us ? Feet(*(check->*span)) : *(check->*span));
+    return V::Of(units == Units::Us ? Feet(*(check->*span)) : *(check->*span));
 }
 inline V ReachesOf(const R& r) {
     const SpanCheck* check = SpanCheckOf(r);
@@ -229,30 +239,29 @@ inline constexpr QuantityRow kRows[] = {
      F::Scientific, F::Scientific, [](const R& r) { return V::Of(r.chart.InsideVolume); },
      [](const R& r) { return V::Of(r.chart.InsideVolumeGallonsPerFoot); }},
     {Quantity::MinWall, kPressure, "Min wall", "Min wall", "", "mm", "in", F::Length, F::FineLength,
-     [](const R& r) { return Wall(r, &PressureCheck::minWall, DesignUnit::Millimetre); },
-     [](const R& r) { return Wall(r, &PressureCheck::minWall, DesignUnit::Inch); }},
+     [](const R& r) { return Wall(r, &PressureCheck::minWall, Units::Si); },
+     [](const R& r) { return Wall(r, &PressureCheck::minWall, Units::Us); }},
     {Quantity::RequiredWall, kPressure, "Required wall", "Required wall", "", "mm", "in", F::Length,
-     F::FineLength,
-     [](const R& r) { return Wall(r, &PressureCheck::requiredWall, DesignUnit::Millimetre); },
-     [](const R& r) { return Wall(r, &PressureCheck::requiredWall, DesignUnit::Inch); }},
+     F::FineLength, [](const R& r) { return Wall(r, &PressureCheck::requiredWall, Units::Si); },
+     [](const R& r) { return Wall(r, &PressureCheck::requiredWall, Units::Us); }},
     {Quantity::Mawp, kPressure, "MAWP", "MAWP", "", "", "", F::Pressure, F::Pressure,
-     [](const R& r) { return Mawp(r, &DesignResults::siPressureUnit); },
-     [](const R& r) { return Mawp(r, &DesignResults::usPressureUnit); }},
+     [](const R& r) { return Mawp(r, Units::Si); }, [](const R& r) { return Mawp(r, Units::Us); }},
     {Quantity::Utilisation, kPressure, "Utilisation", "Utilisation", "", "%", "%", F::Length,
      F::Length, Utilisation, Utilisation},
     {Quantity::Holds, kPressure, "Holds", "Holds", "", "", "", F::Length, F::Length, HoldsOf,
      HoldsOf},
     {Quantity::Load, kSpan, "Load", "Load", "", "kg/m", "lb/ft", F::Length, F::Length,
-     [](const R& r) { return LoadOf(r, false); }, [](const R& r) { return LoadOf(r, true); }},
+     [](const R& r) { return LoadOf(r, Units::Si); },
+     [](const R& r) { return LoadOf(r, Units::Us); }},
     {Quantity::SpanByStress, kSpan, "Span by stress", "Span by stress", "", "m", "ft", F::Length,
-     F::Length, [](const R& r) { return SpanOf(r, &SpanCheck::spanByStress, false); },
-     [](const R& r) { return SpanOf(r, &SpanCheck::spanByStress, true); }},
+     F::Length, [](const R& r) { return SpanOf(r, &SpanCheck::spanByStress, Units::Si); },
+     [](const R& r) { return SpanOf(r, &SpanCheck::spanByStress, Units::Us); }},
     {Quantity::SpanBySag, kSpan, "Span by sag", "Span by sag", "", "m", "ft", F::Length, F::Length,
-     [](const R& r) { return SpanOf(r, &SpanCheck::spanBySag, false); },
-     [](const R& r) { return SpanOf(r, &SpanCheck::spanBySag, true); }},
+     [](const R& r) { return SpanOf(r, &SpanCheck::spanBySag, Units::Si); },
+     [](const R& r) { return SpanOf(r, &SpanCheck::spanBySag, Units::Us); }},
     {Quantity::Span, kSpan, "Span", "Span", "", "m", "ft", F::Length, F::Length,
-     [](const R& r) { return SpanOf(r, &SpanCheck::span, false); },
-     [](const R& r) { return SpanOf(r, &SpanCheck::span, true); }},
+     [](const R& r) { return SpanOf(r, &SpanCheck::span, Units::Si); },
+     [](const R& r) { return SpanOf(r, &SpanCheck::span, Units::Us); }},
     {Quantity::Reaches, kSpacing, "Reaches", "Reaches", "", "", "", F::Length, F::Length, ReachesOf,
      ReachesOf},
 };
