@@ -1,7 +1,6 @@
 #include "session.h"
 
 #include "errors/error.h"
-#include "files/file_bytes.h"
 #include "properties/selection/case_results.h"
 
 namespace ferrolin {
@@ -17,8 +16,8 @@ std::optional<StartupProblem> Session::ReadSettings(WindowFrame& frame) {
         state_.frame->CopyTo(frame);
     }
     // A case that does not read back is no case; it never stops the start-up.
-    kept_ = ReadKeptDesign(ReadFileBytes(files_.settings).value_or(std::string()),
-                           decimalSeparator_, WaterDensityOf(state_.settings));
+    kept_ =
+        ReadKeptDesign(state_.settings.Text, decimalSeparator_, WaterDensityOf(state_.settings));
     stainlessClasses_ = StainlessClasses(state_.settings.StainlessOnly);
     designRead_ = ReadDesignEntry(kept_.entry, decimalSeparator_);
     loadRead_ = ReadLoadEntry(kept_.load, decimalSeparator_);
@@ -97,6 +96,7 @@ void Session::SetDesignFields(const DesignEntry& entry, bool codeChosen) {
         designRead_.design.reset();
     }
     designChanged_ = true;
+    ForgetMarks();
 }
 
 void Session::SetLoadFields(const LoadEntry& entry, bool modelChosen) {
@@ -113,6 +113,7 @@ void Session::SetLoadFields(const LoadEntry& entry, bool modelChosen) {
         loadRead_.load.reset();
     }
     designChanged_ = true;
+    ForgetMarks();
 }
 
 MarkCases Session::Marking() const {
@@ -156,28 +157,37 @@ std::optional<DesignResults> Session::LastDesign() const {
                          sectionProperties_.WallThickness, SiPressureUnit(), DesignUnit::Psi);
 }
 
-RowMarks Session::MarksOfRow(std::int32_t row, int material) const {
+const RowMarks& Session::MarksOfRow(std::int32_t row, int material) const {
+    static const RowMarks kNone;
     if (!MarksTable()) {
-        return {};
+        return kNone;
     }
-    return MarkRow(SectionsOf(row, material), Marking());
+    KeptRow& kept = RowOf(row, material);
+    if (!kept.marks) {
+        kept.marks = MarkRow(kept.sections, Marking());
+    }
+    return *kept.marks;
 }
 
-const RowSections& Session::SectionsOf(std::int32_t row, int material) const {
+Session::KeptRow& Session::RowOf(std::int32_t row, int material) const {
     const std::int64_t key = static_cast<std::int64_t>(material) << 32 | row;
-    auto found = sections_.find(key);
-    if (found == sections_.end()) {
-        if (sections_.size() >= kMaxSectionRows) {
-            sections_.clear();
+    auto found = rows_.find(key);
+    if (found == rows_.end()) {
+        if (rows_.size() >= kMaxSectionRows) {
+            rows_.clear();
         }
         const MaterialDensities densities = DensitiesOf(state_.settings);
-        found = sections_
-                    .emplace(key, SectionsOfRow({state_.table, densities, material,
-                                                 decimalSeparator_, stainlessClasses_},
-                                                row))
-                    .first;
+        const MarkContext context{state_.table, densities, material, decimalSeparator_,
+                                  stainlessClasses_};
+        found = rows_.emplace(key, KeptRow{SectionsOfRow(context, row), std::nullopt}).first;
     }
     return found->second;
+}
+
+void Session::ForgetMarks() {
+    for (auto& [key, row] : rows_) {
+        row.marks.reset();
+    }
 }
 
 std::string Session::LastRowVerdict() const {
@@ -188,7 +198,7 @@ std::string Session::LastRowVerdict() const {
     const MarkContext context{state_.table, densities, calculatedMaterial_, decimalSeparator_,
                               stainlessClasses_};
     return RowVerdict(context,
-                      MarkRow(SectionsOf(accepted_->second, calculatedMaterial_), Marking()),
+                      MarkRow(RowOf(accepted_->second, calculatedMaterial_).sections, Marking()),
                       kept_.load.markBy);
 }
 

@@ -78,8 +78,9 @@ public:
     std::optional<DesignResults> LastDesign() const;
     std::optional<SpanResults> LastSpan() const;
     // The marks of a table row under the set cases, for `material`; none while the table is
-    // not marked.
-    RowMarks MarksOfRow(std::int32_t row, int material) const;
+    // not marked. Kept with the row's sections until the cases change: the reference holds
+    // until the next call.
+    const RowMarks& MarksOfRow(std::int32_t row, int material) const;
     // What the design window says of the last calculated cell's row; empty without a case
     // or a cell.
     std::string LastRowVerdict() const;
@@ -116,14 +117,21 @@ private:
     // The unit the window shows the case's pressures in beside psi: bar for a pressure in
     // bar, else MPa.
     DesignUnit SiPressureUnit() const;
-    // The sections of a row's walls in `material`, calculated once and kept.
-    const RowSections& SectionsOf(std::int32_t row, int material) const;
+    // A row in `material` as marking it takes it: its walls' sections, calculated once and
+    // kept, and its marks under the cases, kept until they change.
+    struct KeptRow {
+        RowSections sections;
+        std::optional<RowMarks> marks;
+    };
+    KeptRow& RowOf(std::int32_t row, int material) const;
+    // The cases changed: every kept row is marked anew when next asked for.
+    void ForgetMarks();
     // The cases the marking asks about are set, whether or not the table is marked.
     bool MarkedCasesSet() const;
 
-    // The sections of the rows marked so far, by material and row: the table and the
-    // densities never change after start-up. Kept for a few pages' rows at most.
-    mutable std::unordered_map<std::int64_t, RowSections> sections_;
+    // The rows marked so far, by material and row: the table and the densities never change
+    // after start-up. Kept for a few pages' rows at most.
+    mutable std::unordered_map<std::int64_t, KeptRow> rows_;
     StainlessClasses stainlessClasses_;
     static constexpr std::size_t kMaxSectionRows = 4096;
 

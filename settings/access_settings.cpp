@@ -62,7 +62,8 @@ void ReadSettings(const std::string& path, char decimalSeparator, SettingsValues
                   WindowFrame& frame) {
     // A file that cannot be read gives every key its default, as a missing key does.
     values.ReadFailure = 0;
-    const std::string file = ReadFileBytes(path, &values.ReadFailure).value_or(std::string());
+    values.Text = ReadFileBytes(path, &values.ReadFailure).value_or(std::string());
+    const std::string& file = values.Text;
     values.CarbonDensity = ReadDensity(file, "CarbonSteel", "0.00000785", decimalSeparator);
     values.StainlessDensity = ReadDensity(file, "StainlessSteel", "0.00000833", decimalSeparator);
     values.ColumnCount =

@@ -28,6 +28,9 @@ struct SettingsValues {
     // The system's reason (an errno value) the file could not be read, which gave every
     // key its default; 0 when it was read.
     int ReadFailure = 0;
+    // The file's bytes as read, for the sections other readers take from it; empty where
+    // it could not be read.
+    std::string Text;
 };
 
 // The main window's outer rectangle in screen pixels, read into and written from the

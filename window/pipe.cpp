@@ -156,12 +156,13 @@ void TForm1::MaterialGroupClick() {
 void TForm1::MarkTable() {
     if (session_.MarksTable()) {
         model_->SetMarker(
-            [this](int row) { return session_.MarksOfRow(row, display_->MaterialIndex()); },
+            [this](int row) -> const RowMarks& {
+                return session_.MarksOfRow(row, display_->MaterialIndex());
+            },
             session_.LoadFields().markBy);
     } else {
         model_->SetMarker(nullptr);
     }
-    StringGrid1->viewport()->update();
 }
 
 // Quit's right edge is 7 pixels from the panel's, each button 75 wide and 10 from the next,

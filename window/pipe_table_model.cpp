@@ -5,10 +5,6 @@
 namespace ferrolin {
 namespace {
 
-// Rows whose marks are kept at most: a table of many rows scrolled end to end cannot make
-// the memory grow without end.
-constexpr std::size_t kMaxMarkedRows = 4096;
-
 // What a screen reader reads after a marked cell's text, by what the marks answer.
 QString MarkText(CellMark mark, MarkBy by) {
     static const char* const kDoes[] = {
@@ -44,24 +40,20 @@ void PipeTableModel::Refresh() {
 void PipeTableModel::SetMarker(RowMarker marker, MarkBy by) {
     marker_ = std::move(marker);
     markBy_ = by;
-    marks_.clear();
-}
-
-const RowMarks& PipeTableModel::MarksOf(int row) const {
-    auto found = marks_.find(row);
-    if (found == marks_.end()) {
-        if (marks_.size() >= kMaxMarkedRows) {
-            marks_.clear();
-        }
-        found = marks_.emplace(row, marker_(row)).first;
+    if (rowCount() > 0 && columnCount() > 0) {
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
+                         {kMarkRole, Qt::AccessibleTextRole});
     }
-    return found->second;
 }
 
 CellMark PipeTableModel::MarkOf(int column, int row) const {
-    const std::vector<CellMark>& marks = MarksOf(row).marks;
+    const std::vector<CellMark>& marks = marker_(row).marks;
     return static_cast<std::size_t>(column) < marks.size() ? marks[static_cast<std::size_t>(column)]
                                                            : CellMark::None;
+}
+
+QVariant PipeTableModel::MarkData(int column, int row) const {
+    return marker_ ? QVariant(static_cast<int>(MarkOf(column, row))) : QVariant();
 }
 
 QVariant PipeTableModel::CellText(int column, int row) const {
@@ -91,7 +83,7 @@ QVariant PipeTableModel::data(const QModelIndex& index, int role) const {
         case Qt::DisplayRole:
             return CellText(column, row);
         case kMarkRole:
-            return marker_ ? QVariant(static_cast<int>(MarkOf(column, row))) : QVariant();
+            return MarkData(column, row);
         case Qt::AccessibleTextRole:
             // A marked cell's state after its text; an unmarked cell reads as its text.
             if (const CellMark mark = marker_ ? MarkOf(column, row) : CellMark::None;
@@ -99,7 +91,7 @@ QVariant PipeTableModel::data(const QModelIndex& index, int role) const {
                 const QString state =
                     mark == CellMark::NoCheck
                         ? QStringLiteral("no design check: ") +
-                              DecodeBytes(MarksOf(row).why[static_cast<std::size_t>(column)])
+                              DecodeBytes(marker_(row).why[static_cast<std::size_t>(column)])
                         : MarkText(mark, markBy_);
                 return CellText(column, row).toString() + QStringLiteral(", ") + state;
             }
@@ -109,11 +101,15 @@ QVariant PipeTableModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-// A painted cell asks for many roles at once; only its text costs a lookup.
+// A painted cell asks for many roles at once; only its text and its mark cost a lookup.
 void PipeTableModel::multiData(const QModelIndex& index, QModelRoleDataSpan roleDataSpan) const {
     for (QModelRoleData& roleData : roleDataSpan) {
-        if (roleData.role() == Qt::DisplayRole && index.isValid()) {
+        if (!index.isValid()) {
+            roleData.clearData();
+        } else if (roleData.role() == Qt::DisplayRole) {
             roleData.setData(CellText(TableColumn(index.column()), TableRow(index.row())));
+        } else if (roleData.role() == kMarkRole) {
+            roleData.setData(MarkData(TableColumn(index.column()), TableRow(index.row())));
         } else {
             roleData.clearData();
         }

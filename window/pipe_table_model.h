@@ -4,8 +4,6 @@
 
 #include <QAbstractTableModel>
 #include <functional>
-#include <unordered_map>
-#include <vector>
 
 #include "data/pipe_table.h"
 #include "session/design_marks.h"
@@ -20,11 +18,11 @@ public:
 
     // A cell's design mark (a CellMark) under this role, while the table is marked.
     static constexpr int kMarkRole = Qt::UserRole + 1;
-    // The marks of a table row, asked for as its cells are painted or read and kept until
-    // the marker changes; no marker, no marking.
-    using RowMarker = std::function<RowMarks(int tableRow)>;
+    // The marks of a table row, asked for as its cells are painted or read; the marker keeps
+    // them. No marker, no marking.
+    using RowMarker = std::function<const RowMarks&(int tableRow)>;
     // A screen reader reads each marked cell's state, after its text, in the words of what
-    // the marks answer.
+    // the marks answer. The views are told that every cell's mark and reading changed.
     void SetMarker(RowMarker marker, MarkBy by = MarkBy::Pressure);
 
     // Call after the table's counts or cells changed.
@@ -47,14 +45,12 @@ public:
 
 private:
     QVariant CellText(int column, int row) const;
-    // The marks of a table row, made on first use and kept.
-    const RowMarks& MarksOf(int row) const;
     CellMark MarkOf(int column, int row) const;
+    QVariant MarkData(int column, int row) const;
 
     const PipeTable& table_;
     RowMarker marker_;
     MarkBy markBy_ = MarkBy::Pressure;
-    mutable std::unordered_map<int, RowMarks> marks_;
 };
 
 }  // namespace ferrolin
