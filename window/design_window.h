@@ -68,6 +68,8 @@ private:
     void BuildFields(QGridLayout& grid);
     void BuildLoadFields(QGridLayout& grid);
     QWidget* BuildLegend();
+    // The legend's words for what the marks answer.
+    void ShowLegend();
     QWidget* BuildResults();
     // The fields as the session holds them, and their messages.
     void ShowEntry();
@@ -85,9 +87,11 @@ private:
     QGroupBox* resultsBox_ = nullptr;
     // The legend's words for a wall that does what the marks ask, and for the lightest.
     std::array<QLabel*, 2> legend_{};
-    // The ten results: SI value and unit, US value and unit.
-    std::array<std::array<QLabel*, 4>, 10> results_{};
-    std::array<std::string_view, 10> resultNames_{};
+    // A row for each quantity of the cases: SI value and unit, US value and unit.
+    static constexpr std::size_t kResultRows =
+        Shown(kSheetQuantities, {true, true, true}).size() - Shown(kSheetQuantities, {}).size();
+    std::array<std::array<QLabel*, 4>, kResultRows> results_{};
+    std::array<std::string_view, kResultRows> resultNames_{};
     std::vector<SheetRow> rows_;
     bool showing_ = false;  // the fields are being filled, not typed in
 };

@@ -2,7 +2,9 @@
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
+#include "errors/error.h"
 #include "errors/error_message.h"
 #include "qt/text_codec.h"
 #include "session/application_title.h"
@@ -32,6 +34,22 @@ bool MessageBoxes::Ask(QWidget* parent, const QString& title, const QString& que
     box.setDefaultButton(yes);
     box.exec();
     return box.clickedButton() == yes;
+}
+
+bool Guarded(ErrorBoxes& boxes, QWidget* parent, const std::function<void()>& step, ShowBox when) {
+    try {
+        step();
+        return true;
+    } catch (const std::exception& error) {
+        if (when == ShowBox::Now) {
+            boxes.ShowError(parent, error);
+        } else {
+            QTimer::singleShot(0, parent, [&boxes, parent, failure = Error(MessageOf(error))] {
+                boxes.ShowError(parent, failure);
+            });
+        }
+        return false;
+    }
 }
 
 }  // namespace ferrolin

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <exception>
+#include <functional>
 #include <string>
 
 class QWidget;
@@ -36,5 +37,14 @@ public:
     bool Ask(QWidget* parent, const QString& title, const QString& question,
              const QString& accept) override;
 };
+
+// When Guarded shows the box of an error: at once, or once the mouse or key press that got
+// there is over (a box must not open inside it).
+enum class ShowBox { Now, AfterThisEvent };
+
+// Runs a handler's step. An error that leaves it is shown in the standard error box of
+// `boxes` over `parent`, as `when` says; false then. Every window's handlers run through it.
+bool Guarded(ErrorBoxes& boxes, QWidget* parent, const std::function<void()>& step,
+             ShowBox when = ShowBox::Now);
 
 }  // namespace ferrolin

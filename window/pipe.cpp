@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTimer>
 
 #include "clipboard_text.h"
 #include "design_window.h"
@@ -50,25 +49,6 @@ bool TForm1::Start() {
     }
     show();
     return true;
-}
-
-// ---- Errors ------------------------------------------------------------------------
-
-bool TForm1::Guarded(const std::function<void()>& step, ShowBox when) {
-    try {
-        step();
-        return true;
-    } catch (const std::exception& error) {
-        if (when == ShowBox::Now) {
-            boxes_.ShowError(this, error);
-        } else {
-            // The box must not open inside the mouse press or key press that got here.
-            QTimer::singleShot(0, this, [this, failure = Error(MessageOf(error))] {
-                boxes_.ShowError(this, failure);
-            });
-        }
-        return false;
-    }
 }
 
 bool TForm1::StartupGoesOn(const std::optional<StartupProblem>& problem) {
@@ -133,6 +113,7 @@ void TForm1::ChainTabOrder() {
 
 bool TForm1::StringGrid1SelectCell(std::int32_t ACol, std::int32_t ARow) {
     return Guarded(
+        boxes_, this,
         [&] {
             session_.SelectCell(ACol, ARow, *display_);
             TellFollowers();
@@ -146,7 +127,7 @@ void TForm1::FormResize() {
 }
 
 void TForm1::MaterialGroupClick() {
-    Guarded([&] {
+    Guarded(boxes_, this, [&] {
         session_.MaterialChanged(*display_);
         TellFollowers();
     });
@@ -187,13 +168,13 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::FormClose() {
-    Guarded([&] { session_.SaveFrame(*frame_); });
+    Guarded(boxes_, this, [&] { session_.SaveFrame(*frame_); });
 }
 
 // ---- Printing ----------------------------------------------------------------------
 
 void TForm1::PrintBtnClick() {
-    Guarded([&] {
+    Guarded(boxes_, this, [&] {
         if (!printer_.HasPrinter()) {
             if (boxes_.Ask(this, DecodeBytes(ApplicationTitle()), kNoPrinterQuestion,
                            SavePdfAction->text().remove('&'))) {
@@ -209,7 +190,7 @@ void TForm1::SavePdfClick() {
     if (!PrintBtn->isEnabled()) {
         return;  // no calculation to report
     }
-    Guarded([&] {
+    Guarded(boxes_, this, [&] {
         printer_.SaveReport(this, session_.MakeReport(kWindowTitle), session_.KeptFiles());
     });
 }
@@ -268,7 +249,7 @@ void TForm1::TellFollowers() {
             follower->ShowNotAvailable();
             continue;
         }
-        Guarded([&] { follower->ShowCalculation(session_); });
+        Guarded(boxes_, this, [&] { follower->ShowCalculation(session_); });
     }
 }
 

@@ -4,7 +4,6 @@
 
 #include <QMainWindow>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -98,10 +97,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Runs a handler's step. An error that leaves it is shown in the standard error box,
-    // at once, or once the mouse or key press that got there is over; false then.
-    enum class ShowBox { Now, AfterThisEvent };
-    bool Guarded(const std::function<void()>& step, ShowBox when = ShowBox::Now);
     // Shows a start-up problem: false when it is fatal, and the program ends.
     bool StartupGoesOn(const std::optional<StartupProblem>& problem);
 

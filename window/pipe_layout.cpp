@@ -12,8 +12,8 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-#include "design_fonts.h"
 #include "form_display.h"
+#include "form_fonts.h"
 #include "outer_frame.h"
 #include "pipe.h"
 #include "pipe_table_model.h"
@@ -86,7 +86,7 @@ void TForm1::BuildTopPanel() {
     Panel1 = new QFrame;
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setFixedHeight(46);
-    Panel1->setFont(DesignFont("MS Sans Serif", 8, true));
+    Panel1->setFont(FormFont("MS Sans Serif", 8, true));
     SetHint(*Panel1, kPanelHint);
     Label1 = PlainLabel("Size :", Panel1, 10, 5);
     PipeSize = new SummaryLine(Panel1, 50, 5);
@@ -100,7 +100,7 @@ void TForm1::BuildTopPanel() {
 void TForm1::BuildTable(QWidget* parent) {
     StringGrid1 = new PipeTableView(parent);
     StringGrid1->setAccessibleName("Pipe sizes");
-    StringGrid1->setFont(DesignFont("Arial", 9));
+    StringGrid1->setFont(FormFont("Arial", 9));
     model_ = new PipeTableModel(session_.Table(), this);
     StringGrid1->SetPipeModel(model_);
     StringGrid1->setSelectionModel(new SelectCellModel(
@@ -125,12 +125,12 @@ void TForm1::BuildBottomPanel() {
     // window's fonts and style to it twice.
     MaterialGroup = new QGroupBox(Panel2);
     MaterialGroup->setAccessibleName("Material");
-    MaterialGroup->setFont(DesignFont("Arial", 8));
+    MaterialGroup->setFont(FormFont("Arial", 8));
     MaterialGroup->setFixedSize(208, 30);
     auto* materials = new QHBoxLayout(MaterialGroup);
     materials->setContentsMargins(6, 0, 6, 0);
 
-    const QFont buttonFont = DesignFont("MS Sans Serif", 10);
+    const QFont buttonFont = FormFont("MS Sans Serif", 10);
     DesignBtn = new QPushButton("Design\u2026", Panel2);
     DesignBtn->setAccessibleName("Design");
     PrintBtn = new QPushButton("Print", Panel2);

@@ -1,4 +1,4 @@
-#include "design_fonts.h"
+#include "form_fonts.h"
 
 namespace ferrolin {
 namespace {
@@ -15,7 +15,7 @@ void SubstituteDesignFaces() {
 
 }  // namespace
 
-QFont DesignFont(const char* family, int pointSize, bool bold) {
+QFont FormFont(const char* family, int pointSize, bool bold) {
     SubstituteDesignFaces();
     QFont font(family);
     font.setPointSize(pointSize);

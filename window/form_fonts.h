@@ -1,4 +1,4 @@
-// The fonts the form is designed in, by the faces it names.
+// The form's fonts: the faces it was designed in, by the names it gives them.
 #pragma once
 
 #include <QFont>
@@ -9,6 +9,6 @@ namespace ferrolin {
 // Linux, and fontconfig's fallback for them (DejaVu Sans) is wider than both: each comes
 // from Liberation Sans instead, which has Arial's metrics and is the nearest match of the
 // installed faces to the old system face's.
-QFont DesignFont(const char* family, int pointSize, bool bold = false);
+QFont FormFont(const char* family, int pointSize, bool bold = false);
 
 }  // namespace ferrolin

@@ -1,0 +1,155 @@
+#include "design_window.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <algorithm>
+
+#include "design_labels.h"
+#include "qt/text_codec.h"
+#include "session/session.h"
+
+// The fields of the two cases: each input's label, field, unit and message, and the hints
+// that say where a value comes from.
+namespace ferrolin {
+namespace {
+
+constexpr const char* kStressHint =
+    "B31.3: the allowable stress at the design temperature; EN 13480-3: the design stress f; "
+    "Barlow: the specified minimum yield strength (SMYS). Ferrolin ships no table of "
+    "stresses: take S from your code book.";
+constexpr const char* kYHint =
+    "B31.3's Table 304.1.1 gives 0.4 for ferritic and austenitic steels below 482 \u00B0C, "
+    "and higher values above.";
+constexpr const char* kModelNames[] = {"simply supported", "fixed at both ends"};
+constexpr const char* kSagHint =
+    "5wL\u2074/384EI simply supported, wL\u2074/384EI fixed at both ends";
+constexpr const char* kAllowanceHint =
+    "B31.3 works out sustained stresses on the wall less its allowances: the pressure case's "
+    "allowance is a good value.";
+constexpr const char* kBendingHint =
+    "What the code leaves for sustained loads after the longitudinal pressure stress.";
+constexpr const char* kModulusHint =
+    "203 GPa is carbon steel at room temperature; austenitic stainless steel is about 195 GPa.";
+
+}  // namespace
+
+void DesignWindow::BuildFields(QGridLayout& grid) {
+    CodeBox = new QComboBox(this);
+    CodeBox->setAccessibleName("Code");
+    for (const DesignCodeRow& code : DesignCodes()) {
+        CodeBox->addItem(DecodeBytes(code.title));
+    }
+    auto* codeLabel = PlainLabel("C&ode:", this);
+    codeLabel->setTextFormat(Qt::AutoText);  // for its mnemonic; the text is the program's
+    codeLabel->setBuddy(CodeBox);
+    CodeProblem = ProblemLabel(this);
+    grid.addWidget(codeLabel, 0, 0);
+    grid.addWidget(CodeBox, 0, 1, 1, 2);
+    grid.addWidget(CodeProblem, 1, 1, 1, 2);
+    connect(CodeBox, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (showing_ || index < 0) {
+            return;
+        }
+        DesignEntry entry = session_.DesignFields();
+        ChooseCode(entry, static_cast<DesignCode>(index), session_.DecimalSeparator());
+        // The tolerance may follow the code's default: show it before the fields are read.
+        showing_ = true;
+        Fields[static_cast<std::size_t>(DesignInput::Tolerance)]->setText(
+            DecodeBytes(entry.Text(DesignInput::Tolerance)));
+        showing_ = false;
+        FieldsChanged();
+    });
+
+    for (std::size_t i = 0; i < kDesignInputCount; ++i) {
+        const auto input = static_cast<DesignInput>(i);
+        const DesignInputInfo& info = InfoOf(input);
+        const int row = 2 + 2 * static_cast<int>(i);
+        auto* label = PlainLabel(DecodeBytes(info.name) + ":", this);
+        auto* field = new QLineEdit(this);
+        field->setAccessibleName(DecodeBytes(info.name));
+        label->setBuddy(field);
+        Fields[i] = field;
+        QWidget* unit = nullptr;
+        if (info.units.size() > 1) {
+            auto* units = new QComboBox(this);
+            units->setAccessibleName(DecodeBytes(info.name) + " unit");
+            for (const DesignUnit u : info.units) {
+                units->addItem(DecodeBytes(UnitText(u)), static_cast<int>(u));
+            }
+            Units[i] = units;
+            unit = units;
+            connect(units, &QComboBox::currentIndexChanged, this, &DesignWindow::FieldsChanged);
+        } else {
+            unit = PlainLabel(info.units.empty() ? QString() : DecodeBytes(UnitText(info.units[0])),
+                              this);
+        }
+        Problems[i] = ProblemLabel(this);
+        inputRows_[i] = {label, unit};
+        grid.addWidget(label, row, 0);
+        grid.addWidget(field, row, 1);
+        grid.addWidget(unit, row, 2);
+        grid.addWidget(Problems[i], row + 1, 1, 1, 2);
+        connect(field, &QLineEdit::textChanged, this, &DesignWindow::FieldsChanged);
+    }
+    Fields[static_cast<std::size_t>(DesignInput::Stress)]->setToolTip(kStressHint);
+    Fields[static_cast<std::size_t>(DesignInput::YCoefficient)]->setToolTip(kYHint);
+}
+
+void DesignWindow::BuildLoadFields(QGridLayout& grid) {
+    ModelBox = new QComboBox(this);
+    ModelBox->setAccessibleName("Support model");
+    for (const char* name : kModelNames) {
+        ModelBox->addItem(name);
+    }
+    auto* modelLabel = PlainLabel("Support &model:", this);
+    modelLabel->setTextFormat(Qt::AutoText);  // for its mnemonic
+    modelLabel->setBuddy(ModelBox);
+    ModelProblem = ProblemLabel(this);
+    grid.addWidget(modelLabel, 0, 0);
+    grid.addWidget(ModelBox, 0, 1, 1, 2);
+    grid.addWidget(ModelProblem, 1, 1, 1, 2);
+    connect(ModelBox, &QComboBox::currentIndexChanged, this, &DesignWindow::FieldsChanged);
+    for (std::size_t i = 0; i < kLoadInputCount; ++i) {
+        const LoadInputInfo& info = InfoOf(static_cast<LoadInput>(i));
+        const int row = 2 + 2 * static_cast<int>(i);
+        auto* label = PlainLabel(DecodeBytes(info.name) + ":", this);
+        auto* field = new QLineEdit(this);
+        field->setAccessibleName(DecodeBytes(info.name));
+        label->setBuddy(field);
+        auto* units = new QComboBox(this);
+        units->setAccessibleName(DecodeBytes(info.name) + " unit");
+        for (const DesignUnit u : info.units) {
+            units->addItem(DecodeBytes(UnitText(u)), static_cast<int>(u));
+        }
+        LoadFields[i] = field;
+        LoadUnits[i] = units;
+        LoadProblems[i] = ProblemLabel(this);
+        grid.addWidget(label, row, 0);
+        grid.addWidget(field, row, 1);
+        grid.addWidget(units, row, 2);
+        grid.addWidget(LoadProblems[i], row + 1, 1, 1, 2);
+        connect(field, &QLineEdit::textChanged, this, &DesignWindow::FieldsChanged);
+        connect(units, &QComboBox::currentIndexChanged, this, &DesignWindow::FieldsChanged);
+    }
+    LoadFields[static_cast<std::size_t>(LoadInput::SectionAllowance)]->setToolTip(kAllowanceHint);
+    LoadFields[static_cast<std::size_t>(LoadInput::BendingStress)]->setToolTip(kBendingHint);
+    LoadFields[static_cast<std::size_t>(LoadInput::Modulus)]->setToolTip(kModulusHint);
+    LoadFields[static_cast<std::size_t>(LoadInput::Sag)]->setToolTip(kSagHint);
+}
+
+void DesignWindow::ShowCodeFields() {
+    const auto code = static_cast<DesignCode>(std::max(CodeBox->currentIndex(), 0));
+    for (std::size_t i = 0; i < kDesignInputCount; ++i) {
+        const bool shown = AppliesTo(static_cast<DesignInput>(i), code);
+        inputRows_[i].label->setVisible(shown);
+        inputRows_[i].unit->setVisible(shown);
+        Fields[i]->setVisible(shown);
+        if (!shown) {
+            Problems[i]->hide();
+        }
+    }
+}
+
+}  // namespace ferrolin

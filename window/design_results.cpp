@@ -1,0 +1,124 @@
+#include "design_window.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+
+#include "clipboard_text.h"
+#include "design_labels.h"
+#include "errors/error_message.h"
+#include "properties/selection/case_results.h"
+#include "properties/selection/summaries.h"
+#include "qt/text_codec.h"
+#include "session/session.h"
+
+// The last calculation's checks: each case quantity in SI and US units, the row's verdict,
+// and Copy.
+namespace ferrolin {
+namespace {
+
+constexpr const char* kNoCase[] = {
+    "Enter the design pressure and the allowable stress.",
+    "Enter the allowable bending stress and the support spacing.",
+    "Enter the design pressure, the allowable stress, the allowable bending stress and the "
+    "support spacing.",
+};
+constexpr const char* kNoValue = "\u2014";
+constexpr const char* kLastCalculation = "The last calculation";
+
+}  // namespace
+
+QWidget* DesignWindow::BuildResults() {
+    auto* box = new QGroupBox(kLastCalculation, this);
+    resultsBox_ = box;
+    auto* grid = new QGridLayout(box);
+    for (int column = 0; column < 5; ++column) {
+        grid->addWidget(PlainLabel(QStringList{"", "SI", "", "US", ""}[column], box), 0, column);
+    }
+    // The checks' rows: every quantity but those without a case.
+    const QuantityList all = Shown(kSheetQuantities, {true, true, true});
+    const std::size_t first = Shown(kSheetQuantities, {}).size();
+    for (std::size_t row = 0; row < results_.size(); ++row) {
+        const int r = static_cast<int>(row) + 1;
+        resultNames_[row] = QuantityName(all[first + row]);
+        grid->addWidget(PlainLabel(DecodeBytes(resultNames_[row]), box), r, 0);
+        for (std::size_t column = 0; column < 4; ++column) {
+            auto* label = PlainLabel({}, box);
+            label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            if (column % 2 == 0) {
+                label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            }
+            results_[row][column] = label;
+            grid->addWidget(label, r, static_cast<int>(column) + 1);
+        }
+    }
+    Verdict = PlainLabel({}, box);
+    Verdict->setWordWrap(true);
+    grid->addWidget(Verdict, static_cast<int>(results_.size()) + 1, 0, 1, 5);
+    grid->setColumnStretch(4, 1);
+    return box;
+}
+
+void DesignWindow::ShowResults(const std::vector<SheetRow>& rows, const QString& verdict) {
+    rows_ = rows;
+    for (std::size_t row = 0; row < results_.size(); ++row) {
+        // A case that is not set has no rows: its quantities show none.
+        const auto found = std::find_if(rows.begin(), rows.end(), [&](const SheetRow& r) {
+            return r.quantity == resultNames_[row];
+        });
+        const SheetRow* r = found != rows.end() ? &*found : nullptr;
+        results_[row][0]->setText(r != nullptr ? DecodeBytes(r->si) : kNoValue);
+        results_[row][1]->setText(r != nullptr ? DecodeBytes(r->siUnit) : QString());
+        results_[row][2]->setText(r != nullptr ? DecodeBytes(r->us) : kNoValue);
+        results_[row][3]->setText(r != nullptr ? DecodeBytes(r->usUnit) : QString());
+    }
+    Verdict->setText(verdict);
+    CopyButton->setEnabled(true);
+}
+
+void DesignWindow::ShowCalculation(const Session& session) {
+    const std::optional<DesignResults> design = session.LastDesign();
+    const std::optional<SpanResults> span = session.LastSpan();
+    if (!design && !span) {
+        ShowNotAvailable();
+        return;
+    }
+    // All made before anything changes: a fault leaves the window as it was.
+    std::vector<SheetRow> rows =
+        DesignSheetRows(session.Properties(), design ? &*design : nullptr, span ? &*span : nullptr,
+                        session.DecimalSeparator());
+    QString verdict = DecodeBytes(session.LastRowVerdict());
+    // A wall without a check says why in place of its numbers, before the row's verdict.
+    if (const CheckFault* fault =
+            FirstFault(design ? &*design : nullptr, span ? &*span : nullptr)) {
+        const QString why =
+            fault->kind == CheckFault::Kind::Arithmetic
+                ? QStringLiteral("This wall's check faults: ") + DecodeBytes(fault->message)
+                : QStringLiteral("No design check: ") + DecodeBytes(WithFullStop(fault->message));
+        verdict = verdict.isEmpty() ? why : why + QStringLiteral(" ") + verdict;
+    }
+    const QString pipe = DecodeBytes(
+        SheetTitle(session.Properties(), Material(session.CalculatedMaterial()).Name()));
+    ShowResults(rows, verdict.isEmpty() ? NoCaseText() : verdict);
+    resultsBox_->setTitle(QString(kLastCalculation) + ": " + pipe);
+}
+
+QString DesignWindow::NoCaseText() const {
+    return kNoCase[static_cast<std::size_t>(session_.LoadFields().markBy)];
+}
+
+void DesignWindow::ShowNotAvailable() {
+    resultsBox_->setTitle(kLastCalculation);
+    const bool set = session_.DesignRead().design || session_.LoadRead().load;
+    ShowResults({}, set ? DecodeBytes(kNotAvailable) : NoCaseText());
+}
+
+void DesignWindow::CopyClick() {
+    // The user's own texts are UTF-8, as every text the window hands the core.
+    PutOnClipboard(DecodeBytes(DesignSheetText(session_.DesignFields(), session_.LoadFields(),
+                                               rows_, Verdict->text().toStdString())));
+}
+
+}  // namespace ferrolin
