@@ -53,6 +53,15 @@ WallCandidate Checked(const MarkCases& cases, const SpanSection& cell) {
 
 }  // namespace
 
+std::string_view RowMarks::WhyOf(std::size_t column) const {
+    for (const auto& [at, reason] : why) {
+        if (at == column) {
+            return reason;
+        }
+    }
+    return {};
+}
+
 RowSections SectionsOfRow(const MarkContext& context, std::int32_t row) {
     const PipeTable& table = context.table;
     RowSections sections(static_cast<std::size_t>(std::max(table.ColCount(), 0)));
@@ -80,10 +89,8 @@ RowSections SectionsOfRow(const MarkContext& context, std::int32_t row) {
 RowMarks MarkRow(const RowSections& sections, const MarkCases& cases) {
     using Result = WallCandidate::Result;
     const std::size_t count = sections.size();
-    RowMarks result{std::vector<CellMark>(count, CellMark::None),
-                    std::vector<float>(count, 0),
-                    std::vector<std::string_view>(count),
-                    {}};
+    RowMarks result{
+        std::vector<CellMark>(count, CellMark::None), std::vector<float>(count, 0), {}, {}};
     std::vector<std::size_t> columns;
     std::vector<WallCandidate> walls;
     for (std::size_t column = 0; column < count; ++column) {
@@ -109,8 +116,8 @@ RowMarks MarkRow(const RowSections& sections, const MarkCases& cases) {
         const WallCandidate& wall = walls[i];
         if (wall.result == Result::NoDesign) {
             result.marks[column] = CellMark::NoCheck;
-            result.why[column] =
-                *WhyNoDesignResult(sections[column].section->outsideDiameter, wall.wall);
+            result.why.emplace_back(
+                column, *WhyNoDesignResult(sections[column].section->outsideDiameter, wall.wall));
         }
         if (wall.result != Result::Checked) {
             continue;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/pipe_table.h"
@@ -46,10 +47,14 @@ struct MarkContext {
 };
 
 struct RowMarks {
-    std::vector<CellMark> marks;        // by table column
-    std::vector<float> walls;           // the stored wall of each cell checked, else 0
-    std::vector<std::string_view> why;  // by table column: a NoCheck cell's reason
-    RowChoice choice;                   // which wall the row names, or why none
+    std::vector<CellMark> marks;  // by table column
+    std::vector<float> walls;     // the stored wall of each cell checked, else 0
+    // The NoCheck cells' reasons, by table column: few rows have any.
+    std::vector<std::pair<std::size_t, std::string_view>> why;
+    RowChoice choice;  // which wall the row names, or why none
+
+    // Why the cell of `column` has no design check; empty where it has one.
+    std::string_view WhyOf(std::size_t column) const;
 };
 
 // A row's wall cell as the marks take it: its section singles, or the message of the fault

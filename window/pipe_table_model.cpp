@@ -91,7 +91,7 @@ QVariant PipeTableModel::data(const QModelIndex& index, int role) const {
                 const QString state =
                     mark == CellMark::NoCheck
                         ? QStringLiteral("no design check: ") +
-                              DecodeBytes(marker_(row).why[static_cast<std::size_t>(column)])
+                              DecodeBytes(marker_(row).WhyOf(static_cast<std::size_t>(column)))
                         : MarkText(mark, markBy_);
                 return CellText(column, row).toString() + QStringLiteral(", ") + state;
             }

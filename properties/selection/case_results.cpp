@@ -1,6 +1,5 @@
 #include "case_results.h"
 
-#include <algorithm>
 #include <exception>
 #include <initializer_list>
 
@@ -9,16 +8,6 @@
 
 namespace ferrolin {
 namespace {
-
-// Every value of the groups in both unit systems, for the faults of their conversions.
-void ConvertShown(std::initializer_list<QuantityGroup> groups, const CalculationResults& results) {
-    for (const Quantity quantity : kTableQuantities) {
-        if (std::find(groups.begin(), groups.end(), RowOf(quantity).group) != groups.end()) {
-            ValueOf(quantity, Units::Si, results);
-            ValueOf(quantity, Units::Us, results);
-        }
-    }
-}
 
 // The check `run` makes into `results.check`, or why there is none.
 template <typename Results, typename Run>
@@ -35,9 +24,6 @@ void Checked(Results& results, float outside, float wall, Run run) {
     }
 }
 
-const SectionProperties kNoSection{};
-const ChartQuantities kNoChart{};
-
 }  // namespace
 
 DesignResults CheckDesignOf(const DesignCase& design, float outside, float wall, DesignUnit si,
@@ -47,7 +33,11 @@ DesignResults CheckDesignOf(const DesignCase& design, float outside, float wall,
     results.usPressureUnit = us;
     Checked(results, outside, wall, [&] {
         results.check = CheckPressure(design, outside, wall);
-        ConvertShown({QuantityGroup::Pressure}, {kNoSection, kNoChart, &results, nullptr});
+        // Of the values shown, only the MAWP's larger units (bar, psi) can overflow a single.
+        if (results.check->mawp) {
+            PressureIn(*results.check->mawp, si);
+            PressureIn(*results.check->mawp, us);
+        }
     });
     return results;
 }
@@ -56,8 +46,13 @@ SpanResults CheckSpanOf(const LoadCase& load, const SpanSection& section) {
     SpanResults results;
     Checked(results, section.outsideDiameter, section.wall, [&] {
         results.check = CheckSpan(load, section);
-        ConvertShown({QuantityGroup::Span, QuantityGroup::Spacing},
-                     {kNoSection, kNoChart, nullptr, &results});
+        // Of the values shown, only the spans in feet can overflow a single.
+        for (const std::optional<float>& span :
+             {results.check->spanByStress, results.check->spanBySag, results.check->span}) {
+            if (span) {
+                Feet(*span);
+            }
+        }
     });
     return results;
 }

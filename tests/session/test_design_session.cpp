@@ -184,7 +184,7 @@ private slots:
         QCOMPARE(Marks(s.session->MarksOfRow(3, 0)), QString("----L--"));
         // A wall thicker than half the diameter is no pipe a code checks.
         QCOMPARE(Marks(s.session->MarksOfRow(4, 0)), QString("---n---"));
-        QCOMPARE(s.session->MarksOfRow(4, 0).why[3],
+        QCOMPARE(s.session->MarksOfRow(4, 0).WhyOf(3),
                  std::string_view("The wall is not less than half the outside diameter"));
         DesignEntry entry = s.session->DesignFields();
         entry.Text(DesignInput::Pressure) = "60";

@@ -32,7 +32,7 @@ struct FakeMarker {
     RowMarks marks{
         {CellMark::None, CellMark::None, CellMark::None, CellMark::NoCheck, CellMark::Lightest},
         {0, 0, 0, 0, 4.99f},
-        {{}, {}, {}, "The wall is not less than half the outside diameter", {}},
+        {{3, "The wall is not less than half the outside diameter"}},
         {}};
     int calls = 0;
     const RowMarks& operator()(int) {
