@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <charconv>
 #include <cstdlib>
 #include <string_view>
 
@@ -236,21 +235,6 @@ void AppendScientificFormat(std::string& out, Extended value, char decimalSepara
     Text text;
     WriteExponentForm(text, value, kScientificDigits, kScientificExponentDigits, decimalSeparator);
     text.AppendTo(out);
-}
-
-std::string ShortestSingle(float value, char decimalSeparator) {
-    std::array<char, 32> text{};
-    const auto result = std::to_chars(text.data(), text.data() + text.size(), value);
-    return WithDecimalSeparator(std::string(text.data(), result.ptr), decimalSeparator);
-}
-
-std::string WithDecimalSeparator(std::string text, char decimalSeparator) {
-    for (char& c : text) {
-        if (c == '.') {
-            c = decimalSeparator;
-        }
-    }
-    return text;
 }
 
 }  // namespace ferrolin

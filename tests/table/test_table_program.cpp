@@ -895,6 +895,30 @@ private slots:
         }
     }
 
+    // Random bytes are no pipes: every record --lightest writes for them says why its row
+    // has no wall, in its first cell's own words, never that no wall holds.
+    void lightestOfRandomBytes() {
+        QTemporaryDir dir;
+        QByteArray bytes(20000, '\x9d');
+        for (qsizetype i = 7; i < bytes.size(); i += 7) {
+            bytes[i] = i % 70 == 0 ? '\n' : '/';
+        }
+        WriteBytes(dir.filePath("FERROLIN.TXT"), bytes);
+        const Result result =
+            Run({"--data", dir.filePath("FERROLIN.TXT"), "--ini", kShippedSettings,
+                 "--pressure=40bar", "--stress=137.9MPa", "--lightest"});
+        QCOMPARE(result.status, 0);
+        QList<QByteArray> lines = result.output.split('\n');
+        lines.removeFirst();
+        lines.removeLast();
+        QVERIFY(!lines.isEmpty());
+        for (const QByteArray& line : lines) {
+            QVERIFY2(line.contains("is not a valid floating point value.") &&
+                         !line.contains("No wall holds"),
+                     line.constData());
+        }
+    }
+
     // A check whose arithmetic faults for a cell is that cell's, with every record written;
     // the lightest passes over it.
     void checkFaults_data() {
