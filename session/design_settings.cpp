@@ -42,8 +42,11 @@ const std::string& KeyText(const DesignEntry& entry, const DesignInputInfo& info
 }  // namespace
 
 KeptDesign ReadKeptDesign(std::string_view file, char decimalSeparator, float water) {
-    KeptDesign kept{
-        DefaultDesignEntry(decimalSeparator), DefaultLoadEntry(water, decimalSeparator), {}, {}};
+    KeptDesign kept{DefaultDesignEntry(decimalSeparator),
+                    DefaultLoadEntry(water, decimalSeparator),
+                    {},
+                    {},
+                    {}};
     DesignEntry& entry = kept.entry;
     const auto read = [&](std::string_view key) {
         return ReadSettingsKey(file, kDesignSection, key);
@@ -69,7 +72,7 @@ KeptDesign ReadKeptDesign(std::string_view file, char decimalSeparator, float wa
         }
     }
     if (const auto mark = read("MarkTable")) {
-        entry.markTable = *mark != "0";
+        kept.marking.markTable = *mark != "0";
     }
     LoadEntry& load = kept.load;
     for (const LoadInputInfo& k : kLoadInputs) {
@@ -90,14 +93,15 @@ KeptDesign ReadKeptDesign(std::string_view file, char decimalSeparator, float wa
     // An unknown marking keeps its default: it is no value of a case.
     if (const auto mark = read("Mark")) {
         for (std::size_t i = 0; i < std::size(kMarks); ++i) {
-            load.markBy = *mark == kMarks[i] ? static_cast<MarkBy>(i) : load.markBy;
+            kept.marking.by = *mark == kMarks[i] ? static_cast<MarkBy>(i) : kept.marking.by;
         }
     }
     return kept;
 }
 
-std::vector<std::pair<std::string_view, std::string>> KeptDesignKeys(const DesignEntry& entry,
-                                                                     const LoadEntry& load) {
+std::vector<std::pair<std::string_view, std::string>> KeptDesignKeys(const KeptDesign& kept) {
+    const DesignEntry& entry = kept.entry;
+    const LoadEntry& load = kept.load;
     std::vector<std::pair<std::string_view, std::string>> keys;
     keys.emplace_back("Code", CodeRow(entry.code).settingsValue);
     for (std::size_t i = 0; i < kDesignInputCount; ++i) {
@@ -110,7 +114,7 @@ std::vector<std::pair<std::string_view, std::string>> KeptDesignKeys(const Desig
             keys.emplace_back(k.unitKey, UnitText(entry.Unit(k.input)));
         }
     }
-    keys.emplace_back("MarkTable", entry.markTable ? "1" : "0");
+    keys.emplace_back("MarkTable", kept.marking.markTable ? "1" : "0");
     for (const LoadInputInfo& k : kLoadInputs) {
         if (k.input == LoadInput::BendingStress) {
             keys.emplace_back("SpanModel", kModels[static_cast<std::size_t>(load.model)]);
@@ -118,7 +122,7 @@ std::vector<std::pair<std::string_view, std::string>> KeptDesignKeys(const Desig
         keys.emplace_back(k.settingsKey, OneLine(load.Text(k.input)));
         keys.emplace_back(k.unitKey, UnitText(load.Unit(k.input)));
     }
-    keys.emplace_back("Mark", kMarks[static_cast<std::size_t>(load.markBy)]);
+    keys.emplace_back("Mark", kMarks[static_cast<std::size_t>(kept.marking.by)]);
     return keys;
 }
 

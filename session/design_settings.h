@@ -14,9 +14,18 @@ namespace ferrolin {
 
 inline constexpr std::string_view kDesignSection = "Design";
 
+// What the table's marks show: whether the table is marked, and by which of the cases.
+struct MarkChoice {
+    bool markTable = true;
+    MarkBy by = MarkBy::Pressure;
+
+    bool operator==(const MarkChoice&) const = default;
+};
+
 struct KeptDesign {
     DesignEntry entry;
     LoadEntry load;
+    MarkChoice marking;
     // "Code takes one of B31.3, EN13480, Barlow" where the file names another code: no
     // case then, until one is chosen; the same of the support model for the load case.
     std::string codeProblem;
@@ -29,7 +38,6 @@ struct KeptDesign {
 KeptDesign ReadKeptDesign(std::string_view file, char decimalSeparator, float water);
 
 // The section's keys and values for the two cases, in the order they are written.
-std::vector<std::pair<std::string_view, std::string>> KeptDesignKeys(const DesignEntry& entry,
-                                                                     const LoadEntry& load);
+std::vector<std::pair<std::string_view, std::string>> KeptDesignKeys(const KeptDesign& kept);
 
 }  // namespace ferrolin

@@ -1,6 +1,7 @@
 #include "session.h"
 
 #include "errors/error.h"
+#include "errors/error_message.h"
 #include "properties/selection/case_results.h"
 
 namespace ferrolin {
@@ -16,17 +17,10 @@ std::optional<StartupProblem> Session::ReadSettings(WindowFrame& frame) {
         state_.frame->CopyTo(frame);
     }
     // A case that does not read back is no case; it never stops the start-up.
-    kept_ =
-        ReadKeptDesign(state_.settings.Text, decimalSeparator_, WaterDensityOf(state_.settings));
     stainlessClasses_ = StainlessClasses(state_.settings.StainlessOnly);
-    designRead_ = ReadDesignEntry(kept_.entry, decimalSeparator_);
-    loadRead_ = ReadLoadEntry(kept_.load, decimalSeparator_);
-    if (!kept_.modelProblem.empty()) {
-        loadRead_.load.reset();
-    }
-    if (!kept_.codeProblem.empty()) {
-        designRead_.design.reset();
-    }
+    cases_ = Cases(
+        ReadKeptDesign(state_.settings.Text, decimalSeparator_, WaterDensityOf(state_.settings)),
+        decimalSeparator_);
     return problem;
 }
 
@@ -74,97 +68,42 @@ ChartQuantities Session::Chart() const {
 
 void Session::SaveFrame(WindowFrame& frame) {
     std::vector<ProfileKey> design;
-    if (designChanged_) {
-        for (auto& [key, value] : KeptDesignKeys(kept_.entry, kept_.load)) {
+    if (cases_.Changed()) {
+        for (auto& [key, value] : cases_.Keys()) {
             design.push_back({kDesignSection, key, std::move(value)});
         }
     }
     AccessSettings(kWriteFrame, files_.settings, decimalSeparator_, state_.settings, frame, design);
 }
 
-void Session::SetDesignFields(const DesignEntry& entry, bool codeChosen) {
-    const bool codeKnown = codeChosen || kept_.codeProblem.empty();
-    if (entry == kept_.entry && codeKnown == kept_.codeProblem.empty()) {
-        return;
+LastCalculation Session::Last() const {
+    LastCalculation last{sectionProperties_, calculatedMaterial_, decimalSeparator_, {}, {}, {}, {},
+                         LastRowVerdict()};
+    try {
+        last.chart = Chart();
+    } catch (const std::exception& error) {
+        last.chartFault = MessageOf(error);  // for the window that shows the chart to say
     }
-    kept_.entry = entry;
-    if (codeKnown) {
-        kept_.codeProblem.clear();
+    if (const auto& design = cases_.DesignRead().design) {
+        last.design = CheckDesignOf(*design, sectionProperties_.OutsideDiameter,
+                                    sectionProperties_.WallThickness, cases_.SiPressureUnit(),
+                                    DesignUnit::Psi);
     }
-    designRead_ = ReadDesignEntry(entry, decimalSeparator_);
-    if (!codeKnown) {
-        designRead_.design.reset();
+    if (const auto& load = cases_.LoadRead().load) {
+        last.span = CheckSpanOf(*load, SpanSectionOf(sectionProperties_));
     }
-    designChanged_ = true;
-    ForgetMarks();
-}
-
-void Session::SetLoadFields(const LoadEntry& entry, bool modelChosen) {
-    const bool modelKnown = modelChosen || kept_.modelProblem.empty();
-    if (entry == kept_.load && modelKnown == kept_.modelProblem.empty()) {
-        return;
-    }
-    kept_.load = entry;
-    if (modelKnown) {
-        kept_.modelProblem.clear();
-    }
-    loadRead_ = ReadLoadEntry(entry, decimalSeparator_);
-    if (!modelKnown) {
-        loadRead_.load.reset();
-    }
-    designChanged_ = true;
-    ForgetMarks();
-}
-
-MarkCases Session::Marking() const {
-    return {kept_.load.markBy, designRead_.design ? &*designRead_.design : nullptr,
-            loadRead_.load ? &*loadRead_.load : nullptr, SiPressureUnit()};
-}
-
-bool Session::MarksTable() const { return kept_.entry.markTable && MarkedCasesSet(); }
-
-bool Session::MarkedCasesSet() const {
-    const MarkCases cases = Marking();
-    const bool spans = cases.load != nullptr && cases.load->spacing;
-    const bool pressure = cases.design != nullptr;
-    switch (cases.by) {
-        case MarkBy::Pressure:
-            return pressure;
-        case MarkBy::Span:
-            return spans;
-        case MarkBy::Both:
-            return pressure && spans;
-    }
-    return false;
-}
-
-std::optional<SpanResults> Session::LastSpan() const {
-    if (!loadRead_.load) {
-        return std::nullopt;
-    }
-    return CheckSpanOf(*loadRead_.load, SpanSectionOf(sectionProperties_));
-}
-
-DesignUnit Session::SiPressureUnit() const {
-    return designRead_.pressureUnit == DesignUnit::Bar ? DesignUnit::Bar : DesignUnit::MPa;
-}
-
-std::optional<DesignResults> Session::LastDesign() const {
-    if (!designRead_.design) {
-        return std::nullopt;
-    }
-    return CheckDesignOf(*designRead_.design, sectionProperties_.OutsideDiameter,
-                         sectionProperties_.WallThickness, SiPressureUnit(), DesignUnit::Psi);
+    return last;
 }
 
 const RowMarks& Session::MarksOfRow(std::int32_t row, int material) const {
     static const RowMarks kNone;
-    if (!MarksTable()) {
+    if (!cases_.MarksTable()) {
         return kNone;
     }
     KeptRow& kept = RowOf(row, material);
-    if (!kept.marks) {
-        kept.marks = MarkRow(kept.sections, Marking());
+    if (!kept.marks || kept.generation != cases_.Generation()) {
+        kept.marks = MarkRow(kept.sections, cases_.MarkedCases());
+        kept.generation = cases_.Generation();
     }
     return *kept.marks;
 }
@@ -184,22 +123,17 @@ Session::KeptRow& Session::RowOf(std::int32_t row, int material) const {
     return found->second;
 }
 
-void Session::ForgetMarks() {
-    for (auto& [key, row] : rows_) {
-        row.marks.reset();
-    }
-}
-
 std::string Session::LastRowVerdict() const {
-    if (!MarkedCasesSet() || !accepted_) {
+    if (!cases_.MarkedCasesSet() || !accepted_) {
         return {};
     }
     const MaterialDensities densities = DensitiesOf(state_.settings);
     const MarkContext context{state_.table, densities, calculatedMaterial_, decimalSeparator_,
                               stainlessClasses_};
-    return RowVerdict(context,
-                      MarkRow(RowOf(accepted_->second, calculatedMaterial_).sections, Marking()),
-                      kept_.load.markBy);
+    return RowVerdict(
+        context,
+        MarkRow(RowOf(accepted_->second, calculatedMaterial_).sections, cases_.MarkedCases()),
+        cases_.Marking().by);
 }
 
 }  // namespace ferrolin

@@ -10,9 +10,11 @@
 #include <utility>
 #include <vector>
 
+#include "cases.h"
 #include "data/pipe_table.h"
 #include "design_marks.h"
 #include "design_settings.h"
+#include "last_calculation.h"
 #include "properties/design/design_entry.h"
 #include "properties/section/calculate_properties.h"
 #include "properties/section/chart_quantities.h"
@@ -54,37 +56,18 @@ public:
     // case when it was changed in this run, in one save; Error when it cannot be written.
     void SaveFrame(WindowFrame& frame);
 
-    // The design case's fields as the user left them: the settings file's at start-up,
-    // then the design window's.
-    const DesignEntry& DesignFields() const { return kept_.entry; }
-    // What the fields make of the case, with each refused field's message; the code's
-    // problem where the settings file named no code the program knows.
-    const DesignReading& DesignRead() const { return designRead_; }
-    const std::string& DesignCodeProblem() const { return kept_.codeProblem; }
-    // The fields changed: the case is read again, and kept at close. Until a code is
-    // chosen, a code the settings file named and the program does not know stays no case.
-    void SetDesignFields(const DesignEntry& entry, bool codeChosen = true);
-    // The load case's fields as the user left them, what they read as, and a change of them.
-    const LoadEntry& LoadFields() const { return kept_.load; }
-    const LoadReading& LoadRead() const { return loadRead_; }
-    const std::string& LoadModelProblem() const { return kept_.modelProblem; }
-    // Until a model is chosen, a model the settings file named and the program does not
-    // know stays no case.
-    void SetLoadFields(const LoadEntry& entry, bool modelChosen = true);
-    // "Mark the table" is on and the cases it marks by are set (with a spacing for the span).
-    bool MarksTable() const;
-    // The last calculation's check against the set case; none without a case. Its check is
-    // none where the check's arithmetic faults.
-    std::optional<DesignResults> LastDesign() const;
-    std::optional<SpanResults> LastSpan() const;
+    // The user's cases: their fields, what they read as and the marking; a change of them
+    // is kept at close and marks the table anew.
+    const Cases& UserCases() const { return cases_; }
+    Cases& UserCases() { return cases_; }
+    // The last calculation as the windows that follow it show it: its checks against the
+    // set cases (none without a case; no check where its arithmetic faults) and the
+    // sentence on its row.
+    LastCalculation Last() const;
     // The marks of a table row under the set cases, for `material`; none while the table is
     // not marked. Kept with the row's sections until the cases change: the reference holds
     // until the next call.
     const RowMarks& MarksOfRow(std::int32_t row, int material) const;
-    // What the design window says of the last calculated cell's row; empty without a case
-    // or a cell.
-    std::string LastRowVerdict() const;
-
     // The report that Print prints, Copy copies and Save as PDF saves, made from the stored
     // values as they stand, after a failed calculation too, for the material they were
     // computed for.
@@ -103,6 +86,9 @@ public:
     int CalculatedMaterial() const { return calculatedMaterial_; }
     // The chart's quantities of the last calculation; a floating-point fault throws Error.
     ChartQuantities Chart() const;
+    // The design window's sentence on the last calculated cell's row; empty without a case
+    // or a cell.
+    std::string LastRowVerdict() const;
 
 private:
     const std::string programFolder_;
@@ -113,19 +99,14 @@ private:
     int calculatedMaterial_ = 0;
     // The last selection, when the selection rule accepted it: column and row.
     std::optional<std::pair<std::int32_t, std::int32_t>> accepted_;
-    MarkCases Marking() const;
-    // The unit the window shows the case's pressures in beside psi: bar for a pressure in
-    // bar, else MPa.
-    DesignUnit SiPressureUnit() const;
     // A row in `material` as marking it takes it: its walls' sections, calculated once and
     // kept, and its marks under the cases, kept until they change.
     struct KeptRow {
         RowSections sections;
         std::optional<RowMarks> marks;
+        std::uint64_t generation = 0;  // of the cases the marks were made for
     };
     KeptRow& RowOf(std::int32_t row, int material) const;
-    // The cases changed: every kept row is marked anew when next asked for.
-    void ForgetMarks();
     // The cases the marking asks about are set, whether or not the table is marked.
     bool MarkedCasesSet() const;
 
@@ -135,10 +116,7 @@ private:
     StainlessClasses stainlessClasses_;
     static constexpr std::size_t kMaxSectionRows = 4096;
 
-    KeptDesign kept_;
-    DesignReading designRead_;
-    LoadReading loadRead_;
-    bool designChanged_ = false;
+    Cases cases_;
 };
 
 }  // namespace ferrolin

@@ -5,7 +5,8 @@
 
 namespace ferrolin {
 
-class Session;
+class Cases;
+struct LastCalculation;
 
 class CalculationFollower {
 public:
@@ -13,9 +14,9 @@ public:
 
     // Open, and so to be told; a closed window is brought up to date when it opens.
     virtual bool IsFollowing() const = 0;
-    // The session's last calculation; a floating-point fault throws Error, leaving the
-    // window as it was.
-    virtual void ShowCalculation(const Session& session) = 0;
+    // The last calculation and the cases it was checked against; a floating-point fault
+    // throws Error, leaving the window as it was.
+    virtual void ShowCalculation(const LastCalculation& calculation, const Cases& cases) = 0;
     // No calculation to show: a refused selection.
     virtual void ShowNotAvailable() = 0;
 };

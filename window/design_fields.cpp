@@ -8,7 +8,6 @@
 
 #include "design_labels.h"
 #include "qt/text_codec.h"
-#include "session/session.h"
 
 // The fields of the two cases: each input's label, field, unit and message, and the hints
 // that say where a value comes from.
@@ -52,8 +51,8 @@ void DesignWindow::BuildFields(QGridLayout& grid) {
         if (showing_ || index < 0) {
             return;
         }
-        DesignEntry entry = session_.DesignFields();
-        ChooseCode(entry, static_cast<DesignCode>(index), session_.DecimalSeparator());
+        DesignEntry entry = cases_.DesignFields();
+        ChooseCode(entry, static_cast<DesignCode>(index), cases_.DecimalSeparator());
         // The tolerance may follow the code's default: show it before the fields are read.
         showing_ = true;
         Fields[static_cast<std::size_t>(DesignInput::Tolerance)]->setText(

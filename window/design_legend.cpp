@@ -8,7 +8,6 @@
 
 #include "design_colours.h"
 #include "design_labels.h"
-#include "session/session.h"
 
 // The legend: a sample of each mark, drawn as the table draws it, and its meaning in the
 // words of what the marks answer.
@@ -66,7 +65,7 @@ QWidget* DesignWindow::BuildLegend() {
 }
 
 void DesignWindow::ShowLegend() {
-    const auto by = static_cast<std::size_t>(session_.LoadFields().markBy);
+    const auto by = static_cast<std::size_t>(cases_.Marking().by);
     legend_[0]->setText(kLegend[by][0]);
     legend_[1]->setText(kLegend[by][1]);
 }

@@ -12,7 +12,6 @@
 #include "properties/selection/case_results.h"
 #include "properties/selection/summaries.h"
 #include "qt/text_codec.h"
-#include "session/session.h"
 
 // The last calculation's checks: each case quantity in SI and US units, the row's verdict,
 // and Copy.
@@ -78,18 +77,18 @@ void DesignWindow::ShowResults(const std::vector<SheetRow>& rows, const QString&
     CopyButton->setEnabled(true);
 }
 
-void DesignWindow::ShowCalculation(const Session& session) {
-    const std::optional<DesignResults> design = session.LastDesign();
-    const std::optional<SpanResults> span = session.LastSpan();
+void DesignWindow::ShowCalculation(const LastCalculation& calculation, const Cases&) {
+    const std::optional<DesignResults>& design = calculation.design;
+    const std::optional<SpanResults>& span = calculation.span;
     if (!design && !span) {
         ShowNotAvailable();
         return;
     }
     // All made before anything changes: a fault leaves the window as it was.
     std::vector<SheetRow> rows =
-        DesignSheetRows(session.Properties(), design ? &*design : nullptr, span ? &*span : nullptr,
-                        session.DecimalSeparator());
-    QString verdict = DecodeBytes(session.LastRowVerdict());
+        DesignSheetRows(calculation.properties, design ? &*design : nullptr,
+                        span ? &*span : nullptr, calculation.decimalSeparator);
+    QString verdict = DecodeBytes(calculation.rowVerdict);
     // A wall without a check says why in place of its numbers, before the row's verdict.
     if (const CheckFault* fault =
             FirstFault(design ? &*design : nullptr, span ? &*span : nullptr)) {
@@ -99,26 +98,26 @@ void DesignWindow::ShowCalculation(const Session& session) {
                 : QStringLiteral("No design check: ") + DecodeBytes(WithFullStop(fault->message));
         verdict = verdict.isEmpty() ? why : why + QStringLiteral(" ") + verdict;
     }
-    const QString pipe = DecodeBytes(
-        SheetTitle(session.Properties(), Material(session.CalculatedMaterial()).Name()));
+    const QString pipe =
+        DecodeBytes(SheetTitle(calculation.properties, Material(calculation.material).Name()));
     ShowResults(rows, verdict.isEmpty() ? NoCaseText() : verdict);
     resultsBox_->setTitle(QString(kLastCalculation) + ": " + pipe);
 }
 
 QString DesignWindow::NoCaseText() const {
-    return kNoCase[static_cast<std::size_t>(session_.LoadFields().markBy)];
+    return kNoCase[static_cast<std::size_t>(cases_.Marking().by)];
 }
 
 void DesignWindow::ShowNotAvailable() {
     resultsBox_->setTitle(kLastCalculation);
-    const bool set = session_.DesignRead().design || session_.LoadRead().load;
+    const bool set = cases_.DesignRead().design || cases_.LoadRead().load;
     ShowResults({}, set ? DecodeBytes(kNotAvailable) : NoCaseText());
 }
 
 void DesignWindow::CopyClick() {
     // The user's own texts are UTF-8, as every text the window hands the core.
-    PutOnClipboard(DecodeBytes(DesignSheetText(session_.DesignFields(), session_.LoadFields(),
-                                               rows_, Verdict->text().toStdString())));
+    PutOnClipboard(DecodeBytes(DesignSheetText(cases_.DesignFields(), cases_.LoadFields(), rows_,
+                                               Verdict->text().toStdString())));
 }
 
 }  // namespace ferrolin

@@ -13,7 +13,6 @@
 
 #include "design_labels.h"
 #include "qt/text_codec.h"
-#include "session/session.h"
 
 // The window, its marking choice and its buttons; the fields of the two cases, the legend
 // and the results each have a file of their own.
@@ -24,7 +23,7 @@ constexpr const char* kMarkChoices[] = {"the pressure", "the span", "both"};
 
 }  // namespace
 
-DesignWindow::DesignWindow(Session& session, QWidget* parent) : QDialog(parent), session_(session) {
+DesignWindow::DesignWindow(Cases& cases, QWidget* parent) : QDialog(parent), cases_(cases) {
     setModal(false);
     setWindowTitle("Design");
     setAccessibleName("Design");
@@ -37,9 +36,9 @@ DesignWindow::DesignWindow(Session& session, QWidget* parent) : QDialog(parent),
     auto* loadGrid = new QGridLayout(supports);
     loadGrid->setVerticalSpacing(2);
     BuildLoadFields(*loadGrid);
-    auto* cases = new QHBoxLayout;
-    cases->addWidget(fields, 0, Qt::AlignTop);
-    cases->addWidget(supports, 0, Qt::AlignTop);
+    auto* both = new QHBoxLayout;
+    both->addWidget(fields, 0, Qt::AlignTop);
+    both->addWidget(supports, 0, Qt::AlignTop);
 
     MarkTable = new QCheckBox("&Mark the table", this);
     connect(MarkTable, &QCheckBox::toggled, this, &DesignWindow::FieldsChanged);
@@ -70,7 +69,7 @@ DesignWindow::DesignWindow(Session& session, QWidget* parent) : QDialog(parent),
     buttons->addWidget(close);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(cases);
+    layout->addLayout(both);
     layout->addLayout(marking);
     layout->addWidget(BuildLegend());
     layout->addWidget(BuildResults());
@@ -83,10 +82,10 @@ DesignWindow::DesignWindow(Session& session, QWidget* parent) : QDialog(parent),
 
 void DesignWindow::ShowEntry() {
     showing_ = true;
-    const DesignEntry& entry = session_.DesignFields();
+    const DesignEntry& entry = cases_.DesignFields();
     // A code the settings file named and the program does not know: none is chosen yet.
-    CodeBox->setCurrentIndex(session_.DesignCodeProblem().empty() ? static_cast<int>(entry.code)
-                                                                  : -1);
+    CodeBox->setCurrentIndex(cases_.DesignCodeProblem().empty() ? static_cast<int>(entry.code)
+                                                                : -1);
     for (std::size_t i = 0; i < kDesignInputCount; ++i) {
         Fields[i]->setText(DecodeBytes(entry.texts[i]));
         if (Units[i] != nullptr) {
@@ -94,12 +93,12 @@ void DesignWindow::ShowEntry() {
             Units[i]->setCurrentIndex(Units[i]->findData(static_cast<int>(entry.units[i])));
         }
     }
-    MarkTable->setChecked(entry.markTable);
-    const LoadEntry& load = session_.LoadFields();
+    MarkTable->setChecked(cases_.Marking().markTable);
+    const LoadEntry& load = cases_.LoadFields();
     // A model the settings file named and the program does not know: none is chosen yet.
-    ModelBox->setCurrentIndex(session_.LoadModelProblem().empty() ? static_cast<int>(load.model)
-                                                                  : -1);
-    MarkByBox->setCurrentIndex(static_cast<int>(load.markBy));
+    ModelBox->setCurrentIndex(cases_.LoadModelProblem().empty() ? static_cast<int>(load.model)
+                                                                : -1);
+    MarkByBox->setCurrentIndex(static_cast<int>(cases_.Marking().by));
     for (std::size_t i = 0; i < kLoadInputCount; ++i) {
         LoadFields[i]->setText(DecodeBytes(load.texts[i]));
         LoadUnits[i]->setCurrentIndex(LoadUnits[i]->findData(static_cast<int>(load.units[i])));
@@ -110,18 +109,18 @@ void DesignWindow::ShowEntry() {
 }
 
 void DesignWindow::ShowProblems() {
-    const DesignReading& reading = session_.DesignRead();
-    const auto code = session_.DesignFields().code;
+    const DesignReading& reading = cases_.DesignRead();
+    const auto code = cases_.DesignFields().code;
     for (std::size_t i = 0; i < kDesignInputCount; ++i) {
         const QString problem = DecodeBytes(reading.problems[i]);
         Problems[i]->setText(problem);
         Problems[i]->setVisible(!problem.isEmpty() && AppliesTo(static_cast<DesignInput>(i), code));
     }
-    CodeProblem->setText(DecodeBytes(session_.DesignCodeProblem()));
+    CodeProblem->setText(DecodeBytes(cases_.DesignCodeProblem()));
     CodeProblem->setVisible(!CodeProblem->text().isEmpty());
-    ModelProblem->setText(DecodeBytes(session_.LoadModelProblem()));
+    ModelProblem->setText(DecodeBytes(cases_.LoadModelProblem()));
     ModelProblem->setVisible(!ModelProblem->text().isEmpty());
-    const LoadReading& load = session_.LoadRead();
+    const LoadReading& load = cases_.LoadRead();
     for (std::size_t i = 0; i < kLoadInputCount; ++i) {
         const QString problem = DecodeBytes(load.problems[i]);
         LoadProblems[i]->setText(problem);
@@ -134,7 +133,7 @@ void DesignWindow::FieldsChanged() {
     if (showing_) {
         return;
     }
-    DesignEntry entry = session_.DesignFields();
+    DesignEntry entry = cases_.DesignFields();
     entry.code = static_cast<DesignCode>(std::max(CodeBox->currentIndex(), 0));
     for (std::size_t i = 0; i < kDesignInputCount; ++i) {
         entry.texts[i] = Fields[i]->text().toStdString();  // UTF-8
@@ -144,18 +143,18 @@ void DesignWindow::FieldsChanged() {
                                  : static_cast<DesignUnit>(Units[i]->currentData().toInt());
         }
     }
-    entry.markTable = MarkTable->isChecked();
-    session_.SetDesignFields(entry, CodeBox->currentIndex() >= 0);
-    LoadEntry load = session_.LoadFields();
+    cases_.SetDesignFields(entry, CodeBox->currentIndex() >= 0);
+    LoadEntry load = cases_.LoadFields();
     load.model = static_cast<SpanModel>(std::max(ModelBox->currentIndex(), 0));
-    load.markBy = static_cast<MarkBy>(std::max(MarkByBox->currentIndex(), 0));
     for (std::size_t i = 0; i < kLoadInputCount; ++i) {
         load.texts[i] = LoadFields[i]->text().toStdString();  // UTF-8
         load.units[i] = LoadUnits[i]->currentIndex() < 0
                             ? DesignUnit::None
                             : static_cast<DesignUnit>(LoadUnits[i]->currentData().toInt());
     }
-    session_.SetLoadFields(load, ModelBox->currentIndex() >= 0);
+    cases_.SetLoadFields(load, ModelBox->currentIndex() >= 0);
+    cases_.SetMarking(
+        {MarkTable->isChecked(), static_cast<MarkBy>(std::max(MarkByBox->currentIndex(), 0))});
     ShowCodeFields();
     ShowProblems();
     emit CaseChanged();

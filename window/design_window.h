@@ -13,6 +13,8 @@
 #include "properties/design/design_entry.h"
 #include "properties/design/load_entry.h"
 #include "properties/selection/property_sheet.h"
+#include "session/cases.h"
+#include "session/last_calculation.h"
 
 class QCheckBox;
 class QComboBox;
@@ -28,11 +30,11 @@ class DesignWindow final : public QDialog, public CalculationFollower {
     Q_OBJECT
 
 public:
-    // Its fields start as the session's; every change is handed back to it.
-    DesignWindow(Session& session, QWidget* parent);
+    // Its fields start as the user's cases; every change is handed back to them.
+    DesignWindow(Cases& cases, QWidget* parent);
 
     bool IsFollowing() const override { return isVisible(); }
-    void ShowCalculation(const Session& session) override;
+    void ShowCalculation(const LastCalculation& calculation, const Cases& cases) override;
     void ShowNotAvailable() override;
     // The case, the check and the row's lightest wall as tab-separated lines on the
     // clipboard.
@@ -71,18 +73,18 @@ private:
     // The legend's words for what the marks answer.
     void ShowLegend();
     QWidget* BuildResults();
-    // The fields as the session holds them, and their messages.
+    // The fields as the cases hold them, and their messages.
     void ShowEntry();
     void ShowProblems();
     // Only the chosen code's factors show.
     void ShowCodeFields();
-    // The fields as they stand, handed to the session.
+    // The fields as they stand, handed to the cases.
     void FieldsChanged();
     void ShowResults(const std::vector<SheetRow>& rows, const QString& verdict);
     // What the results say until the cases the marks answer are set.
     QString NoCaseText() const;
 
-    Session& session_;
+    Cases& cases_;
     std::array<InputRow, kDesignInputCount> inputRows_{};
     QGroupBox* resultsBox_ = nullptr;
     // The legend's words for a wall that does what the marks ask, and for the lightest.

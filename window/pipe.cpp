@@ -135,12 +135,12 @@ void TForm1::MaterialGroupClick() {
 }
 
 void TForm1::MarkTable() {
-    if (session_.MarksTable()) {
+    if (session_.UserCases().MarksTable()) {
         model_->SetMarker(
             [this](int row) -> const RowMarks& {
                 return session_.MarksOfRow(row, display_->MaterialIndex());
             },
-            session_.LoadFields().markBy);
+            session_.UserCases().Marking().by);
     } else {
         model_->SetMarker(nullptr);
     }
@@ -225,7 +225,7 @@ void TForm1::DetailsClick() {
 
 void TForm1::DesignClick() {
     if (Design == nullptr) {
-        Design = new DesignWindow(session_, this);
+        Design = new DesignWindow(session_.UserCases(), this);
         followers_.push_back(Design);
         connect(Design, &DesignWindow::CaseChanged, this, [this] {
             MarkTable();
@@ -249,7 +249,8 @@ void TForm1::TellFollowers() {
             follower->ShowNotAvailable();
             continue;
         }
-        Guarded(boxes_, this, [&] { follower->ShowCalculation(session_); });
+        Guarded(boxes_, this,
+                [&] { follower->ShowCalculation(session_.Last(), session_.UserCases()); });
     }
 }
 

@@ -10,9 +10,11 @@
 #include <algorithm>
 
 #include "clipboard_text.h"
+#include "errors/error.h"
 #include "properties/selection/summaries.h"
 #include "qt/text_codec.h"
-#include "session/session.h"
+#include "session/cases.h"
+#include "session/last_calculation.h"
 
 namespace ferrolin {
 namespace {
@@ -64,14 +66,18 @@ PropertySheet::PropertySheet(QWidget* parent) : QDialog(parent) {
     layout->addLayout(buttons);
 }
 
-void PropertySheet::ShowCalculation(const Session& session) {
-    const SectionProperties& p = session.Properties();
+void PropertySheet::ShowCalculation(const LastCalculation& calculation, const Cases&) {
+    const SectionProperties& p = calculation.properties;
+    // The chart's quantities are this window's alone: their fault is its error box.
+    if (!calculation.chart) {
+        throw Error(calculation.chartFault);
+    }
     // Both made before anything changes: a fault leaves the sheet as it was.
-    const QString title = DecodeBytes(SheetTitle(p, Material(session.CalculatedMaterial()).Name()));
-    const std::optional<DesignResults> design = session.LastDesign();
-    const std::optional<SpanResults> span = session.LastSpan();
+    const QString title = DecodeBytes(SheetTitle(p, Material(calculation.material).Name()));
+    const std::optional<DesignResults>& design = calculation.design;
+    const std::optional<SpanResults>& span = calculation.span;
     const std::vector<SheetRow> rows =
-        SheetRows(p, session.Chart(), session.DecimalSeparator(), design ? &*design : nullptr,
+        SheetRows(p, *calculation.chart, calculation.decimalSeparator, design ? &*design : nullptr,
                   span ? &*span : nullptr);
     rows_ = rows;
     setWindowTitle(title);

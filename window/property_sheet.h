@@ -21,7 +21,7 @@ public:
 
     bool IsFollowing() const override { return isVisible(); }
     // The rows of the calculation, titled with its pipe and material.
-    void ShowCalculation(const Session& session) override;
+    void ShowCalculation(const LastCalculation& calculation, const Cases& cases) override;
     void ShowNotAvailable() override;
     // The sheet as tab-separated lines, a heading line first, on the clipboard (and the
     // primary selection where there is one).

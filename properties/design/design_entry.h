@@ -18,7 +18,6 @@ struct DesignEntry {
     std::array<std::string, kDesignInputCount> texts;
     // None for a plain number, and for a unit that was named but is none of the input's.
     std::array<DesignUnit, kDesignInputCount> units{};
-    bool markTable = true;
 
     std::string& Text(DesignInput input) { return texts[static_cast<std::size_t>(input)]; }
     const std::string& Text(DesignInput input) const {

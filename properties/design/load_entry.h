@@ -1,6 +1,5 @@
-// A load case as the user types it, field by field, and what the marking shows: the fields'
-// texts and units, the support model, and whether the table is marked by the pressure, by
-// the span or by both.
+// A load case as the user types it, field by field: the fields' texts and units and the
+// support model; and what the table's marks can answer.
 #pragma once
 
 #include <array>
@@ -21,7 +20,6 @@ struct LoadEntry {
     // None for a unit that was named but is none of the input's.
     std::array<DesignUnit, kLoadInputCount> units{};
     SpanModel model = SpanModel::Simple;
-    MarkBy markBy = MarkBy::Pressure;
 
     std::string& Text(LoadInput input) { return texts[static_cast<std::size_t>(input)]; }
     const std::string& Text(LoadInput input) const {

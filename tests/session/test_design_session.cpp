@@ -104,8 +104,8 @@ private slots:
         QFETCH(bool, set);
         QFETCH(bool, marks);
         Started s(kSettings + section);
-        QCOMPARE(bool(s.session->DesignRead().design), set);
-        QCOMPARE(s.session->MarksTable(), marks);
+        QCOMPARE(bool(s.session->UserCases().DesignRead().design), set);
+        QCOMPARE(s.session->UserCases().MarksTable(), marks);
         // Untouched, the file keeps every byte at close, the frame's keys aside.
         s.frame.width = 900;
         s.session->SaveFrame(s.frame);
@@ -118,13 +118,13 @@ private slots:
     // run reads it back as it was left.
     void writtenWhenChanged() {
         Started s(kSettings + kCase + "; kept\n");
-        DesignEntry entry = s.session->DesignFields();
+        DesignEntry entry = s.session->UserCases().DesignFields();
         ChooseCode(entry, DesignCode::EN13480, '.');
         entry.Text(DesignInput::JointCoefficient) = "0.85";
         entry.Text(DesignInput::Pressure) = "580";
         entry.Unit(DesignInput::Pressure) = DesignUnit::Psi;
-        entry.markTable = false;
-        s.session->SetDesignFields(entry);
+        s.session->UserCases().SetDesignFields(entry);
+        s.session->UserCases().SetMarking({false, MarkBy::Pressure});
         s.session->SaveFrame(s.frame);
         const QByteArray file = s.Settings();
         QCOMPARE(file.mid(file.indexOf("[Design]")),
@@ -142,7 +142,7 @@ private slots:
         Started again(s.Settings());
         // One key holds the chosen code's joint factor, which both codes' fields read back.
         entry.Text(DesignInput::JointFactor) = "0.85";
-        QCOMPARE(again.session->DesignFields(), entry);
+        QCOMPARE(again.session->UserCases().DesignFields(), entry);
     }
 
     // The load case kept beside the pressure's: read back as it was typed, a bad value no
@@ -170,7 +170,7 @@ private slots:
         QFETCH(bool, set);
         QFETCH(QString, marks);
         Started s(kSettings + kCase + keys);
-        QCOMPARE(bool(s.session->LoadRead().load), set);
+        QCOMPARE(bool(s.session->UserCases().LoadRead().load), set);
         QCOMPARE(Marks(s.session->MarksOfRow(1, 0)), marks);
     }
 
@@ -186,9 +186,9 @@ private slots:
         QCOMPARE(Marks(s.session->MarksOfRow(4, 0)), QString("---n---"));
         QCOMPARE(s.session->MarksOfRow(4, 0).WhyOf(3),
                  std::string_view("The wall is not less than half the outside diameter"));
-        DesignEntry entry = s.session->DesignFields();
+        DesignEntry entry = s.session->UserCases().DesignFields();
         entry.Text(DesignInput::Pressure) = "60";
-        s.session->SetDesignFields(entry);
+        s.session->UserCases().SetDesignFields(entry);
         QCOMPARE(Marks(s.session->MarksOfRow(1, 0)), QString("---bbbb"));
         QCOMPARE(s.session->MarksOfRow(1, 0).walls[4], 7.11f);
     }

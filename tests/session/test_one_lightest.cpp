@@ -74,7 +74,7 @@ private slots:
         QVERIFY(!session.ReadSettings(frame));
         session.SetColumnCount();
         QVERIFY(!session.LoadTable(view));
-        QVERIFY(session.MarksTable());
+        QVERIFY(session.UserCases().MarksTable());
 
         std::vector<std::string> arguments{"--material=both", "--lightest"};
         for (const QString& option : options) {

@@ -46,7 +46,7 @@ private slots:
                 "[Design]\nCode=" + std::string(row.settingsValue) + "\n", '.', 0.000001f);
             QVERIFY(kept.codeProblem.empty());
             QCOMPARE(kept.entry.code, row.code);
-            const auto keys = KeptDesignKeys(kept.entry, kept.load);
+            const auto keys = KeptDesignKeys(kept);
             QCOMPARE(keys.front().second, std::string(row.settingsValue));
             // The command line and its help.
             QCOMPARE(CodeOfOptionValue(row.optionValue), std::optional(row.code));
@@ -67,7 +67,7 @@ private slots:
         QTest::keyClick(f.form->StringGrid1, Qt::Key_E, Qt::ControlModifier);
         const DesignWindow& window = *f.form->Design;
         const KeptDesign kept = ReadKeptDesign({}, '.', 0.000001f);
-        const auto keys = KeptDesignKeys(kept.entry, kept.load);
+        const auto keys = KeptDesignKeys(kept);
         for (const DesignInputInfo& info : kDesignInputs) {
             const QString name = QString::fromUtf8(info.name.data(), info.name.size());
             QVERIFY2(HasKey(keys, info.settingsKey), qPrintable(name));

@@ -1,0 +1,86 @@
+#include "cases.h"
+
+namespace ferrolin {
+
+Cases::Cases(KeptDesign kept, char decimalSeparator)
+    : kept_(std::move(kept)), decimalSeparator_(decimalSeparator) {
+    designRead_ = ReadDesignEntry(kept_.entry, decimalSeparator_);
+    loadRead_ = ReadLoadEntry(kept_.load, decimalSeparator_);
+    if (!kept_.modelProblem.empty()) {
+        loadRead_.load.reset();
+    }
+    if (!kept_.codeProblem.empty()) {
+        designRead_.design.reset();
+    }
+}
+
+void Cases::SetDesignFields(const DesignEntry& entry, bool codeChosen) {
+    const bool codeKnown = codeChosen || kept_.codeProblem.empty();
+    if (entry == kept_.entry && codeKnown == kept_.codeProblem.empty()) {
+        return;
+    }
+    kept_.entry = entry;
+    if (codeKnown) {
+        kept_.codeProblem.clear();
+    }
+    designRead_ = ReadDesignEntry(entry, decimalSeparator_);
+    if (!codeKnown) {
+        designRead_.design.reset();
+    }
+    Touch();
+}
+
+void Cases::SetLoadFields(const LoadEntry& entry, bool modelChosen) {
+    const bool modelKnown = modelChosen || kept_.modelProblem.empty();
+    if (entry == kept_.load && modelKnown == kept_.modelProblem.empty()) {
+        return;
+    }
+    kept_.load = entry;
+    if (modelKnown) {
+        kept_.modelProblem.clear();
+    }
+    loadRead_ = ReadLoadEntry(entry, decimalSeparator_);
+    if (!modelKnown) {
+        loadRead_.load.reset();
+    }
+    Touch();
+}
+
+void Cases::SetMarking(const MarkChoice& marking) {
+    if (marking == kept_.marking) {
+        return;
+    }
+    kept_.marking = marking;
+    Touch();
+}
+
+void Cases::Touch() {
+    changed_ = true;
+    ++generation_;
+}
+
+MarkCases Cases::MarkedCases() const {
+    return {kept_.marking.by, designRead_.design ? &*designRead_.design : nullptr,
+            loadRead_.load ? &*loadRead_.load : nullptr, SiPressureUnit()};
+}
+
+bool Cases::MarkedCasesSet() const {
+    const MarkCases cases = MarkedCases();
+    const bool spans = cases.load != nullptr && cases.load->spacing;
+    const bool pressure = cases.design != nullptr;
+    switch (cases.by) {
+        case MarkBy::Pressure:
+            return pressure;
+        case MarkBy::Span:
+            return spans;
+        case MarkBy::Both:
+            return pressure && spans;
+    }
+    return false;
+}
+
+DesignUnit Cases::SiPressureUnit() const {
+    return designRead_.pressureUnit == DesignUnit::Bar ? DesignUnit::Bar : DesignUnit::MPa;
+}
+
+}  // namespace ferrolin

@@ -1,0 +1,77 @@
+// The user's cases for the run: the design case's and the load case's fields as the user
+// left them (the settings file's at start-up, then the design window's), what they read as,
+// the marking chosen, and whether any of it changed, for the save at close.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "design_marks.h"
+#include "design_settings.h"
+#include "properties/design/design_entry.h"
+#include "properties/design/load_entry.h"
+
+namespace ferrolin {
+
+class Cases {
+public:
+    Cases() = default;
+    // The cases kept in the settings file: a code or a model it names and the program does
+    // not know is no case until the user chooses one.
+    Cases(KeptDesign kept, char decimalSeparator);
+
+    char DecimalSeparator() const { return decimalSeparator_; }
+
+    const DesignEntry& DesignFields() const { return kept_.entry; }
+    // What the fields make of the case, with each refused field's message; the code's
+    // problem where the settings file named no code the program knows.
+    const DesignReading& DesignRead() const { return designRead_; }
+    const std::string& DesignCodeProblem() const { return kept_.codeProblem; }
+    // The fields changed: the case is read again, and kept at close. Until a code is
+    // chosen, a code the settings file named and the program does not know stays no case.
+    void SetDesignFields(const DesignEntry& entry, bool codeChosen = true);
+
+    const LoadEntry& LoadFields() const { return kept_.load; }
+    const LoadReading& LoadRead() const { return loadRead_; }
+    const std::string& LoadModelProblem() const { return kept_.modelProblem; }
+    // Until a model is chosen, a model the settings file named and the program does not
+    // know stays no case.
+    void SetLoadFields(const LoadEntry& entry, bool modelChosen = true);
+
+    const MarkChoice& Marking() const { return kept_.marking; }
+    void SetMarking(const MarkChoice& marking);
+
+    // The cases the marks answer, with the pressures in the units the window shows.
+    MarkCases MarkedCases() const;
+    // The cases the marking asks about are set (with a spacing for the span), whether or
+    // not the table is marked.
+    bool MarkedCasesSet() const;
+    // "Mark the table" is on and the cases it marks by are set.
+    bool MarksTable() const { return kept_.marking.markTable && MarkedCasesSet(); }
+    // The unit the window shows the case's pressures in beside psi: bar for a pressure in
+    // bar, else MPa.
+    DesignUnit SiPressureUnit() const;
+
+    // Whether anything changed in this run, and [Design]'s keys as they now stand.
+    bool Changed() const { return changed_; }
+    std::vector<std::pair<std::string_view, std::string>> Keys() const {
+        return KeptDesignKeys(kept_);
+    }
+    // Counts every change, so that what was made of the cases can tell it is out of date.
+    std::uint64_t Generation() const { return generation_; }
+
+private:
+    void Touch();
+
+    KeptDesign kept_;
+    DesignReading designRead_;
+    LoadReading loadRead_;
+    char decimalSeparator_ = '.';
+    bool changed_ = false;
+    std::uint64_t generation_ = 0;
+};
+
+}  // namespace ferrolin
