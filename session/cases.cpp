@@ -3,7 +3,11 @@
 namespace ferrolin {
 
 Cases::Cases(KeptDesign kept, char decimalSeparator)
-    : kept_(std::move(kept)), decimalSeparator_(decimalSeparator) {
+    : kept_(std::move(kept)),
+      readKeys_(KeptDesignKeys(kept_)),
+      codeKnownAtRead_(kept_.codeProblem.empty()),
+      modelKnownAtRead_(kept_.modelProblem.empty()),
+      decimalSeparator_(decimalSeparator) {
     designRead_ = ReadDesignEntry(kept_.entry, decimalSeparator_);
     loadRead_ = ReadLoadEntry(kept_.load, decimalSeparator_);
     if (!kept_.modelProblem.empty()) {
@@ -52,6 +56,20 @@ void Cases::SetMarking(const MarkChoice& marking) {
     }
     kept_.marking = marking;
     Touch();
+}
+
+std::vector<std::pair<std::string_view, std::string>> Cases::ChangedKeys() const {
+    std::vector<std::pair<std::string_view, std::string>> keys = KeptDesignKeys(kept_);
+    std::vector<std::pair<std::string_view, std::string>> changed;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const bool chosen =
+            (keys[i].first == "Code" && !codeKnownAtRead_ && kept_.codeProblem.empty()) ||
+            (keys[i].first == "SpanModel" && !modelKnownAtRead_ && kept_.modelProblem.empty());
+        if (chosen || i >= readKeys_.size() || keys[i] != readKeys_[i]) {
+            changed.push_back(std::move(keys[i]));
+        }
+    }
+    return changed;
 }
 
 void Cases::Touch() {

@@ -55,11 +55,12 @@ public:
     // bar, else MPa.
     DesignUnit SiPressureUnit() const;
 
-    // Whether anything changed in this run, and [Design]'s keys as they now stand.
+    // Whether anything changed in this run, and the [Design] keys to write at close: those
+    // whose value is not the one read. A key nobody changed keeps its line as written,
+    // present or absent, and a code or a model the file named and the program does not know
+    // stays as written until the user chooses one.
     bool Changed() const { return changed_; }
-    std::vector<std::pair<std::string_view, std::string>> Keys() const {
-        return KeptDesignKeys(kept_);
-    }
+    std::vector<std::pair<std::string_view, std::string>> ChangedKeys() const;
     // Counts every change, so that what was made of the cases can tell it is out of date.
     std::uint64_t Generation() const { return generation_; }
 
@@ -67,6 +68,10 @@ private:
     void Touch();
 
     KeptDesign kept_;
+    // The keys as the file's values read back, and whether its code and model were known.
+    std::vector<std::pair<std::string_view, std::string>> readKeys_;
+    bool codeKnownAtRead_ = true;
+    bool modelKnownAtRead_ = true;
     DesignReading designRead_;
     LoadReading loadRead_;
     char decimalSeparator_ = '.';

@@ -69,7 +69,7 @@ ChartQuantities Session::Chart() const {
 void Session::SaveFrame(WindowFrame& frame) {
     std::vector<ProfileKey> design;
     if (cases_.Changed()) {
-        for (auto& [key, value] : cases_.Keys()) {
+        for (auto& [key, value] : cases_.ChangedKeys()) {
             design.push_back({kDesignSection, key, std::move(value)});
         }
     }

@@ -114,8 +114,8 @@ private slots:
                  section);
     }
 
-    // A changed case is written after the frame, each field as typed, in one save; the next
-    // run reads it back as it was left.
+    // A changed case is written after the frame, each changed field as typed, in one save;
+    // the next run reads it back as it was left.
     void writtenWhenChanged() {
         Started s(kSettings + kCase + "; kept\n");
         DesignEntry entry = s.session->UserCases().DesignFields();
@@ -127,22 +127,58 @@ private slots:
         s.session->UserCases().SetMarking({false, MarkBy::Pressure});
         s.session->SaveFrame(s.frame);
         const QByteArray file = s.Settings();
+        // Only the keys whose values changed, a missing one added after the section's last.
         QCOMPARE(file.mid(file.indexOf("[Design]")),
-                 QByteArray("[Design]\nCode=EN13480\nPressure=580\n"
-                            "PressureUnit=psi\nStress=137.9\nStressUnit=MPa\nAllowance=3\n"
-                            "AllowanceUnit=mm\nQualityFactor=1\nWeldFactor=1\nYCoefficient=0.4\n"
-                            "JointFactor=0.85\nDesignFactor=0.72\nTemperatureFactor=1\n"
-                            "Tolerance=12.5\nMarkTable=0\nContents=1000\nContentsUnit=kg/m3\n"
-                            "Insulation=0\nInsulationUnit=mm\nInsulationDensity=0\n"
-                            "InsulationDensityUnit=kg/m3\nOtherLoad=0\nOtherLoadUnit=kg/m\n"
-                            "SectionAllowance=0\nSectionAllowanceUnit=mm\nSpanModel=simple\n"
-                            "BendingStress=\nBendingStressUnit=MPa\nModulus=203\nModulusUnit=GPa\n"
-                            "Sag=2.5\nSagUnit=mm\nSpacing=\nSpacingUnit=m\nMark=pressure\n"
-                            "; kept\n"));
+                 QByteArray("[Design]\nCode=EN13480\nPressure=580\nPressureUnit=psi\nStress=137.9\n"
+                            "StressUnit=MPa\nAllowance=3\nAllowanceUnit=mm\nJointFactor=0.85\n"
+                            "MarkTable=0\n; kept\n"));
         Started again(s.Settings());
         // One key holds the chosen code's joint factor, which both codes' fields read back.
         entry.Text(DesignInput::JointFactor) = "0.85";
         QCOMPARE(again.session->UserCases().DesignFields(), entry);
+    }
+
+    // What nobody changed keeps its bytes: a key's line as written, a key absent stays
+    // absent, and a code, a model or a unit the program does not know stays as the file
+    // names it until the user chooses one.
+    void untouchedKeysKeepTheirBytes_data() {
+        QTest::addColumn<QByteArray>("section");
+        QTest::addColumn<QString>("change");  // what the user does
+        QTest::addColumn<QByteArray>("written");
+        const QByteArray unknown =
+            "[Design]\nCode=B31.1\nSpanModel=cantilever\nPressure=5\nPressureUnit=kPa\n"
+            "Stress = 137.9\nStressUnit=MPa\nSpacingUnit=yd\n";
+        QTest::newRow("a digit typed beside unknown names")
+            << unknown << "pressure 6" << QByteArray(unknown).replace("Pressure=5", "Pressure=6");
+        QTest::newRow("typed and deleted again") << unknown << "type and delete" << unknown;
+        QTest::newRow("the code chosen")
+            << unknown << "choose B31.3" << QByteArray(unknown).replace("B31.1", "B31.3");
+        QTest::newRow("no section, nothing changed in the end")
+            << QByteArray() << "type and delete" << QByteArray();
+    }
+
+    void untouchedKeysKeepTheirBytes() {
+        QFETCH(QByteArray, section);
+        QFETCH(QString, change);
+        QFETCH(QByteArray, written);
+        Started s(kSettings + section);
+        Cases& cases = s.session->UserCases();
+        DesignEntry entry = cases.DesignFields();
+        const DesignEntry read = entry;
+        if (change == "pressure 6") {
+            entry.Text(DesignInput::Pressure) = "6";
+            cases.SetDesignFields(entry, false);
+        } else if (change == "type and delete") {
+            entry.Text(DesignInput::Pressure) += "4";
+            cases.SetDesignFields(entry, false);
+            cases.SetDesignFields(read, false);
+        } else {
+            cases.SetDesignFields(entry, true);
+        }
+        s.session->SaveFrame(s.frame);
+        const QByteArray file = s.Settings();
+        QCOMPARE(file.contains("[Design]") ? file.mid(file.indexOf("[Design]")) : QByteArray(),
+                 written);
     }
 
     // The load case kept beside the pressure's: read back as it was typed, a bad value no

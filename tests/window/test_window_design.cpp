@@ -430,7 +430,7 @@ private slots:
             QVERIFY2(file.contains("\nPressure=4,5\nPressureUnit=bar\nStress=137.9\n"),
                      file.constData());
             QVERIFY(file.contains("\nMarkTable=0\n"));
-            QVERIFY(file.contains("\nJointFactor=1\n"));
+            QVERIFY(!file.contains("JointFactor"));  // untouched, and absent as it was
             QVERIFY(file.endsWith("; the user's own note\n"));
         }
     }
