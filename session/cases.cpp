@@ -97,6 +97,31 @@ bool Cases::MarkedCasesSet() const {
     return false;
 }
 
+std::string Cases::FirstProblem() const {
+    if (kept_.marking.by != MarkBy::Span) {
+        if (!kept_.codeProblem.empty()) {
+            return kept_.codeProblem;
+        }
+        for (std::size_t i = 0; i < kDesignInputCount; ++i) {
+            if (AppliesTo(static_cast<DesignInput>(i), kept_.entry.code) &&
+                !designRead_.problems[i].empty()) {
+                return designRead_.problems[i];
+            }
+        }
+    }
+    if (kept_.marking.by != MarkBy::Pressure) {
+        if (!kept_.modelProblem.empty()) {
+            return kept_.modelProblem;
+        }
+        for (const std::string& problem : loadRead_.problems) {
+            if (!problem.empty()) {
+                return problem;
+            }
+        }
+    }
+    return {};
+}
+
 DesignUnit Cases::SiPressureUnit() const {
     return designRead_.pressureUnit == DesignUnit::Bar ? DesignUnit::Bar : DesignUnit::MPa;
 }

@@ -51,6 +51,9 @@ public:
     bool MarkedCasesSet() const;
     // "Mark the table" is on and the cases it marks by are set.
     bool MarksTable() const { return kept_.marking.markTable && MarkedCasesSet(); }
+    // The message of the first refused field of the cases the marking asks about (the
+    // code's or the model's first); empty where none is refused.
+    std::string FirstProblem() const;
     // The unit the window shows the case's pressures in beside psi: bar for a pressure in
     // bar, else MPa.
     DesignUnit SiPressureUnit() const;

@@ -148,6 +148,12 @@ void DesignWindow::ShowCodeFields() {
         if (!shown) {
             Problems[i]->hide();
         }
+        // What an emptied field stands for.
+        const auto input = static_cast<DesignInput>(i);
+        if (TakesDefaultWhenEmpty(input)) {
+            Fields[i]->setPlaceholderText(
+                DecodeBytes(DefaultText(input, code, cases_.DecimalSeparator())));
+        }
     }
 }
 

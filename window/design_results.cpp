@@ -105,6 +105,10 @@ void DesignWindow::ShowCalculation(const LastCalculation& calculation, const Cas
 }
 
 QString DesignWindow::NoCaseText() const {
+    // A refused field is named: the case waits for it, not for the pressure and the stress.
+    if (const std::string problem = cases_.FirstProblem(); !problem.empty()) {
+        return QStringLiteral("The case is not set: ") + DecodeBytes(WithFullStop(problem));
+    }
     return kNoCase[static_cast<std::size_t>(cases_.Marking().by)];
 }
 

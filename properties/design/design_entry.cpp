@@ -29,6 +29,10 @@ void ChooseCode(DesignEntry& entry, DesignCode code, char decimalSeparator) {
     entry.code = code;
 }
 
+bool TakesDefaultWhenEmpty(DesignInput input) {
+    return input == DesignInput::Allowance || input == DesignInput::Tolerance;
+}
+
 DesignReading ReadDesignEntry(const DesignEntry& entry, char decimalSeparator) {
     DesignReading reading;
     DesignCase design;
@@ -49,7 +53,15 @@ DesignReading ReadDesignEntry(const DesignEntry& entry, char decimalSeparator) {
             set = false;
             continue;
         }
-        const DesignValue value = ReadDesignInput(input, entry.texts[i], unit, decimalSeparator);
+        // As the command line takes them: an emptied allowance or tolerance is its default,
+        // and the tolerance may say its per cent.
+        std::string text = entry.texts[i];
+        if (text.empty() && TakesDefaultWhenEmpty(input)) {
+            text = DefaultText(input, entry.code, decimalSeparator);
+        } else if (input == DesignInput::Tolerance && text.back() == '%') {
+            text.pop_back();
+        }
+        const DesignValue value = ReadDesignInput(input, text, unit, decimalSeparator);
         if (!value.problem.empty()) {
             reading.problems[i] = value.problem;
             set = false;

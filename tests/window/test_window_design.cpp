@@ -177,6 +177,31 @@ private slots:
                                  << "Weld strength reduction factor W is not a number";
     }
 
+    // The fields take what the command line takes: a tolerance with its per cent, an
+    // emptied allowance or tolerance as its default (the field's placeholder); a refused
+    // factor is named where the results wait for the case.
+    void fieldsAsTheCommandLineTakesThem() {
+        WindowFixture f;
+        f.Start(kDefaultSettings, ShippedData());
+        ferrolin::DesignWindow& window = OpenDesign(f);
+        TypeWorkedCase(window);
+        const QModelIndex sch40 = CellOf(*f.form, "6\"", "Sch 40");
+        Field(window, DesignInput::Tolerance)->setText("12.5%");
+        QVERIFY(!Problem(window, DesignInput::Tolerance)->isVisible());
+        QCOMPARE(MarkOf(sch40), CellMark::Lightest);
+        Field(window, DesignInput::Tolerance)->clear();
+        QCOMPARE(Field(window, DesignInput::Tolerance)->placeholderText(), QString("12.5"));
+        QCOMPARE(Field(window, DesignInput::Allowance)->placeholderText(), QString("0"));
+        QCOMPARE(MarkOf(sch40), CellMark::Lightest);  // 12.5 % as before
+        Field(window, DesignInput::Allowance)->clear();
+        QVERIFY(!Problem(window, DesignInput::Allowance)->isVisible());
+        QCOMPARE(MarkOf(sch40), CellMark::Lightest);  // with no allowance, as with 0
+        Field(window, DesignInput::QualityFactor)->setText("1.1");
+        QCOMPARE(window.Verdict->text(),
+                 QString("The case is not set: Quality factor E must be greater than 0 and at "
+                         "most 1."));
+    }
+
     void refusedFields() {
         QFETCH(int, input);
         QFETCH(QString, text);
