@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 
 #include "clipboard_text.h"
@@ -27,6 +28,7 @@
 #include "session/column_width.h"
 #include "session/session.h"
 #include "summary_line.h"
+#include "window_placement.h"
 
 namespace ferrolin {
 namespace {
@@ -231,6 +233,14 @@ void TForm1::DesignClick() {
             MarkTable();
             TellFollowers();
         });
+        // Beside the table it marks, where the screen has room; from then on wherever the
+        // user puts it, for the rest of the run.
+        Design->adjustSize();
+        const QSize frame = frameGeometry().size() - geometry().size();
+        if (const QScreen* on = screen()) {
+            Design->move(
+                PlaceBeside(frameGeometry(), Design->size() + frame, on->availableGeometry()));
+        }
     }
     Design->show();
     TellFollowers();
