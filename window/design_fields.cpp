@@ -102,7 +102,8 @@ void DesignWindow::BuildLoadFields(QGridLayout& grid) {
     for (const char* name : kModelNames) {
         ModelBox->addItem(name);
     }
-    auto* modelLabel = PlainLabel("Support &model:", this);
+    // Alt+M is Mark the table's: each mnemonic has one owner.
+    auto* modelLabel = PlainLabel("Support mo&del:", this);
     modelLabel->setTextFormat(Qt::AutoText);  // for its mnemonic
     modelLabel->setBuddy(ModelBox);
     ModelProblem = ProblemLabel(this);

@@ -52,10 +52,14 @@ QWidget* DesignWindow::BuildLegend() {
     };
     int row = 0;
     for (const auto& [mark, text] : entries) {
-        grid->addWidget(Sample(mark, legend), row, 0);
+        // A screen reader reads a sample by its meaning, as its label says it.
+        QLabel* sample = Sample(mark, legend);
+        sample->setAccessibleName(text);
+        grid->addWidget(sample, row, 0);
         auto* label = PlainLabel(text, legend);
         if (row < 2) {
             legend_[static_cast<std::size_t>(row)] = label;
+            legendSamples_[static_cast<std::size_t>(row)] = sample;
         }
         grid->addWidget(label, row, 1);
         ++row;
@@ -66,8 +70,10 @@ QWidget* DesignWindow::BuildLegend() {
 
 void DesignWindow::ShowLegend() {
     const auto by = static_cast<std::size_t>(cases_.Marking().by);
-    legend_[0]->setText(kLegend[by][0]);
-    legend_[1]->setText(kLegend[by][1]);
+    for (std::size_t i = 0; i < legend_.size(); ++i) {
+        legend_[i]->setText(kLegend[by][i]);
+        legendSamples_[i]->setAccessibleName(kLegend[by][i]);
+    }
 }
 
 }  // namespace ferrolin

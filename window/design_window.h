@@ -89,6 +89,7 @@ private:
     QGroupBox* resultsBox_ = nullptr;
     // The legend's words for a wall that does what the marks ask, and for the lightest.
     std::array<QLabel*, 2> legend_{};
+    std::array<QLabel*, 2> legendSamples_{};  // their samples, named by the same words
     // A row for each quantity of the cases: SI value and unit, US value and unit.
     static constexpr std::size_t kResultRows =
         Shown(kSheetQuantities, {true, true, true}).size() - Shown(kSheetQuantities, {}).size();

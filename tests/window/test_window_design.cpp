@@ -1,6 +1,7 @@
 // The pressure design check in the window: the Design button and its ways in, the design
 // window's fields and messages, the table's marks and what a screen reader reads of them,
 // the results of the last calculation, and the case kept in the settings file.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -175,6 +176,42 @@ private slots:
                            << "Quality factor E must be greater than 0 and at most 1";
         QTest::newRow("empty W") << int(DesignInput::WeldFactor) << ""
                                  << "Weld strength reduction factor W is not a number";
+    }
+
+    // Read aloud: each mnemonic has one owner, and each legend sample is named by its
+    // meaning, in the words of what the marks answer.
+    void mnemonicsAndLegendNames() {
+        WindowFixture f;
+        f.Start(kDefaultSettings, ShippedData());
+        ferrolin::DesignWindow& window = OpenDesign(f);
+        QStringList keys;
+        const auto mnemonic = [](const QString& text) {
+            const qsizetype at = text.indexOf('&');
+            return at >= 0 && at + 1 < text.size() ? text.mid(at + 1, 1).toLower() : QString();
+        };
+        for (const QLabel* label : window.findChildren<QLabel*>()) {
+            if (label->buddy() != nullptr && label->textFormat() != Qt::PlainText) {
+                keys << mnemonic(label->text());
+            }
+        }
+        for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+            keys << mnemonic(button->text());
+        }
+        keys.removeAll(QString());
+        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
+        QVERIFY(keys.contains("m") && keys.contains("d"));
+
+        window.MarkByBox->setCurrentIndex(int(ferrolin::MarkBy::Span));
+        QStringList names;
+        for (const QLabel* label : window.findChildren<QLabel*>()) {
+            if (!label->pixmap().isNull()) {
+                names << label->accessibleName();
+            }
+        }
+        QCOMPARE(names,
+                 (QStringList{"The wall reaches the support spacing",
+                              "The lightest wall of its size that reaches it (bold)",
+                              "The design pressure lies beyond the code's formula (hatched)"}));
     }
 
     // The fields take what the command line takes: a tolerance with its per cent, an
