@@ -125,7 +125,7 @@ RowMarks MarkRow(const RowSections& sections, const MarkCases& cases) {
         result.walls[column] = wall.wall;
         result.marks[column] = wall.does                     ? CellMark::Holds
                                : wall.holds == Holds::Beyond ? CellMark::Beyond
-                                                             : CellMark::None;
+                                                             : CellMark::DoesNot;
     }
     result.choice = ChooseLightest(walls, cases.by != MarkBy::Span);
     if (result.choice.lightest) {

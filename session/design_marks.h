@@ -20,11 +20,12 @@
 namespace ferrolin {
 
 enum class CellMark : std::uint8_t {
-    None,      // not a wall, no result, or a wall that does not do what is asked
+    None,      // not a wall, a stainless-only class for carbon steel, or a wall without a result
     Holds,     // holds the pressure, reaches the spacing, or both
     Lightest,  // the row's lightest wall that does, the first of equal ones
     Beyond,
     NoCheck,  // a pipe no code checks: a wall not less than half the diameter, say
+    DoesNot,  // a wall checked that does not do what is asked
 };
 
 // The cases the marks answer, as set: the design case for the pressure, the load case (with

@@ -28,6 +28,7 @@ void PaintMark(QPainter& painter, const QRect& rect, CellMark mark) {
             break;
         case CellMark::None:
         case CellMark::NoCheck:
+        case CellMark::DoesNot:
             break;
     }
 }

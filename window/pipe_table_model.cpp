@@ -12,6 +12,11 @@ QString MarkText(CellMark mark, MarkBy by) {
         "reaches the support spacing",
         "holds the design pressure and reaches the support spacing",
     };
+    static const char* const kDoesNot[] = {
+        "does not hold the design pressure",
+        "does not reach the support spacing",
+        "does not hold the design pressure and reach the support spacing",
+    };
     const char* does = kDoes[static_cast<std::size_t>(by)];
     switch (mark) {
         case CellMark::Holds:
@@ -20,6 +25,8 @@ QString MarkText(CellMark mark, MarkBy by) {
             return QStringLiteral("lightest wall that ") + QString::fromUtf8(does);
         case CellMark::Beyond:
             return QStringLiteral("beyond the code's formula");
+        case CellMark::DoesNot:
+            return QString::fromUtf8(kDoesNot[static_cast<std::size_t>(by)]);
         case CellMark::None:
         case CellMark::NoCheck:  // its reason is the row's
             break;

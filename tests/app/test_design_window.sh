@@ -68,7 +68,7 @@ type_into "Allowance" 3
 sleep 0.5
 [ "$(cell_name 15 9)" = "7.11, lightest wall that holds the design pressure" ] &&
     [ "$(cell_name 15 15)" = "10.97, holds the design pressure" ] &&
-    [ "$(cell_name 15 5)" = "3.40" ] &&
+    [ "$(cell_name 15 5)" = "3.40, does not hold the design pressure" ] &&
     pass "a screen reader reads each marked cell's state after its text" ||
     fail "the marked cells read '$(cell_name 15 9)', '$(cell_name 15 15)', '$(cell_name 15 5)'"
 # Off the selected row, which keeps its highlight: 8", Sch 40, STD and Sch 40S, row 16.
@@ -91,7 +91,7 @@ plain=$(cell_ink 16 10)
 # (column 13) and XS have the same wall: the leftmost is the lightest.
 xdotool windowactivate --sync "$design" key alt+o Down Down
 sleep 0.5
-[ "$(cell_name 15 9)" = "7.11" ] &&
+[ "$(cell_name 15 9)" = "7.11, does not hold the design pressure" ] &&
     [ "$(cell_name 15 13)" = "10.97, lightest wall that holds the design pressure" ] &&
     [ "$(cell_name 15 15)" = "10.97, holds the design pressure" ] &&
     pass "a change of code marks the table anew" ||
@@ -114,7 +114,7 @@ type_into "Support spacing" 3.5
 xdotool windowactivate --sync "$design" key alt+y Down
 sleep 0.5
 [ "$(cell_name 9 13)" = "5.54, lightest wall that reaches the support spacing" ] &&
-    [ "$(cell_name 9 9)" = "3.91" ] &&
+    [ "$(cell_name 9 9)" = "3.91, does not reach the support spacing" ] &&
     pass "marked by the span, a screen reader reads which walls reach the spacing" ||
     fail "marked by the span the cells read '$(cell_name 9 13)', '$(cell_name 9 9)'"
 xdotool windowmove "$design" 900 0  # off the cell to click

@@ -46,7 +46,7 @@ struct Started {
 QString Marks(const RowMarks& marks) {
     QString text;
     for (const CellMark mark : marks.marks) {
-        text += "-hLbn"[static_cast<int>(mark)];
+        text += "-hLbnx"[static_cast<int>(mark)];
     }
     return text;
 }
@@ -191,9 +191,9 @@ private slots:
             "BendingStress=2300\nBendingStressUnit=PSI\nSag=0.1\nSagUnit=in\nSpacing=5.7\n"
             "SpacingUnit=m\n";
         // Simply supported at 5.7 m, only XS (5.82 m) reaches; fixed at both ends, every wall.
-        QTest::newRow("by the pressure") << span << true << "----Lhh";
-        QTest::newRow("by the span") << span + "Mark=span\n" << true << "------L";
-        QTest::newRow("by both") << span + "Mark=both\n" << true << "------L";
+        QTest::newRow("by the pressure") << span << true << "---xLhh";
+        QTest::newRow("by the span") << span + "Mark=span\n" << true << "---xxxL";
+        QTest::newRow("by both") << span + "Mark=both\n" << true << "---xxxL";
         QTest::newRow("fixed") << span + "Mark=span\nSpanModel=fixed\n" << true << "---Lhhh";
         QTest::newRow("no bending stress") << QByteArray("Mark=span\n") << false << "";
         QTest::newRow("a bad unit") << span + "Mark=span\nContentsUnit=kg/l\n" << false << "";
@@ -211,12 +211,12 @@ private slots:
     }
 
     // The lightest wall that holds is the first of equal ones; a row none of whose walls
-    // holds has no mark; a cell that does not calculate is left unmarked, and one that
-    // no code checks is marked so.
+    // holds has no lightest, each wall marked as one that does not; a cell that does not
+    // calculate is left unmarked, and one that no code checks is marked so.
     void rowMarks() {
         Started s(kSettings + kCase);
-        QCOMPARE(Marks(s.session->MarksOfRow(1, 0)), QString("----Lhh"));
-        QCOMPARE(Marks(s.session->MarksOfRow(2, 0)), QString("-------"));
+        QCOMPARE(Marks(s.session->MarksOfRow(1, 0)), QString("---xLhh"));
+        QCOMPARE(Marks(s.session->MarksOfRow(2, 0)), QString("---xx--"));
         QCOMPARE(Marks(s.session->MarksOfRow(3, 0)), QString("----L--"));
         // A wall thicker than half the diameter is no pipe a code checks.
         QCOMPARE(Marks(s.session->MarksOfRow(4, 0)), QString("---n---"));

@@ -128,14 +128,15 @@ private slots:
         QCOMPARE(sch40.data(Qt::AccessibleTextRole), QVariant());
 
         TypeWorkedCase(window);
-        QCOMPARE(MarkOf(sch10), CellMark::None);
+        QCOMPARE(MarkOf(sch10), CellMark::DoesNot);
+        QCOMPARE(sch10.data(Qt::AccessibleTextRole).toString(),
+                 QString("3.40, does not hold the design pressure"));
         QCOMPARE(MarkOf(sch40), CellMark::Lightest);
         QCOMPARE(MarkOf(xs), CellMark::Holds);
         QCOMPARE(sch40.data(Qt::AccessibleTextRole).toString(),
                  QString("7.11, lightest wall that holds the design pressure"));
         QCOMPARE(xs.data(Qt::AccessibleTextRole).toString(),
                  xs.data().toString() + ", holds the design pressure");
-        QCOMPARE(sch10.data(Qt::AccessibleTextRole), QVariant());
 
         // Beyond the formula: every wall is hatched.
         Field(window, DesignInput::Pressure)->setText("60");
@@ -335,7 +336,7 @@ private slots:
         const QModelIndex sch80 = CellOf(*f.form, "2\"", "Sch 80");  // spans 3.53 m
         QCOMPARE(MarkOf(sch80), CellMark::None);  // marked by the pressure, which is not set
         window.MarkByBox->setCurrentIndex(int(ferrolin::MarkBy::Span));
-        QCOMPARE(MarkOf(sch40), CellMark::None);
+        QCOMPARE(MarkOf(sch40), CellMark::DoesNot);
         QCOMPARE(MarkOf(sch80), CellMark::Lightest);
         QCOMPARE(sch80.data(Qt::AccessibleTextRole).toString(),
                  QString("5.54, lightest wall that reaches the support spacing"));
