@@ -20,7 +20,6 @@ namespace {
 // What the checks the marks ask for make of a calculated wall: whether it does what is
 // asked (holds, spans or both) and the pressure's word, or why it has no result.
 WallCandidate Checked(const MarkCases& cases, const SpanSection& cell) {
-    using Result = WallCandidate::Result;
     WallCandidate wall;
     wall.wall = cell.wall;
     const bool pressure = cases.by != MarkBy::Span;
@@ -30,8 +29,7 @@ WallCandidate Checked(const MarkCases& cases, const SpanSection& cell) {
                                                      cases.siPressureUnit, DesignUnit::Psi)
                                      : DesignResults{};
     if (const CheckFault* fault = FirstFault(pressure ? &design : nullptr, nullptr)) {
-        wall.result = fault->kind == CheckFault::Kind::NoDesign ? Result::NoDesign : Result::Failed;
-        wall.message = fault->message;
+        TakeFault(wall, *fault);
         return wall;
     }
     if (pressure) {
@@ -41,9 +39,7 @@ WallCandidate Checked(const MarkCases& cases, const SpanSection& cell) {
     if (span && wall.does) {
         const SpanResults spans = CheckSpanOf(*cases.load, cell);
         if (const CheckFault* fault = FirstFault(nullptr, &spans)) {
-            wall.result =
-                fault->kind == CheckFault::Kind::NoDesign ? Result::NoDesign : Result::Failed;
-            wall.message = fault->message;
+            TakeFault(wall, *fault);
             return wall;
         }
         wall.does = spans.check->reaches.value_or(false);

@@ -62,7 +62,7 @@ public:
     Cases& UserCases() { return cases_; }
     // The last calculation as the windows that follow it show it: its checks against the
     // set cases (none without a case; no check where its arithmetic faults) and the
-    // sentence on its row.
+    // sentence on its row. It never throws: a fault of the chart is kept as its message.
     LastCalculation Last() const;
     // The marks of a table row under the set cases, for `material`; none while the table is
     // not marked. Kept with the row's sections until the cases change: the reference holds

@@ -128,8 +128,7 @@ WallCandidate CheckCell(const CellSource& table, std::int32_t column, std::int32
     const SpanResults span = SpanOf(properties, options);
     if (const CheckFault* fault =
             FirstFault(options.design ? &design : nullptr, options.load ? &span : nullptr)) {
-        wall.result = fault->kind == CheckFault::Kind::NoDesign ? Result::NoDesign : Result::Failed;
-        wall.message = fault->message;
+        TakeFault(wall, *fault);
         return wall;
     }
     if (options.design) {

@@ -251,6 +251,8 @@ void TForm1::DesignClick() {
 // Every open follower shows the last calculation, or "Not available." after a refused
 // selection; a calculation that failed never gets here, and leaves them as they were.
 void TForm1::TellFollowers() {
+    // Made once, for every window that shows it: making it never throws.
+    std::optional<LastCalculation> last;
     for (CalculationFollower* follower : followers_) {
         if (!follower->IsFollowing()) {
             continue;
@@ -259,8 +261,10 @@ void TForm1::TellFollowers() {
             follower->ShowNotAvailable();
             continue;
         }
-        Guarded(boxes_, this,
-                [&] { follower->ShowCalculation(session_.Last(), session_.UserCases()); });
+        if (!last) {
+            last = session_.Last();
+        }
+        Guarded(boxes_, this, [&] { follower->ShowCalculation(*last, session_.UserCases()); });
     }
 }
 

@@ -57,6 +57,12 @@ SpanResults CheckSpanOf(const LoadCase& load, const SpanSection& section) {
     return results;
 }
 
+void TakeFault(WallCandidate& wall, const CheckFault& fault) {
+    wall.result = fault.kind == CheckFault::Kind::NoDesign ? WallCandidate::Result::NoDesign
+                                                           : WallCandidate::Result::Failed;
+    wall.message = fault.message;
+}
+
 const CheckFault* FirstFault(const DesignResults* design, const SpanResults* span) {
     if (design != nullptr && design->why.kind != CheckFault::Kind::None) {
         return &design->why;

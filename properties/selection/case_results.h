@@ -4,6 +4,7 @@
 
 #include "properties/design/design_case.h"
 #include "properties/design/load_case.h"
+#include "properties/design/row_choice.h"
 #include "properties/design/span_check.h"
 #include "quantity_texts.h"
 
@@ -17,6 +18,10 @@ DesignResults CheckDesignOf(const DesignCase& design, float outside, float wall,
 
 // The span check of a cell's section, as CheckDesignOf.
 SpanResults CheckSpanOf(const LoadCase& load, const SpanSection& section);
+
+// A wall whose check has no result, as the row's choice takes it: not checked, for the
+// reason `fault` gives.
+void TakeFault(WallCandidate& wall, const CheckFault& fault);
 
 // The first of the two reasons that is one, or none.
 const CheckFault* FirstFault(const DesignResults* design, const SpanResults* span);
