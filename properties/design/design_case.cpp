@@ -52,6 +52,13 @@ std::string UnitProblem(DesignInput input) {
 
 DesignValue ReadConverted(std::string_view name, std::string_view number, DesignUnit unit,
                           char decimalSeparator, InputRange range) {
+    return ReadConvertedBy(name, number, decimalSeparator, range,
+                           [unit](CheckedNumber x) { return InCheckUnits(x, unit); });
+}
+
+DesignValue ReadConvertedBy(std::string_view name, std::string_view number, char decimalSeparator,
+                            InputRange range,
+                            const std::function<CheckedNumber(CheckedNumber)>& convert) {
     Extended given = 0;
     try {
         given = TextToNumber(number, decimalSeparator);
@@ -63,7 +70,7 @@ DesignValue ReadConverted(std::string_view name, std::string_view number, Design
     }
     float value = 0;
     try {
-        value = Single(InCheckUnits(CheckedNumber(given), unit));
+        value = Single(convert(CheckedNumber(given)));
     } catch (const Error&) {
         return {0, std::string(name) + " is too large"};
     }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -141,6 +142,12 @@ DesignValue ReadDesignInput(DesignInput input, std::string_view number, DesignUn
 // not a number", "<name> is too large", "<name> must ...".
 DesignValue ReadConverted(std::string_view name, std::string_view number, DesignUnit unit,
                           char decimalSeparator, InputRange range);
+
+// The same with the conversion `convert` makes of the number read, in extended steps
+// before the one rounding.
+DesignValue ReadConvertedBy(std::string_view name, std::string_view number, char decimalSeparator,
+                            InputRange range,
+                            const std::function<CheckedNumber(CheckedNumber)>& convert);
 
 // The message for a unit `input` does not take: "<Input> takes one of the units MPa, bar,
 // psi".

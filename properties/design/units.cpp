@@ -15,6 +15,16 @@ constexpr CheckedNumber kKilogramsPerPound{0.45359237L};
 constexpr CheckedNumber kCubicMetresPerCubicFoot{0.028316846592L};
 constexpr CheckedNumber kCubicMillimetresPerCubicMetre{1000000000};
 constexpr CheckedNumber kMetresPerFoot{0.3048L};
+constexpr CheckedNumber kSecondsPerHour{3600};
+constexpr CheckedNumber kCubicMetresPerGallon{0.003785411784L};  // the US gallon
+// 4.4482216152605 N on 0.00064516 m2.
+constexpr CheckedNumber kPascalsPerPsi{6894.757293168361L};
+constexpr CheckedNumber kCentimetresPerFoot{30.48L};
+
+// A unit's other spelling, where it has one.
+std::string_view OtherSpelling(DesignUnit unit) {
+    return unit == DesignUnit::PascalSecond ? "Pa.s" : "";
+}
 
 bool SameLetters(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -53,6 +63,34 @@ std::string_view UnitText(DesignUnit unit) {
             return "m";
         case DesignUnit::Foot:
             return "ft";
+        case DesignUnit::CubicMetrePerHour:
+            return "m3/h";
+        case DesignUnit::LitrePerSecond:
+            return "L/s";
+        case DesignUnit::LitrePerMinute:
+            return "L/min";
+        case DesignUnit::GallonPerMinute:
+            return "gpm";
+        case DesignUnit::KilogramPerHour:
+            return "kg/h";
+        case DesignUnit::PoundPerHour:
+            return "lb/h";
+        case DesignUnit::Centipoise:
+            return "cP";
+        case DesignUnit::PascalSecond:
+            return "Pa\u00b7s";
+        case DesignUnit::MetrePerSecond:
+            return "m/s";
+        case DesignUnit::FootPerSecond:
+            return "ft/s";
+        case DesignUnit::KilopascalPer100Metres:
+            return "kPa/100m";
+        case DesignUnit::BarPer100Metres:
+            return "bar/100m";
+        case DesignUnit::PascalPerMetre:
+            return "Pa/m";
+        case DesignUnit::PsiPer100Feet:
+            return "psi/100ft";
         case DesignUnit::None:
             break;
     }
@@ -61,7 +99,8 @@ std::string_view UnitText(DesignUnit unit) {
 
 std::optional<DesignUnit> UnitAmong(std::span<const DesignUnit> units, std::string_view text) {
     for (const DesignUnit unit : units) {
-        if (SameLetters(UnitText(unit), text)) {
+        if (SameLetters(UnitText(unit), text) ||
+            (!OtherSpelling(unit).empty() && SameLetters(OtherSpelling(unit), text))) {
             return unit;
         }
     }
@@ -79,13 +118,16 @@ std::string UnitsProblem(std::string_view name, std::span<const DesignUnit> unit
 std::optional<std::pair<std::string_view, DesignUnit>> SplitNumberAndUnit(
     std::span<const DesignUnit> units, std::string_view text) {
     std::optional<std::pair<std::string_view, DesignUnit>> best;
+    std::size_t bestSize = 0;
     for (const DesignUnit unit : units) {
-        const std::string_view name = UnitText(unit);
-        if (text.size() < name.size() || (best && UnitText(best->second).size() >= name.size())) {
-            continue;
-        }
-        if (SameLetters(text.substr(text.size() - name.size()), name)) {
-            best = {{text.substr(0, text.size() - name.size()), unit}};
+        for (const std::string_view name : {UnitText(unit), OtherSpelling(unit)}) {
+            if (name.empty() || text.size() < name.size() || (best && bestSize >= name.size())) {
+                continue;
+            }
+            if (SameLetters(text.substr(text.size() - name.size()), name)) {
+                best = {{text.substr(0, text.size() - name.size()), unit}};
+                bestSize = name.size();
+            }
         }
     }
     if (best && !best->first.empty() &&
@@ -113,13 +155,36 @@ CheckedNumber InCheckUnits(CheckedNumber x, DesignUnit unit) {
         case DesignUnit::GPa:
             return x * 1000;
         case DesignUnit::Foot:
+        case DesignUnit::FootPerSecond:
             return x * kMetresPerFoot;
+        case DesignUnit::CubicMetrePerHour:
+        case DesignUnit::KilogramPerHour:
+            return x / kSecondsPerHour;
+        case DesignUnit::LitrePerSecond:
+            return x / 1000;
+        case DesignUnit::LitrePerMinute:
+            return x / 60000;
+        case DesignUnit::GallonPerMinute:
+            return x * kCubicMetresPerGallon / 60;
+        case DesignUnit::PoundPerHour:
+            return x * kKilogramsPerPound / kSecondsPerHour;
+        case DesignUnit::Centipoise:
+            return x / 1000;
+        case DesignUnit::KilopascalPer100Metres:
+            return x * 10;
+        case DesignUnit::BarPer100Metres:
+            return x * 1000;
+        case DesignUnit::PsiPer100Feet:
+            return x * kPascalsPerPsi / kCentimetresPerFoot;
         case DesignUnit::None:
         case DesignUnit::MPa:
         case DesignUnit::Millimetre:
         case DesignUnit::Percent:
         case DesignUnit::KilogramPerMetre:
         case DesignUnit::Metre:
+        case DesignUnit::PascalSecond:
+        case DesignUnit::MetrePerSecond:
+        case DesignUnit::PascalPerMetre:
             break;
     }
     return x;
@@ -147,5 +212,21 @@ float PoundsPerFoot(float kilogramsPerMetre) {
 }
 
 float Feet(float metres) { return Single(Stored(metres) / kMetresPerFoot); }
+
+bool IsMassFlow(DesignUnit unit) {
+    return unit == DesignUnit::KilogramPerHour || unit == DesignUnit::PoundPerHour;
+}
+
+float FeetPerSecond(float metresPerSecond) {
+    return Single(Stored(metresPerSecond) / kMetresPerFoot);
+}
+
+float KilopascalsPer100Metres(float pascalsPerMetre) {
+    return Single(Stored(pascalsPerMetre) / 10);
+}
+
+float PsiPer100Feet(float pascalsPerMetre) {
+    return Single(Stored(pascalsPerMetre) * kCentimetresPerFoot / kPascalsPerPsi);
+}
 
 }  // namespace ferrolin

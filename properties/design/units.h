@@ -28,6 +28,21 @@ enum class DesignUnit {
     GPa,
     Metre,
     Foot,
+    // The flow case's: volume and mass flow rates, viscosities, velocities, pressure drops.
+    CubicMetrePerHour,
+    LitrePerSecond,
+    LitrePerMinute,
+    GallonPerMinute,  // US gallons
+    KilogramPerHour,
+    PoundPerHour,
+    Centipoise,
+    PascalSecond,
+    MetrePerSecond,
+    FootPerSecond,
+    KilopascalPer100Metres,
+    BarPer100Metres,
+    PascalPerMetre,
+    PsiPer100Feet,
 };
 
 // What each kind of input takes, its first the one a new case starts with.
@@ -40,12 +55,23 @@ inline constexpr DesignUnit kDensityUnits[] = {DesignUnit::KilogramPerCubicMetre
 inline constexpr DesignUnit kLoadUnits[] = {DesignUnit::KilogramPerMetre, DesignUnit::PoundPerFoot};
 inline constexpr DesignUnit kModulusUnits[] = {DesignUnit::GPa, DesignUnit::MPa, DesignUnit::Psi};
 inline constexpr DesignUnit kSpacingUnits[] = {DesignUnit::Metre, DesignUnit::Foot};
+inline constexpr DesignUnit kFlowRateUnits[] = {
+    DesignUnit::CubicMetrePerHour, DesignUnit::LitrePerSecond,  DesignUnit::LitrePerMinute,
+    DesignUnit::GallonPerMinute,   DesignUnit::KilogramPerHour, DesignUnit::PoundPerHour};
+inline constexpr DesignUnit kViscosityUnits[] = {DesignUnit::Centipoise, DesignUnit::PascalSecond};
+inline constexpr DesignUnit kVelocityUnits[] = {DesignUnit::MetrePerSecond,
+                                                DesignUnit::FootPerSecond};
+inline constexpr DesignUnit kDropUnits[] = {DesignUnit::KilopascalPer100Metres,
+                                            DesignUnit::BarPer100Metres, DesignUnit::PascalPerMetre,
+                                            DesignUnit::PsiPer100Feet};
 
 // A unit's text as the user writes it: "MPa", "bar", "psi", "mm", "in", "%", "kg/m3",
-// "lb/ft3", "kg/m", "lb/ft", "GPa", "m", "ft".
+// "lb/ft3", "kg/m", "lb/ft", "GPa", "m", "ft", "m3/h", "L/s", "L/min", "gpm", "kg/h",
+// "lb/h", "cP", "Pa·s", "m/s", "ft/s", "kPa/100m", "bar/100m", "Pa/m", "psi/100ft".
 std::string_view UnitText(DesignUnit unit);
 
-// The unit of `units` that `text` names, matched without regard to case.
+// The unit of `units` that `text` names, matched without regard to case; "Pa.s" names the
+// pascal second too, for a keyboard without the dot above the line.
 std::optional<DesignUnit> UnitAmong(std::span<const DesignUnit> units, std::string_view text);
 
 // "<name> takes one of the units MPa, bar, psi".
@@ -57,7 +83,8 @@ std::string UnitsProblem(std::string_view name, std::span<const DesignUnit> unit
 std::optional<std::pair<std::string_view, DesignUnit>> SplitNumberAndUnit(
     std::span<const DesignUnit> units, std::string_view text);
 
-// A value in `unit` in the unit the checks take: N/mm2, mm, kg/mm3, kg/m or m; each
+// A value in `unit` in the unit the checks take: N/mm2, mm, kg/mm3, kg/m, m, m3/s (a mass
+// flow in kg/s, which the flow's density makes a volume), Pa·s, m/s or Pa/m; each
 // conversion checked extended operations by the unit's exact definition.
 CheckedNumber InCheckUnits(CheckedNumber x, DesignUnit unit);
 
@@ -70,5 +97,14 @@ float LengthIn(float millimetres, DesignUnit unit);
 // A stored load per length (kg/m) in lb/ft, and a stored span (m) in ft, rounded once.
 float PoundsPerFoot(float kilogramsPerMetre);
 float Feet(float metres);
+
+// Whether `unit` is a mass flow rate, which the contents' density turns into a volume.
+bool IsMassFlow(DesignUnit unit);
+
+// A stored velocity (m/s) in ft/s, and a stored pressure drop (Pa/m) in kPa/100 m or in
+// psi/100 ft, rounded once.
+float FeetPerSecond(float metresPerSecond);
+float KilopascalsPer100Metres(float pascalsPerMetre);
+float PsiPer100Feet(float pascalsPerMetre);
 
 }  // namespace ferrolin

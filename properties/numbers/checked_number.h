@@ -64,6 +64,17 @@ inline CheckedNumber Sqrt(CheckedNumber value) {
     return CheckedNumber(checked::Sqrt(value.Value()));
 }
 
+// The logarithms and the power, as the C library gives them in extended precision (not
+// correctly rounded, but the same bits on every run); a result out of range or undefined
+// is the fault it would be of an operation.
+inline CheckedNumber Log10(CheckedNumber value) {
+    return CheckedNumber(checked::Log10(value.Value()));
+}
+inline CheckedNumber Ln(CheckedNumber value) { return CheckedNumber(checked::Ln(value.Value())); }
+inline CheckedNumber Pow(CheckedNumber base, CheckedNumber exponent) {
+    return CheckedNumber(checked::Pow(base.Value(), exponent.Value()));
+}
+
 // The constants of the calculation as operands.
 inline constexpr CheckedNumber kPiNumber{kPi};
 inline constexpr CheckedNumber kPiOver64Number{kPiOver64};

@@ -59,6 +59,32 @@ inline Extended Sqrt(Extended x) {
     return Finite(std::sqrt(x));
 }
 
+// Of 0 the logarithm is minus infinity, a division by zero; of a negative number it is
+// undefined.
+inline Extended LogDomain(Extended x) {
+    if (x < 0) {
+        throw Error(kInvalidOperationMessage);
+    }
+    if (x == 0) {
+        throw Error(kDivisionByZeroMessage);
+    }
+    return x;
+}
+inline Extended Log10(Extended x) { return Finite(std::log10(LogDomain(x))); }
+inline Extended Ln(Extended x) { return Finite(std::log(LogDomain(x))); }
+
+// Only positive bases come here: a power of a negative base is an invalid operation, of 0
+// one with a negative exponent a division by zero.
+inline Extended Pow(Extended base, Extended exponent) {
+    if (base < 0) {
+        throw Error(kInvalidOperationMessage);
+    }
+    if (base == 0 && exponent < 0) {
+        throw Error(kDivisionByZeroMessage);
+    }
+    return Finite(std::pow(base, exponent));
+}
+
 // Rounds to the nearest single (ties to even); a value beyond the largest finite single
 // after that rounding is an overflow. Tiny values become denormals or zero, silently.
 inline float ToSingle(Extended x) {

@@ -138,12 +138,14 @@ void WriteFixed(Text& text, std::uint64_t units, int decimals, bool negative, ch
     }
     const std::uint64_t perUnit = PowerOfTen(decimals);
     text.AddDigits(units / perUnit, 1);
-    text.Add(separator);
-    text.AddDigits(units % perUnit, decimals);
+    if (decimals > 0) {
+        text.Add(separator);
+        text.AddDigits(units % perUnit, decimals);
+    }
 }
 
 // The length format with `decimals` decimals: two for the window's lengths, three for the
-// finer inch lengths.
+// finer inch lengths, none to five for the flow's figures.
 void WriteLength(Text& text, Extended value, int decimals, char decimalSeparator) {
     if (!std::isfinite(value)) {
         text.Add(NonFiniteText(value));
@@ -228,6 +230,18 @@ void AppendLengthFormat(std::string& out, Extended value, char decimalSeparator)
 void AppendFineLengthFormat(std::string& out, Extended value, char decimalSeparator) {
     Text text;
     WriteLength(text, value, kFineLengthDecimals, decimalSeparator);
+    text.AppendTo(out);
+}
+
+std::string DecimalsFormat(Extended value, int decimals, char decimalSeparator) {
+    Text text;
+    WriteLength(text, value, decimals, decimalSeparator);
+    return text.String();
+}
+
+void AppendDecimalsFormat(std::string& out, Extended value, int decimals, char decimalSeparator) {
+    Text text;
+    WriteLength(text, value, decimals, decimalSeparator);
     text.AppendTo(out);
 }
 

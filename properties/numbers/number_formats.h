@@ -21,6 +21,10 @@ std::string LengthFormat(Extended value, char decimalSeparator);
 // 10 000 000 on the same exponent form.
 std::string FineLengthFormat(Extended value, char decimalSeparator);
 
+// The length format's rounding and seven significant digits with 0 to 5 decimals, for the
+// flow's figures: "68029" (none, and no separator), "0.02270" (five).
+std::string DecimalsFormat(Extended value, int decimals, char decimalSeparator);
+
 // Three significant digits and an exponent of at least one digit: "9.18E+3".
 std::string ScientificFormat(Extended value, char decimalSeparator);
 
@@ -39,5 +43,6 @@ std::string WithDecimalSeparator(std::string text, char decimalSeparator);
 void AppendLengthFormat(std::string& out, Extended value, char decimalSeparator);
 void AppendFineLengthFormat(std::string& out, Extended value, char decimalSeparator);
 void AppendScientificFormat(std::string& out, Extended value, char decimalSeparator);
+void AppendDecimalsFormat(std::string& out, Extended value, int decimals, char decimalSeparator);
 
 }  // namespace ferrolin

@@ -1,0 +1,66 @@
+#include "flow_case.h"
+
+#include <algorithm>
+
+namespace ferrolin {
+namespace {
+
+constexpr bool InputsInOrder() {
+    for (std::size_t i = 0; i < kFlowInputCount; ++i) {
+        if (static_cast<std::size_t>(kFlowInputs[i].input) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(InputsInOrder(), "each input's row stands where its FlowInput says");
+
+constexpr CheckedNumber kCubicMillimetresPerCubicMetre{1000000000};
+
+}  // namespace
+
+const FrictionFormulaRow& RowOf(FrictionFormula formula) {
+    return *std::find_if(std::begin(kFrictionFormulas), std::end(kFrictionFormulas),
+                         [&](const FrictionFormulaRow& row) { return row.formula == formula; });
+}
+
+std::optional<FrictionFormula> FrictionFormulaOfKey(std::string_view key) {
+    for (const FrictionFormulaRow& row : kFrictionFormulas) {
+        if (row.key == key) {
+            return row.formula;
+        }
+    }
+    return std::nullopt;
+}
+
+const FlowInputInfo& InfoOf(FlowInput input) {
+    return kFlowInputs[static_cast<std::size_t>(input)];
+}
+
+std::optional<DesignUnit> UnitNamed(FlowInput input, std::string_view text) {
+    return UnitAmong(InfoOf(input).units, text);
+}
+
+std::string UnitProblem(FlowInput input) {
+    return UnitsProblem(InfoOf(input).name, InfoOf(input).units);
+}
+
+DesignValue ReadFlowInput(FlowInput input, std::string_view number, DesignUnit unit,
+                          char decimalSeparator, float density) {
+    const FlowInputInfo& info = InfoOf(input);
+    if (!IsMassFlow(unit)) {
+        return ReadConverted(info.name, number, unit, decimalSeparator, info.range);
+    }
+    // ρ in kg/m3 from the stored contents, never rounded on its own.
+    return ReadConvertedBy(
+        info.name, number, decimalSeparator, info.range, [unit, density](CheckedNumber x) {
+            return InCheckUnits(x, unit) / (Stored(density) * kCubicMillimetresPerCubicMetre);
+        });
+}
+
+float& FieldOf(FlowCase& flow, FlowInput input) {
+    const FlowInputInfo& info = InfoOf(input);
+    return info.field != nullptr ? flow.*info.field : (flow.*info.limit).emplace();
+}
+
+}  // namespace ferrolin

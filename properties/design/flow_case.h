@@ -1,0 +1,123 @@
+// A flow case: what flows through the line (its rate, its viscosity; its density is the
+// contents' of the load case, one fluid for both), how rough the bore is, which friction
+// formula is used, and the limits the flow is held to, each input as the user gives it (a
+// number in the locale's separator, with its unit) and as the flow check takes it.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "design_case.h"
+
+namespace ferrolin {
+
+// The Darcy friction factor's formula for turbulent flow.
+enum class FrictionFormula {
+    Colebrook,   // Colebrook-White, solved by iteration
+    Churchill,   // Churchill (1977), every regime in one formula
+    SwameeJain,  // Swamee-Jain's explicit approximation of Colebrook-White
+};
+
+struct FrictionFormulaRow {
+    FrictionFormula formula;
+    std::string_view name;  // as the window shows it: "Colebrook-White"
+    std::string_view key;   // as [Design] and the command line write it: "colebrook"
+};
+
+inline constexpr FrictionFormulaRow kFrictionFormulas[] = {
+    {FrictionFormula::Colebrook, "Colebrook-White", "colebrook"},
+    {FrictionFormula::Churchill, "Churchill (1977)", "churchill"},
+    {FrictionFormula::SwameeJain, "Swamee-Jain", "swamee-jain"},
+};
+
+const FrictionFormulaRow& RowOf(FrictionFormula formula);
+// The formula a key names, exactly as written; none for another.
+std::optional<FrictionFormula> FrictionFormulaOfKey(std::string_view key);
+
+// The case as the check takes it, every input a single after its conversion: the flow
+// rate in m3/s, the density in kg/mm3 (the load case's contents), the viscosity in Pa·s,
+// the roughness in mm, velocities in m/s and the pressure drop in Pa/m.
+struct FlowCase {
+    float flowRate = 0;   // Q
+    float density = 0;    // ρ
+    float viscosity = 0;  // μ
+    float roughness = 0;  // ε
+    FrictionFormula friction = FrictionFormula::Colebrook;
+    std::optional<float> maxVelocity;
+    std::optional<float> minVelocity;
+    std::optional<float> maxDrop;
+
+    bool HasLimit() const { return maxVelocity || minVelocity || maxDrop; }
+};
+
+// Each input of a flow case, in the order the design window and the help show them. The
+// density is the load case's contents.
+enum class FlowInput {
+    FlowRate,
+    Viscosity,
+    Roughness,
+    MaxVelocity,
+    MinVelocity,
+    MaxDrop,
+};
+
+struct FlowInputInfo {
+    FlowInput input;
+    std::string_view name;  // as a message names it: "Flow rate"
+    std::span<const DesignUnit> units;
+    std::string_view settingsKey;  // [Design]: "FlowRate"
+    std::string_view unitKey;      // "FlowRateUnit"
+    std::string_view option;       // ferrolin-table's, without "--": "flow"
+    std::string_view defaultText;  // written with "."; empty: none until given
+    InputRange range;
+    float FlowCase::*field;                 // or
+    std::optional<float> FlowCase::*limit;  // for the limits, which may be absent
+};
+
+// In FlowInput's order.
+// clang-format off
+inline constexpr FlowInputInfo kFlowInputs[] = {
+    {FlowInput::FlowRate, "Flow rate", kFlowRateUnits, "FlowRate", "FlowRateUnit", "flow", "",
+     InputRange::Positive, &FlowCase::flowRate, nullptr},
+    {FlowInput::Viscosity, "Viscosity", kViscosityUnits, "Viscosity", "ViscosityUnit",
+     "viscosity", "1", InputRange::Positive, &FlowCase::viscosity, nullptr},
+    {FlowInput::Roughness, "Roughness", kLengthUnits, "Roughness", "RoughnessUnit", "roughness",
+     "0.045", InputRange::NotNegative, &FlowCase::roughness, nullptr},
+    {FlowInput::MaxVelocity, "Highest velocity", kVelocityUnits, "MaxVelocity", "MaxVelocityUnit",
+     "max-velocity", "", InputRange::Positive, nullptr, &FlowCase::maxVelocity},
+    {FlowInput::MinVelocity, "Lowest velocity", kVelocityUnits, "MinVelocity", "MinVelocityUnit",
+     "min-velocity", "", InputRange::NotNegative, nullptr, &FlowCase::minVelocity},
+    {FlowInput::MaxDrop, "Highest pressure drop", kDropUnits, "MaxDrop", "MaxDropUnit",
+     "max-drop", "", InputRange::Positive, nullptr, &FlowCase::maxDrop},
+};
+// clang-format on
+
+inline constexpr std::size_t kFlowInputCount = std::size(kFlowInputs);
+
+const FlowInputInfo& InfoOf(FlowInput input);
+
+// The unit `text` names among those `input` takes, matched without regard to case.
+std::optional<DesignUnit> UnitNamed(FlowInput input, std::string_view text);
+
+// "<Input> takes one of the units m3/h, L/s, ...".
+std::string UnitProblem(FlowInput input);
+
+// Reads `number` in `unit` as `input`, converted as the check takes it and held to its
+// range, as the other cases' inputs are read. A mass flow rate is made a volume by the
+// contents' `density` (kg/mm3, above 0), in the same extended steps: kg/h ÷ 3600 ÷ ρ.
+DesignValue ReadFlowInput(FlowInput input, std::string_view number, DesignUnit unit,
+                          char decimalSeparator, float density);
+
+// The field of `flow` that `input` sets; a limit's is made present.
+float& FieldOf(FlowCase& flow, FlowInput input);
+
+// The messages that hold the case's inputs to each other.
+inline constexpr std::string_view kFlowNeedsDensity =
+    "Contents density must be greater than 0 for a flow";
+inline constexpr std::string_view kLowestAboveHighest =
+    "Lowest velocity must not be greater than the highest velocity";
+
+}  // namespace ferrolin

@@ -1,0 +1,118 @@
+#include "flow_check.h"
+
+#include <cmath>
+
+#include "errors/error.h"
+
+namespace ferrolin {
+namespace {
+
+constexpr CheckedNumber kCubicMillimetresPerCubicMetre{1000000000};
+constexpr CheckedNumber kLaminarLimit{2000};
+constexpr CheckedNumber kTurbulentFrom{4000};
+// ln 10, for the derivative of log10.
+constexpr CheckedNumber kLnTen{2.302585092994045684L};
+
+// Newton's steps on x = 1/√f settle in a handful from Swamee-Jain's value; many more
+// mean they never will.
+constexpr int kMostSteps = 60;
+
+CheckedNumber Squared(CheckedNumber x) { return x * x; }
+
+CheckedNumber SwameeJain(CheckedNumber Re, CheckedNumber relative) {
+    return CheckedNumber(0.25L) /
+           Squared(Log10(relative / CheckedNumber(3.7L) +
+                         CheckedNumber(5.74L) / Pow(Re, CheckedNumber(0.9L))));
+}
+
+// 1/√f = −2 log10(ε/(3.7 d) + 2.51/(Re √f)), as g(x) = x + 2 log10(a + b·x) = 0 with
+// x = 1/√f, a = ε/(3.7 d), b = 2.51/Re.
+CheckedNumber Colebrook(CheckedNumber Re, CheckedNumber relative) {
+    const CheckedNumber a = relative / CheckedNumber(3.7L);
+    const CheckedNumber b = CheckedNumber(2.51L) / Re;
+    CheckedNumber x = CheckedNumber(1) / Sqrt(SwameeJain(Re, relative));
+    for (int step = 0; step < kMostSteps; ++step) {
+        const CheckedNumber inner = a + b * x;
+        const CheckedNumber g = x + 2 * Log10(inner);
+        const CheckedNumber slope = 1 + 2 * b / (inner * kLnTen);
+        const CheckedNumber next = x - g / slope;
+        // Settled when a step no longer moves x by more than its last bits.
+        const Extended moved = std::fabs(next.Value() - x.Value());
+        x = next;
+        if (moved <= std::fabs(x.Value()) * 0x1p-61L) {
+            return CheckedNumber(1) / (x * x);
+        }
+    }
+    throw Error(kFrictionUnsettled);
+}
+
+// f = 8 ((8/Re)^12 + (A + B)^-1.5)^(1/12), A = (2.457 ln(1/((7/Re)^0.9 + 0.27 ε/d)))^16,
+// B = (37530/Re)^16.
+CheckedNumber Churchill(CheckedNumber Re, CheckedNumber relative) {
+    const CheckedNumber A =
+        Pow(CheckedNumber(2.457L) *
+                Ln(CheckedNumber(1) / (Pow(CheckedNumber(7) / Re, CheckedNumber(0.9L)) +
+                                       CheckedNumber(0.27L) * relative)),
+            CheckedNumber(16));
+    const CheckedNumber B = Pow(CheckedNumber(37530) / Re, CheckedNumber(16));
+    return 8 * Pow(Pow(CheckedNumber(8) / Re, CheckedNumber(12)) + Pow(A + B, CheckedNumber(-1.5L)),
+                   CheckedNumber(1) / CheckedNumber(12));
+}
+
+}  // namespace
+
+FlowRegime RegimeAt(float reynolds) {
+    const CheckedNumber Re = Stored(reynolds);
+    return Re < kLaminarLimit    ? FlowRegime::Laminar
+           : Re < kTurbulentFrom ? FlowRegime::Transitional
+                                 : FlowRegime::Turbulent;
+}
+
+std::string_view RegimeWord(FlowRegime regime) {
+    switch (regime) {
+        case FlowRegime::Laminar:
+            return "laminar";
+        case FlowRegime::Transitional:
+            return "transitional";
+        case FlowRegime::Turbulent:
+            break;
+    }
+    return "turbulent";
+}
+
+CheckedNumber FrictionFactor(FrictionFormula formula, CheckedNumber Re, CheckedNumber relative) {
+    if (formula == FrictionFormula::Churchill) {
+        return Churchill(Re, relative);
+    }
+    if (Re < kLaminarLimit) {
+        return CheckedNumber(64) / Re;
+    }
+    return formula == FrictionFormula::Colebrook ? Colebrook(Re, relative)
+                                                 : SwameeJain(Re, relative);
+}
+
+FlowCheck CheckFlow(const FlowCase& flow, float insideDiameter) {
+    const CheckedNumber d = Stored(insideDiameter) / 1000;  // m
+    const CheckedNumber Q = Stored(flow.flowRate);
+    const CheckedNumber rho = Stored(flow.density) * kCubicMillimetresPerCubicMetre;  // kg/m3
+    const CheckedNumber mu = Stored(flow.viscosity);
+
+    FlowCheck check;
+    check.velocity = Single(Q / (kPiNumber * d * d / 4));
+    const CheckedNumber v = Stored(check.velocity);
+    check.reynolds = Single(rho * v * d / mu);
+    const CheckedNumber Re = Stored(check.reynolds);
+    const CheckedNumber relative = Stored(flow.roughness) / 1000 / d;
+    check.friction = Single(FrictionFactor(flow.friction, Re, relative));
+    check.drop = Single(Stored(check.friction) * rho * (v * v) / (2 * d));
+
+    check.regime = RegimeAt(check.reynolds);
+    if (flow.HasLimit()) {
+        check.fits = (!flow.maxVelocity || check.velocity <= *flow.maxVelocity) &&
+                     (!flow.minVelocity || check.velocity >= *flow.minVelocity) &&
+                     (!flow.maxDrop || check.drop <= *flow.maxDrop);
+    }
+    return check;
+}
+
+}  // namespace ferrolin

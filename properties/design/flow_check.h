@@ -1,0 +1,49 @@
+// What a flow does in a bore: its velocity, its Reynolds number, the Darcy friction factor,
+// the pressure drop per length, its regime, and whether it keeps within the case's limits.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "flow_case.h"
+
+namespace ferrolin {
+
+enum class FlowRegime : unsigned char {
+    Laminar,       // below Re 2000
+    Transitional,  // from 2000 below 4000: no formula is reliable there
+    Turbulent,     // from 4000
+};
+
+// The regime of a flow at a stored Reynolds number.
+FlowRegime RegimeAt(float reynolds);
+
+// "laminar", "transitional", "turbulent".
+std::string_view RegimeWord(FlowRegime regime);
+
+// The check of one bore, every output a stored single.
+struct FlowCheck {
+    float velocity = 0;  // v, m/s
+    float reynolds = 0;  // Re
+    float friction = 0;  // f, Darcy's
+    float drop = 0;      // Δp/L, Pa/m
+    FlowRegime regime = FlowRegime::Turbulent;
+    // With a limit: whether every limit given holds; none without one.
+    std::optional<bool> fits;
+};
+
+// The Darcy friction factor at `reynolds` of a bore of `relativeRoughness` ε ÷ d by
+// `formula`, in extended precision: below Re 2000 64 ÷ Re for Colebrook-White and
+// Swamee-Jain, Churchill's at every Re. Colebrook-White's iteration that does not settle
+// throws Error(kFrictionUnsettled); a fault of the arithmetic throws its Error.
+CheckedNumber FrictionFactor(FrictionFormula formula, CheckedNumber reynolds,
+                             CheckedNumber relativeRoughness);
+
+inline constexpr const char* kFrictionUnsettled = "The friction factor does not settle";
+
+// The flow through a bore of stored inside diameter `insideDiameter` (mm): each step one
+// checked extended operation in the order the formulas are written, each result rounded
+// once and used on as stored; a fault throws Error.
+FlowCheck CheckFlow(const FlowCase& flow, float insideDiameter);
+
+}  // namespace ferrolin

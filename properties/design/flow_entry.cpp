@@ -1,0 +1,75 @@
+#include "flow_entry.h"
+
+#include "properties/numbers/number_formats.h"
+
+namespace ferrolin {
+
+FlowEntry DefaultFlowEntry(char decimalSeparator) {
+    FlowEntry entry;
+    for (std::size_t i = 0; i < kFlowInputCount; ++i) {
+        entry.units[i] = kFlowInputs[i].units.front();
+        entry.texts[i] =
+            WithDecimalSeparator(std::string(kFlowInputs[i].defaultText), decimalSeparator);
+    }
+    return entry;
+}
+
+FlowReading ReadFlowEntry(const FlowEntry& entry, const LoadEntry& load, char decimalSeparator) {
+    FlowReading reading;
+    FlowCase flow;
+    flow.friction = entry.friction;
+    bool set = !entry.Text(FlowInput::FlowRate).empty();
+
+    // The one fluid: the load case's contents, which a flow needs above 0.
+    float density = 0;
+    if (set) {
+        const DesignValue contents =
+            load.Unit(LoadInput::Contents) == DesignUnit::None
+                ? DesignValue{0, UnitProblem(LoadInput::Contents)}
+                : ReadLoadInput(LoadInput::Contents, load.Text(LoadInput::Contents),
+                                load.Unit(LoadInput::Contents), decimalSeparator);
+        density = contents.value;
+        if (!contents.problem.empty()) {
+            reading.densityProblem = contents.problem;
+        } else if (!(density > 0)) {
+            reading.densityProblem = std::string(kFlowNeedsDensity);
+        }
+        set = reading.densityProblem.empty();
+    }
+    flow.density = density;
+
+    for (std::size_t i = 0; i < kFlowInputCount; ++i) {
+        const auto input = static_cast<FlowInput>(i);
+        if (entry.texts[i].empty()) {
+            // No flow yet, or a limit not given.
+            continue;
+        }
+        if (entry.units[i] == DesignUnit::None) {
+            reading.problems[i] = UnitProblem(input);
+            set = false;
+            continue;
+        }
+        if (input == FlowInput::FlowRate && IsMassFlow(entry.units[i]) && !(density > 0)) {
+            continue;  // no density to make it a volume: the density says why
+        }
+        const DesignValue value =
+            ReadFlowInput(input, entry.texts[i], entry.units[i], decimalSeparator, density);
+        if (!value.problem.empty()) {
+            reading.problems[i] = value.problem;
+            set = false;
+            continue;
+        }
+        FieldOf(flow, input) = value.value;
+    }
+    if (flow.minVelocity && flow.maxVelocity && *flow.minVelocity > *flow.maxVelocity) {
+        reading.problems[static_cast<std::size_t>(FlowInput::MinVelocity)] =
+            std::string(kLowestAboveHighest);
+        set = false;
+    }
+    if (set) {
+        reading.flow = flow;
+    }
+    return reading;
+}
+
+}  // namespace ferrolin
