@@ -162,6 +162,7 @@ std::string RowVerdict(const MarkContext& context, const RowMarks& marks, MarkBy
             break;
         case RowReason::NoneHolds:
         case RowReason::NoneSpans:
+        case RowReason::NoneFits:
             verdict = kNone[mode];
             break;
     }

@@ -42,6 +42,13 @@ enum OptionId : int {
     kOtherLoad,
     kSectionAllowance,
     kSpacing,
+    kFlow,
+    kViscosity,
+    kRoughness,
+    kFriction,
+    kMaxVelocity,
+    kMinVelocity,
+    kMaxDrop,
     kLightest,
     kHelp,
     kVersion
@@ -49,76 +56,109 @@ enum OptionId : int {
 
 // Which part of the line an option belongs to: the cases' options are read once the
 // locale's decimal separator is known.
-enum class OptionGroup { Table, Design, Load };
+enum class OptionGroup { Table, Design, Load, Flow };
+
+// Whether an option takes a value: --lightest's may follow an "=", as getopt_long takes an
+// optional value.
+enum Value : int {
+    kNoValue = no_argument,
+    kValue = required_argument,
+    kOptionalValue = optional_argument,
+};
 
 struct OptionText {
     const char* name;
     int id;
-    bool takesValue;
+    int takesValue;
     const char* shown;  // the option as the help shows it
-    const char* help;
+    const char* help;   // its lines, each under the one before
     OptionGroup group = OptionGroup::Table;
 };
 
 constexpr OptionGroup kDesign = OptionGroup::Design;
 constexpr OptionGroup kLoad = OptionGroup::Load;
+constexpr OptionGroup kFlowCase = OptionGroup::Flow;
 
 // In the order of the help and the man page.
 constexpr OptionText kOptions[] = {
-    {"material", kMaterial, true, "    --material=MATERIAL",
+    {"material", kMaterial, kValue, "    --material=MATERIAL",
      "carbon, stainless or both (default carbon)"},
-    {"format", kFormat, true, "    --format=FORMAT", "csv or tsv (default csv)"},
-    {"separator", kSeparator, true, "    --separator=CHAR",
+    {"format", kFormat, kValue, "    --format=FORMAT", "csv or tsv (default csv)"},
+    {"separator", kSeparator, kValue, "    --separator=CHAR",
      "csv's field separator: , or ; (default ,)"},
-    {"units", kUnits, true, "    --units=UNITS",
+    {"units", kUnits, kValue, "    --units=UNITS",
      "si or us: mm and kg/m, or in and lb/ft (default si)"},
-    {"raw", kRaw, false, "    --raw", "each stored number as its shortest decimal"},
-    {"data", kData, true, "    --data=FILE", "the pipe data file (default FERROLIN.TXT)"},
-    {"ini", kIni, true, "    --ini=FILE", "the settings file (default FERROLIN.INI)"},
-    {"output", kOutput, true, "    --output=FILE", "write to FILE, whole or not at all; - or"},
-    {"code", kCode, true, "    --code=CODE", "b31.3, en13480 or barlow (default b31.3)", kDesign},
-    {"pressure", kPressure, true, "    --pressure=VALUEUNIT",
+    {"raw", kRaw, kNoValue, "    --raw", "each stored number as its shortest decimal"},
+    {"data", kData, kValue, "    --data=FILE", "the pipe data file (default FERROLIN.TXT)"},
+    {"ini", kIni, kValue, "    --ini=FILE", "the settings file (default FERROLIN.INI)"},
+    {"output", kOutput, kValue, "    --output=FILE",
+     "write to FILE, whole or not at all; - or\n"
+     "none for standard output"},
+    {"code", kCode, kValue, "    --code=CODE", "b31.3, en13480 or barlow (default b31.3)", kDesign},
+    {"pressure", kPressure, kValue, "    --pressure=VALUEUNIT",
      "check every wall: the design pressure, as 40bar", kDesign},
-    {"stress", kStress, true, "    --stress=VALUEUNIT",
+    {"stress", kStress, kValue, "    --stress=VALUEUNIT",
      "the allowable stress (barlow: SMYS), MPa or psi", kDesign},
-    {"allowance", kAllowance, true, "    --allowance=VALUEUNIT",
+    {"allowance", kAllowance, kValue, "    --allowance=VALUEUNIT",
      "the allowance c, mm or in (default 0mm)", kDesign},
-    {"tolerance", kTolerance, true, "    --tolerance=PERCENT",
+    {"tolerance", kTolerance, kValue, "    --tolerance=PERCENT",
      "mill under-tolerance (default 12.5, barlow 0)", kDesign},
-    {"quality-factor", kQualityFactor, true, "    --quality-factor=E", "b31.3's E (default 1)",
+    {"quality-factor", kQualityFactor, kValue, "    --quality-factor=E", "b31.3's E (default 1)",
      kDesign},
-    {"weld-factor", kWeldFactor, true, "    --weld-factor=W", "b31.3's W (default 1)", kDesign},
-    {"y-coefficient", kYCoefficient, true, "    --y-coefficient=Y", "b31.3's Y (default 0.4)",
+    {"weld-factor", kWeldFactor, kValue, "    --weld-factor=W", "b31.3's W (default 1)", kDesign},
+    {"y-coefficient", kYCoefficient, kValue, "    --y-coefficient=Y", "b31.3's Y (default 0.4)",
      kDesign},
-    {"joint-factor", kJointFactor, true, "    --joint-factor=Z",
+    {"joint-factor", kJointFactor, kValue, "    --joint-factor=Z",
      "en13480's z, barlow's E (default 1)", kDesign},
-    {"design-factor", kDesignFactor, true, "    --design-factor=F", "barlow's F (default 0.72)",
+    {"design-factor", kDesignFactor, kValue, "    --design-factor=F", "barlow's F (default 0.72)",
      kDesign},
-    {"temperature-factor", kTemperatureFactor, true, "    --temperature-factor=T",
+    {"temperature-factor", kTemperatureFactor, kValue, "    --temperature-factor=T",
      "barlow's T (default 1)", kDesign},
-    {"span", kSpan, true, "    --span=MODEL", "check every span: simple or fixed (supports)",
+    {"span", kSpan, kValue, "    --span=MODEL", "check every span: simple or fixed (supports)",
      kLoad},
-    {"bending-stress", kBendingStress, true, "    --bending-stress=VALUEUNIT",
+    {"bending-stress", kBendingStress, kValue, "    --bending-stress=VALUEUNIT",
      "the allowable bending stress, MPa or psi", kLoad},
-    {"modulus", kModulus, true, "    --modulus=VALUEUNIT",
+    {"modulus", kModulus, kValue, "    --modulus=VALUEUNIT",
      "the elastic modulus: GPa, MPa, psi (default 203GPa)", kLoad},
-    {"sag", kSag, true, "    --sag=VALUEUNIT", "the sag limit, mm or in (default 2.5mm)", kLoad},
-    {"contents", kContents, true, "    --contents=VALUEUNIT",
-     "the contents' density: kg/m3, lb/ft3 (default water)", kLoad},
-    {"insulation", kInsulation, true, "    --insulation=VALUEUNIT",
+    {"sag", kSag, kValue, "    --sag=VALUEUNIT", "the sag limit, mm or in (default 2.5mm)", kLoad},
+    {"contents", kContents, kValue, "    --contents=VALUEUNIT",
+     "the density of the contents, of a span or a flow:\n"
+     "kg/m3 or lb/ft3 (default water)",
+     kLoad},
+    {"insulation", kInsulation, kValue, "    --insulation=VALUEUNIT",
      "the insulation's thickness, mm or in (default 0mm)", kLoad},
-    {"insulation-density", kInsulationDensity, true, "    --insulation-density=VALUEUNIT",
+    {"insulation-density", kInsulationDensity, kValue, "    --insulation-density=VALUEUNIT",
      "the insulation's density: kg/m3, lb/ft3 (default 0)", kLoad},
-    {"other-load", kOtherLoad, true, "    --other-load=VALUEUNIT",
+    {"other-load", kOtherLoad, kValue, "    --other-load=VALUEUNIT",
      "jacket, tracing, lining: kg/m or lb/ft (default 0)", kLoad},
-    {"section-allowance", kSectionAllowance, true, "    --section-allowance=VALUEUNIT",
+    {"section-allowance", kSectionAllowance, kValue, "    --section-allowance=VALUEUNIT",
      "taken off the wall for Z and I, mm or in (default 0)", kLoad},
-    {"spacing", kSpacing, true, "    --spacing=VALUEUNIT",
+    {"spacing", kSpacing, kValue, "    --spacing=VALUEUNIT",
      "the support spacing to check against, m or ft", kLoad},
-    {"lightest", kLightest, false, "    --lightest",
-     "each size's lightest wall that holds (and spans)"},
-    {"help", kHelp, false, "-h, --help", "show this help and exit"},
-    {"version", kVersion, false, "    --version", "show the version and exit"},
+    {"flow", kFlow, kValue, "    --flow=VALUEUNIT",
+     "check every bore: the flow rate, as 50m3/h\n"
+     "(or L/s, L/min, gpm, kg/h, lb/h)",
+     kFlowCase},
+    {"viscosity", kViscosity, kValue, "    --viscosity=VALUEUNIT",
+     "the dynamic viscosity, cP or Pa.s (default 1cP)", kFlowCase},
+    {"roughness", kRoughness, kValue, "    --roughness=VALUEUNIT",
+     "the bore's roughness, mm or in (default 0.045mm)", kFlowCase},
+    {"friction", kFriction, kValue, "    --friction=FORMULA",
+     "colebrook (default), churchill or swamee-jain", kFlowCase},
+    {"max-velocity", kMaxVelocity, kValue, "    --max-velocity=VALUEUNIT",
+     "the highest velocity, m/s or ft/s", kFlowCase},
+    {"min-velocity", kMinVelocity, kValue, "    --min-velocity=VALUEUNIT",
+     "the lowest velocity, m/s or ft/s", kFlowCase},
+    {"max-drop", kMaxDrop, kValue, "    --max-drop=VALUEUNIT",
+     "the highest pressure drop, as 20kPa/100m\n"
+     "(or bar/100m, Pa/m, psi/100ft)",
+     kFlowCase},
+    {"lightest", kLightest, kOptionalValue, "    --lightest[=WHICH]",
+     "row: each size's lightest wall that passes\n"
+     "every check given (the default); table: the\n"
+     "lightest pipe of the table, one for each material"},
+    {"help", kHelp, kNoValue, "-h, --help", "show this help and exit"},
+    {"version", kVersion, kNoValue, "    --version", "show the version and exit"},
 };
 
 const OptionText* OptionById(int id) {
@@ -184,6 +224,11 @@ constexpr std::array<std::pair<const char*, TableFormat>, 2> kFormats = {{
     {"tsv", TableFormat::Tsv},
 }};
 
+constexpr std::array<std::pair<const char*, LightestOf>, 2> kLightestChoices = {{
+    {"row", LightestOf::Row},
+    {"table", LightestOf::Table},
+}};
+
 // Takes one option's value into the line, or says what is wrong with it.
 std::string TakeOption(int id, const std::string& value, CommandLine& line) {
     switch (OptionById(id)->group) {
@@ -193,12 +238,16 @@ std::string TakeOption(int id, const std::string& value, CommandLine& line) {
         case OptionGroup::Load:
             line.load.push_back({OptionById(id)->name, value});
             return {};
+        case OptionGroup::Flow:
+            line.flow.push_back({OptionById(id)->name, value});
+            return {};
         case OptionGroup::Table:
             break;
     }
     if (id == kLightest) {
-        line.lightest = true;
-        return {};
+        line.lightest = LightestOf::Row;
+        return value.empty() ? std::string()
+                             : TakeChoice("lightest", value, kLightestChoices, line.lightest);
     }
     switch (id) {
         case kMaterial:
@@ -233,8 +282,7 @@ std::string TakeOption(int id, const std::string& value, CommandLine& line) {
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     std::vector<option> longOptions;
     for (const OptionText& o : kOptions) {
-        longOptions.push_back(
-            {o.name, o.takesValue ? required_argument : no_argument, nullptr, o.id});
+        longOptions.push_back({o.name, o.takesValue, nullptr, o.id});
     }
     longOptions.push_back({nullptr, 0, nullptr, 0});
 
@@ -336,7 +384,9 @@ std::string HelpText() {
             "the program. The columns: Size, Class, NB, Material, " +
             TableColumnList() + " and Error, each number with its unit in the heading. With " +
             "--pressure, " + ColumnList(QuantityGroup::Pressure) + " follow Volume; with --span, " +
-            ColumnList(QuantityGroup::Span) + " follow them, and Reaches too with --spacing.") +
+            ColumnList(QuantityGroup::Span) + " follow them, and Reaches too with --spacing; " +
+            "with --flow, " + ColumnList(QuantityGroup::Flow) +
+            " follow those, and Fits too with a flow limit.") +
         "\n";
     for (const OptionText& option : kOptions) {
         std::string shown = option.shown;
@@ -345,10 +395,14 @@ std::string HelpText() {
         } else {
             shown.resize(24, ' ');
         }
-        text += "  " + shown + " " + option.help + "\n";
-        if (option.id == kOutput) {
-            text += std::string(27, ' ') + "none for standard output\n";
+        std::string_view help = option.help;
+        for (std::size_t end = help.find('\n'); end != std::string_view::npos;
+             end = help.find('\n')) {
+            text += "  " + shown + " " + std::string(help.substr(0, end)) + "\n";
+            shown.assign(24, ' ');
+            help.remove_prefix(end + 1);
         }
+        text += "  " + shown + " " + std::string(help) + "\n";
     }
     text +=
         "\n"

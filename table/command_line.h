@@ -18,11 +18,12 @@ struct CommandLine {
     std::string data;      // empty: FERROLIN.TXT beside the program
     std::string ini;       // empty: FERROLIN.INI beside the program
     std::string output;    // empty (or "-" on the command line): standard output
-    // The design case's and the load case's options as given, by their names without
-    // dashes, in their order.
+    // The design case's, the load case's and the flow case's options as given, by their
+    // names without dashes, in their order.
     std::vector<std::pair<std::string, std::string>> design;
     std::vector<std::pair<std::string, std::string>> load;
-    bool lightest = false;  // --lightest
+    std::vector<std::pair<std::string, std::string>> flow;
+    LightestOf lightest = LightestOf::None;  // --lightest[=row|table]
 };
 
 struct ParsedCommandLine {

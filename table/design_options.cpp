@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "properties/design/design_entry.h"
+#include "properties/design/flow_entry.h"
 
 namespace ferrolin {
 namespace {
@@ -29,13 +30,19 @@ std::optional<DesignInput> InputOf(std::string_view option, DesignCode code) {
     return found;
 }
 
-const std::string* ValueGiven(const CommandLine& line, std::string_view option) {
-    for (const auto& [name, value] : line.design) {
+using GivenOptions = std::vector<std::pair<std::string, std::string>>;
+
+const std::string* ValueIn(const GivenOptions& given, std::string_view option) {
+    for (const auto& [name, value] : given) {
         if (name == option) {
             return &value;
         }
     }
     return nullptr;
+}
+
+const std::string* ValueGiven(const CommandLine& line, std::string_view option) {
+    return ValueIn(line.design, option);
 }
 
 }  // namespace
@@ -112,20 +119,29 @@ std::string ReadDesignOptions(const CommandLine& line, char decimalSeparator,
 }
 
 std::string ReadLoadOptions(const CommandLine& line, char decimalSeparator, TableOptions& options) {
-    const auto given = [&](std::string_view name) -> const std::string* {
-        for (const auto& [option, value] : line.load) {
-            if (option == name) {
-                return &value;
-            }
-        }
-        return nullptr;
-    };
+    const auto given = [&](std::string_view name) { return ValueIn(line.load, name); };
     if (line.load.empty()) {
         return {};
     }
     const std::string* model = given("span");
     if (model == nullptr) {
-        return "option '--" + line.load.front().first + "' requires --span";
+        // The contents serve a flow as well as a span.
+        for (const auto& [option, value] : line.load) {
+            if (option != "contents") {
+                return "option '--" + option + "' requires --span";
+            }
+        }
+        if (line.flow.empty()) {
+            return "option '--contents' requires --span or --flow";
+        }
+        const auto split =
+            SplitNumberAndUnit(InfoOf(LoadInput::Contents).units, *given("contents"));
+        if (!split) {
+            return "--contents: " + UnitProblem(LoadInput::Contents);
+        }
+        const DesignValue value =
+            ReadLoadInput(LoadInput::Contents, split->first, split->second, decimalSeparator);
+        return value.problem.empty() ? std::string() : "--contents: " + value.problem;
     }
     LoadCase load;
     load.contents = options.waterDensity;
@@ -161,23 +177,92 @@ std::string ReadLoadOptions(const CommandLine& line, char decimalSeparator, Tabl
     return {};
 }
 
+std::string ReadFlowOptions(const CommandLine& line, char decimalSeparator, TableOptions& options) {
+    const auto given = [&](std::string_view name) { return ValueIn(line.flow, name); };
+    if (line.flow.empty()) {
+        return {};
+    }
+    if (given("flow") == nullptr) {
+        return "option '--" + line.flow.front().first + "' requires --flow";
+    }
+    FlowEntry entry = DefaultFlowEntry(decimalSeparator);
+    if (const std::string* friction = given("friction")) {
+        const std::optional<FrictionFormula> formula = FrictionFormulaOfKey(*friction);
+        if (!formula) {
+            std::string names;
+            for (const FrictionFormulaRow& row : kFrictionFormulas) {
+                names += (names.empty() ? "'" : ", '") + std::string(row.key) + "'";
+            }
+            return "invalid argument '" + *friction + "' for '--friction'; valid arguments are " +
+                   names;
+        }
+        entry.friction = *formula;
+    }
+    std::vector<std::pair<std::string_view, FlowInput>> inputs;  // in the line's order
+    for (const auto& [option, text] : line.flow) {
+        const auto known =
+            std::find_if(std::begin(kFlowInputs), std::end(kFlowInputs),
+                         [&](const FlowInputInfo& info) { return info.option == option; });
+        if (known == std::end(kFlowInputs)) {
+            continue;  // the formula
+        }
+        const auto split = SplitNumberAndUnit(known->units, text);
+        if (!split) {
+            return "--" + option + ": " + UnitProblem(known->input);
+        }
+        if (split->first.empty()) {
+            return "--" + option + ": " + std::string(known->name) + " is not a number";
+        }
+        entry.Text(known->input) = std::string(split->first);
+        entry.Unit(known->input) = split->second;
+        inputs.emplace_back(option, known->input);
+    }
+    // The one fluid: the contents given, else the water.
+    LoadEntry contents = DefaultLoadEntry(options.waterDensity, decimalSeparator);
+    if (const std::string* density = ValueIn(line.load, "contents")) {
+        const auto split = SplitNumberAndUnit(InfoOf(LoadInput::Contents).units, *density);
+        if (split) {
+            contents.Text(LoadInput::Contents) = std::string(split->first);
+            contents.Unit(LoadInput::Contents) = split->second;
+        }
+    }
+    const FlowReading reading = ReadFlowEntry(entry, contents, decimalSeparator);
+    if (!reading.densityProblem.empty()) {
+        return "--contents: " + reading.densityProblem;
+    }
+    for (const auto& [option, input] : inputs) {
+        if (const std::string& problem = reading.problems[static_cast<std::size_t>(input)];
+            !problem.empty()) {
+            return "--" + std::string(option) + ": " + problem;
+        }
+    }
+    options.flow = reading.flow;
+    return {};
+}
+
 void FillWithWater(const CommandLine& line, TableOptions& options) {
-    const bool contents = std::any_of(line.load.begin(), line.load.end(), [](const auto& option) {
-        return option.first == "contents";
-    });
-    if (options.load && !contents) {
+    if (ValueIn(line.load, "contents") != nullptr) {
+        return;
+    }
+    if (options.load) {
         options.load->contents = options.waterDensity;
+    }
+    if (options.flow) {
+        // Read again with the settings file's water, which a mass flow rate is made a
+        // volume by; the line was found sound with water's own.
+        ReadFlowOptions(line, options.decimalSeparator, options);
     }
 }
 
 std::string ReadLightestOption(const CommandLine& line, TableOptions& options) {
-    if (!line.lightest) {
+    if (line.lightest == LightestOf::None) {
         return {};
     }
-    if (!options.design && !(options.load && options.load->spacing)) {
-        return "option '--lightest' requires --pressure or --spacing";
+    if (!options.design && !(options.load && options.load->spacing) &&
+        !(options.flow && options.flow->HasLimit())) {
+        return "option '--lightest' requires --pressure, --spacing or a flow limit";
     }
-    options.lightest = true;
+    options.lightest = line.lightest;
     return {};
 }
 

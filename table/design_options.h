@@ -19,14 +19,22 @@ std::string ReadDesignOptions(const CommandLine& line, char decimalSeparator,
 
 // Sets `options.load` from `line.load` in the same way: "option '--sag' requires --span",
 // "option '--span' requires --bending-stress", "--contents: Contents density must not be
-// negative". The units are spelled kg/m3, lb/ft3, kg/m, lb/ft, GPa, MPa, psi, mm, in, m
-// and ft. Without --contents the pipe is full of water, of the density
+// negative"; --contents without --span serves a flow alone ("option '--contents' requires
+// --span or --flow"). The units are spelled kg/m3, lb/ft3, kg/m, lb/ft, GPa, MPa, psi, mm,
+// in, m and ft. Without --contents the pipe is full of water, of the density
 // `options.waterDensity` holds, which the settings file may give once the command line is
-// read: FillWithWater sets it then.
+// read: FillWithWater sets it then, for the span and the flow.
 std::string ReadLoadOptions(const CommandLine& line, char decimalSeparator, TableOptions& options);
 void FillWithWater(const CommandLine& line, TableOptions& options);
 
-// Sets `options.lightest` from --lightest, which needs a pressure case or a spacing.
+// Sets `options.flow` from `line.flow` in the same way: "option '--max-drop' requires
+// --flow", "--flow: Flow rate takes one of the units m3/h, L/s, L/min, gpm, kg/h, lb/h",
+// "--contents: Contents density must be greater than 0 for a flow". The density is the
+// one --contents gives, else the water of `options.waterDensity`.
+std::string ReadFlowOptions(const CommandLine& line, char decimalSeparator, TableOptions& options);
+
+// Sets `options.lightest` from --lightest, which needs a pressure case, a spacing or a
+// flow limit.
 std::string ReadLightestOption(const CommandLine& line, TableOptions& options);
 
 }  // namespace ferrolin

@@ -131,7 +131,10 @@ int Run(const CommandLine& line) {
         problem = ReadLoadOptions(line, options.decimalSeparator, options);
     }
     if (problem.empty()) {
-        problem = ReadLightestOption(line, options);  // after both cases
+        problem = ReadFlowOptions(line, options.decimalSeparator, options);
+    }
+    if (problem.empty()) {
+        problem = ReadLightestOption(line, options);  // after the cases
     }
     if (!problem.empty()) {
         return UsageError(problem);

@@ -17,14 +17,14 @@ QuantityList RecordQuantities(const TableOptions& options) {
 }
 
 void AppendNumbers(std::string& out, const SectionProperties& p, const ChartQuantities& c,
-                   const DesignResults* design, const SpanResults* span,
+                   const DesignResults* design, const SpanResults* span, const FlowResults* flow,
                    const TableOptions& options) {
     const FieldStyle style = options.Fields();
     const char point = options.decimalSeparator;
     // Of the characters of a number, only its decimal separator may need a field escaped:
     // a decimal comma in CSV of commas.
     const bool plain = !options.raw && IsPlainField(std::string_view(&point, 1), style);
-    const CalculationResults results{p, c, design, span};
+    const CalculationResults results{p, c, design, span, flow};
     std::string number;
     for (const Quantity quantity : RecordQuantities(options)) {
         const QuantityValue value = ValueOf(quantity, options.units, results);
@@ -54,6 +54,22 @@ DesignResults DesignOf(const SectionProperties& p, const TableOptions& options) 
 SpanResults SpanOf(const SectionProperties& p, const TableOptions& options) {
     return options.load ? CheckSpanOf(*options.load, SpanSectionOf(p)) : SpanResults{};
 }
+
+FlowResults FlowOf(const SectionProperties& p, const TableOptions& options) {
+    return options.flow
+               ? CheckFlowOf(*options.flow, p.OutsideDiameter, p.WallThickness, p.InsideDiameter)
+               : FlowResults{};
+}
+
+// The cases' results of one cell, each present only while its case is given.
+struct CellChecks {
+    DesignResults design;
+    SpanResults span;
+    FlowResults flow;
+
+    CellChecks(const SectionProperties& p, const TableOptions& options)
+        : design(DesignOf(p, options)), span(SpanOf(p, options)), flow(FlowOf(p, options)) {}
+};
 
 }  // namespace
 
@@ -86,13 +102,13 @@ void AppendNumberFields(std::string& out, const CellSource& table, std::int32_t 
     }
     // A check without a result leaves its columns empty and says why under Error; the
     // cell's numbers stand.
-    const DesignResults design = DesignOf(properties, options);
-    const SpanResults span = SpanOf(properties, options);
-    AppendNumbers(out, properties, chart, options.design ? &design : nullptr,
-                  options.load ? &span : nullptr, options);
+    const CellChecks checks(properties, options);
+    const DesignResults* design = options.design ? &checks.design : nullptr;
+    const SpanResults* span = options.load ? &checks.span : nullptr;
+    const FlowResults* flow = options.flow ? &checks.flow : nullptr;
+    AppendNumbers(out, properties, chart, design, span, flow, options);
     out += options.Fields().separator;
-    if (const CheckFault* fault =
-            FirstFault(options.design ? &design : nullptr, options.load ? &span : nullptr)) {
+    if (const CheckFault* fault = FirstFault(design, span, flow)) {
         AppendField(out, fault->message, options.Fields());
     }
 }
@@ -124,19 +140,24 @@ WallCandidate CheckCell(const CellSource& table, std::int32_t column, std::int32
         return wall;
     }
     wall.wall = properties.WallThickness;
-    const DesignResults design = DesignOf(properties, options);
-    const SpanResults span = SpanOf(properties, options);
-    if (const CheckFault* fault =
-            FirstFault(options.design ? &design : nullptr, options.load ? &span : nullptr)) {
+    wall.mass = properties.MassPerMetre;
+    wall.outside = properties.OutsideDiameter;
+    const CellChecks checks(properties, options);
+    if (const CheckFault* fault = FirstFault(options.design ? &checks.design : nullptr,
+                                             options.load ? &checks.span : nullptr,
+                                             options.flow ? &checks.flow : nullptr)) {
         TakeFault(wall, *fault);
         return wall;
     }
     if (options.design) {
-        wall.holds = design.check->holds;
+        wall.holds = checks.design.check->holds;
     }
     const bool spans =
-        !(options.load && options.load->spacing) || span.check->reaches.value_or(false);
-    wall.does = wall.holds == Holds::Yes && spans;
+        !(options.load && options.load->spacing) || checks.span.check->reaches.value_or(false);
+    const bool fits = !(options.flow && options.flow->HasLimit()) || *checks.flow.check->fits;
+    wall.spans = spans;
+    wall.fits = fits;
+    wall.does = wall.holds == Holds::Yes && spans && fits;
     return wall;
 }
 

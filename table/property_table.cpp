@@ -95,7 +95,7 @@ public:
                 out += separator_;
                 out += material;
             };
-            if (options_.lightest) {
+            if (options_.lightest == LightestOf::Row) {
                 for (const auto& [material, name] : materials_) {
                     AppendLightest(
                         out, cells, numbers, row, outside, material,
@@ -117,7 +117,96 @@ public:
         }
     }
 
+    // Of each material, by materials_, the lightest wall of each row of `first` to `end`.
+    using RowsLightest = std::vector<std::vector<RowLightest>>;
+    void ChooseInRows(std::int32_t first, std::int32_t end, RowsLightest& rows) const {
+        RowCells cells(table_);
+        rows.resize(materials_.size());
+        for (std::int32_t row = first; row < end; ++row) {
+            cells.Fetch(row);
+            for (std::size_t m = 0; m < materials_.size(); ++m) {
+                if (std::optional<RowLightest> lightest =
+                        RowLightestOf(cells, row, materials_[m].first)) {
+                    rows[m].push_back(std::move(*lightest));
+                }
+            }
+        }
+    }
+
+    // The record of the lightest pipe of the whole table in each material, from the rows'
+    // choices in the table's order, or one that says why there is none.
+    void AppendTableLightest(const RowsLightest& rows, std::string& out) const {
+        RowCells cells(table_);
+        DiameterRun numbers(cells, densities_, options_);
+        for (std::size_t m = 0; m < materials_.size(); ++m) {
+            const std::vector<RowLightest>& ofMaterial = rows[m];
+            const std::optional<std::size_t> best = LightestOfTable(ofMaterial);
+            if (!best) {
+                out += FieldOf({}, options_.Fields());
+                for (std::size_t i = 1; i < kLeadingHeadings.size() - 1; ++i) {
+                    out += separator_;
+                }
+                out += separator_;
+                out += materials_[m].second;
+                AppendEmptyNumberFields(out, TableReason(ofMaterial), options_);
+                out += recordEnd_;
+                continue;
+            }
+            const RowLightest& chosen = ofMaterial[*best];
+            cells.Fetch(chosen.row);
+            out += FieldOf(cells.Cell(kSizeColumn, chosen.row), options_.Fields());
+            out += separator_;
+            out += classes_[static_cast<std::size_t>(chosen.column)];
+            out += separator_;
+            out += FieldOf(cells.Cell(kBoreColumn, chosen.row), options_.Fields());
+            out += separator_;
+            out += materials_[m].second;
+            numbers.Append(out, chosen.column, chosen.row, cells.Cell(chosen.column, chosen.row),
+                           cells.Cell(kOutsideDiameterColumn, chosen.row), materials_[m].first);
+            int failed = 0;
+            for (const RowLightest& row : ofMaterial) {
+                failed += row.choice.failed;
+            }
+            AppendField(out, UncalculatedInTable(failed), options_.Fields());
+            out += recordEnd_;
+        }
+    }
+
 private:
+    // The row's lightest wall in `material` that passes every check given, and where it
+    // stands; none for a row of no thickness cell or the heading.
+    std::optional<RowLightest> RowLightestOf(const CellSource& cells, std::int32_t row,
+                                             int material) const {
+        std::vector<std::int32_t> columns;
+        std::vector<WallCandidate> walls;
+        for (std::int32_t column = table_.FixedCols(); column < table_.ColCount(); ++column) {
+            if (IsThicknessCell(cells.Cell(column, row), column)) {
+                columns.push_back(column);
+                walls.push_back(CheckCell(cells, column, row, material, densities_, options_));
+            }
+        }
+        if (walls.empty() || row == kHeadingRow) {
+            return std::nullopt;
+        }
+        RowLightest lightest;
+        lightest.choice = ChooseLightest(walls, options_.design.has_value());
+        lightest.row = row;
+        if (lightest.choice.lightest) {
+            lightest.wall = walls[*lightest.choice.lightest];
+            lightest.column = columns[*lightest.choice.lightest];
+        }
+        return lightest;
+    }
+
+    // "2 walls of the table could not be calculated"; empty for none.
+    static std::string UncalculatedInTable(int failed) {
+        if (failed == 0) {
+            return {};
+        }
+        return std::to_string(failed) + (failed == 1 ? " wall" : " walls") +
+               " of the table could not be calculated";
+    }
+
     // Appends the record of the row's lightest wall in `material` that holds the design
     // pressure (with a case) and reaches the spacing (with one), among its thickness
     // cells, or the row's with the reason none does; `startRecord` writes its first fields.
@@ -171,6 +260,9 @@ private:
             case RowReason::Named:
                 reason = "No wall spans the support spacing";
                 break;
+            case RowReason::NoneFits:
+                reason = "No wall keeps within the flow's limits";
+                break;
         }
         return uncalculated.empty() ? std::string(reason)
                                     : std::string(reason) + "; " + uncalculated;
@@ -206,6 +298,30 @@ void WritePropertyTable(const PipeTable& table, const MaterialDensities& densiti
     const std::int32_t first = table.FixedRows();
     const std::int32_t rows = std::max(table.RowCount() - first, 0);
     const int blocks = (rows + kRowsPerBlock - 1) / kRowsPerBlock;
+    if (options.lightest == LightestOf::Table) {
+        // Every row is weighed, a block at a time on the threads, before the one record.
+        std::vector<RecordWriter::RowsLightest> ofBlocks(static_cast<std::size_t>(blocks));
+        MakeInOrder(
+            blocks, ThreadsFor(options),
+            [&](int block, std::string&) {
+                const std::int32_t start = first + block * kRowsPerBlock;
+                records.ChooseInRows(start, std::min(start + kRowsPerBlock, table.RowCount()),
+                                     ofBlocks[static_cast<std::size_t>(block)]);
+            },
+            [](std::string&) {});
+        RecordWriter::RowsLightest all;
+        for (RecordWriter::RowsLightest& block : ofBlocks) {
+            all.resize(block.size());
+            for (std::size_t m = 0; m < block.size(); ++m) {
+                all[m].insert(all[m].end(), block[m].begin(), block[m].end());
+            }
+        }
+        all.resize(MaterialsOf(options.materials).size());
+        std::string text;
+        records.AppendTableLightest(all, text);
+        sink.Write(text);
+        return;
+    }
     MakeInOrder(
         blocks, ThreadsFor(options),
         [&](int block, std::string& text) {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "properties/design/design_case.h"
+#include "properties/design/flow_case.h"
 #include "properties/design/load_case.h"
 #include "properties/design/row_choice.h"
 #include "properties/section/chart_quantities.h"
@@ -13,6 +14,10 @@
 namespace ferrolin {
 
 enum class Materials { Carbon, Stainless, Both };
+
+// Which records --lightest writes: every wall's (none), each size's lightest that passes
+// every check given, or the lightest pipe of the whole table.
+enum class LightestOf { None, Row, Table };
 
 struct TableOptions {
     Materials materials = Materials::Carbon;
@@ -35,15 +40,19 @@ struct TableOptions {
     DesignUnit pressureUnit = DesignUnit::MPa;
     // The load case, when one is given: the span check's columns follow the pressure's.
     std::optional<LoadCase> load;
-    // With a design case or a spacing: one record for each row and material, that of the
-    // lightest wall that holds (and reaches the spacing).
-    bool lightest = false;
+    // The flow case, when one is given: the flow check's columns follow the span's.
+    std::optional<FlowCase> flow;
+    // With a check that has a verdict (a design case, a spacing, a flow limit): one record
+    // for each row and material, that of the lightest wall that passes every check given,
+    // or one for each material, the lightest pipe of the table.
+    LightestOf lightest = LightestOf::None;
     // The classes named for stainless steel alone, which carbon steel's lightest never is.
     StainlessClasses stainlessClasses;
 
     FieldStyle Fields() const { return {format, csvSeparator}; }
     CaseGroups Groups() const {
-        return {design.has_value(), load.has_value(), load && load->spacing};
+        return {design.has_value(), load.has_value(), load && load->spacing, flow.has_value(),
+                flow && flow->HasLimit()};
     }
 };
 

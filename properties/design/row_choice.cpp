@@ -73,6 +73,7 @@ RowChoice ChooseLightest(std::span<const WallCandidate> walls, bool pressureAske
     RowChoice choice;
     bool allBeyond = true;
     bool anyHolds = false;
+    bool anyHoldsAndSpans = false;
     for (std::size_t i = 0; i < walls.size(); ++i) {
         const WallCandidate& w = walls[i];
         switch (w.result) {
@@ -92,6 +93,7 @@ RowChoice ChooseLightest(std::span<const WallCandidate> walls, bool pressureAske
         choice.anyChecked = true;
         allBeyond = allBeyond && w.holds == Holds::Beyond;
         anyHolds = anyHolds || w.holds == Holds::Yes;
+        anyHoldsAndSpans = anyHoldsAndSpans || (w.holds == Holds::Yes && w.spans);
         if (!w.does) {
             continue;
         }
@@ -109,13 +111,75 @@ RowChoice ChooseLightest(std::span<const WallCandidate> walls, bool pressureAske
         choice.reason = RowReason::Beyond;
     } else if (pressureAsked && !anyHolds) {
         choice.reason = RowReason::NoneHolds;
-    } else {
+    } else if (!anyHoldsAndSpans) {
         choice.reason = RowReason::NoneSpans;
+    } else {
+        choice.reason = RowReason::NoneFits;
     }
     if (choice.reason != RowReason::NoResult) {
         choice.message.clear();
     }
     return choice;
+}
+
+std::optional<std::size_t> LightestOfTable(std::span<const RowLightest> rows) {
+    std::optional<std::size_t> best;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const RowLightest& row = rows[i];
+        if (!row.wall) {
+            continue;
+        }
+        if (!best) {
+            best = i;
+            continue;
+        }
+        const RowLightest& held = rows[*best];
+        if (row.wall->mass < held.wall->mass ||
+            (row.wall->mass == held.wall->mass && row.wall->outside < held.wall->outside)) {
+            best = i;
+        }
+    }
+    return best;
+}
+
+std::string TableReason(std::span<const RowLightest> rows) {
+    int failed = 0;
+    for (const RowLightest& row : rows) {
+        failed += row.choice.failed;
+    }
+    std::string reason;
+    if (rows.empty()) {
+        reason = "The data file holds no pipe";
+    } else if (std::all_of(rows.begin(), rows.end(), [&](const RowLightest& row) {
+                   return row.choice.reason == rows.front().choice.reason;
+               })) {
+        switch (rows.front().choice.reason) {
+            case RowReason::NoResult:
+                return rows.front().choice.message;
+            case RowReason::Beyond:
+                reason = "The design pressure is beyond the code's formula for every size";
+                break;
+            case RowReason::NoneHolds:
+                reason = "No pipe of the table holds the design pressure";
+                break;
+            case RowReason::NoneSpans:
+                reason = "No pipe of the table spans the support spacing";
+                break;
+            case RowReason::NoneFits:
+                reason = "No pipe of the table keeps within the flow's limits";
+                break;
+            case RowReason::Named:
+                break;
+        }
+    }
+    if (reason.empty()) {
+        reason = "No pipe of the table passes every check";
+    }
+    if (failed > 0) {
+        reason += "; " + std::to_string(failed) + (failed == 1 ? " wall" : " walls") +
+                  " of the table could not be calculated";
+    }
+    return reason;
 }
 
 std::string UncalculatedWalls(int failed) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -48,8 +49,12 @@ struct WallCandidate {
     };
     Result result = Result::Checked;
     float wall = 0;            // the stored wall, where it read
-    bool does = false;         // holds, spans or both, as asked
+    float mass = 0;            // the stored mass per metre, where it read
+    float outside = 0;         // the stored outside diameter, where it read
+    bool does = false;         // does every check asked: holds, spans, fits the flow
     Holds holds = Holds::Yes;  // the pressure check's word, Yes where it was not asked
+    bool spans = true;         // reaches the spacing, or the spacing was not asked
+    bool fits = true;          // keeps the flow's limits, or they were not asked
     bool preferred = false;    // named first of equal walls (a stainless class for stainless)
     std::string message;
 };
@@ -60,6 +65,7 @@ enum class RowReason : unsigned char {
     Beyond,     // every wall checked lies beyond the pressure code's formula
     NoneHolds,  // no wall holds the design pressure
     NoneSpans,  // some wall holds (or the pressure is not asked), none spans
+    NoneFits,   // some wall holds and spans (as asked), none keeps the flow's limits
     NoResult,   // no wall has a result: `message` is the first wall's own
 };
 
@@ -78,5 +84,22 @@ RowChoice ChooseLightest(std::span<const WallCandidate> walls, bool pressureAske
 
 // "2 walls of this size could not be calculated", "1 wall of ..."; empty for none.
 std::string UncalculatedWalls(int failed);
+
+// What a row names for the choice of the table's lightest pipe: the row's lightest wall
+// (none where it names none) and its choice.
+struct RowLightest {
+    std::optional<WallCandidate> wall;
+    RowChoice choice;
+    std::int32_t row = 0;  // where the row and its wall stand in the table
+    std::int32_t column = 0;
+};
+
+// Of the rows' lightest walls, the one of least stored mass per metre; of equal masses the
+// smaller outside diameter, then the first row. None where no row names a wall.
+std::optional<std::size_t> LightestOfTable(std::span<const RowLightest> rows);
+
+// Why the table names no pipe, from its rows' choices: the reason every row shares, else
+// that no pipe passes every check; with the count of walls that could not be calculated.
+std::string TableReason(std::span<const RowLightest> rows);
 
 }  // namespace ferrolin

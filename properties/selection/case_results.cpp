@@ -57,18 +57,32 @@ SpanResults CheckSpanOf(const LoadCase& load, const SpanSection& section) {
     return results;
 }
 
+FlowResults CheckFlowOf(const FlowCase& flow, float outside, float wall, float inside) {
+    FlowResults results;
+    Checked(results, outside, wall, [&] {
+        results.check = CheckFlow(flow, inside);
+        // Of the values shown, only the velocity in ft/s can overflow a single.
+        FeetPerSecond(results.check->velocity);
+    });
+    return results;
+}
+
 void TakeFault(WallCandidate& wall, const CheckFault& fault) {
     wall.result = fault.kind == CheckFault::Kind::NoDesign ? WallCandidate::Result::NoDesign
                                                            : WallCandidate::Result::Failed;
     wall.message = fault.message;
 }
 
-const CheckFault* FirstFault(const DesignResults* design, const SpanResults* span) {
+const CheckFault* FirstFault(const DesignResults* design, const SpanResults* span,
+                             const FlowResults* flow) {
     if (design != nullptr && design->why.kind != CheckFault::Kind::None) {
         return &design->why;
     }
     if (span != nullptr && span->why.kind != CheckFault::Kind::None) {
         return &span->why;
+    }
+    if (flow != nullptr && flow->why.kind != CheckFault::Kind::None) {
+        return &flow->why;
     }
     return nullptr;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "properties/design/design_case.h"
+#include "properties/design/flow_check.h"
 #include "properties/design/load_case.h"
 #include "properties/design/row_choice.h"
 #include "properties/design/span_check.h"
@@ -19,11 +20,16 @@ DesignResults CheckDesignOf(const DesignCase& design, float outside, float wall,
 // The span check of a cell's section, as CheckDesignOf.
 SpanResults CheckSpanOf(const LoadCase& load, const SpanSection& section);
 
+// The flow check of the bore `inside` of a pipe of outside diameter `outside` and wall
+// `wall`, as CheckDesignOf.
+FlowResults CheckFlowOf(const FlowCase& flow, float outside, float wall, float inside);
+
 // A wall whose check has no result, as the row's choice takes it: not checked, for the
 // reason `fault` gives.
 void TakeFault(WallCandidate& wall, const CheckFault& fault);
 
-// The first of the two reasons that is one, or none.
-const CheckFault* FirstFault(const DesignResults* design, const SpanResults* span);
+// The first of the reasons that is one, or none.
+const CheckFault* FirstFault(const DesignResults* design, const SpanResults* span,
+                             const FlowResults* flow = nullptr);
 
 }  // namespace ferrolin

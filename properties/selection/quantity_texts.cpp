@@ -54,6 +54,12 @@ void AppendQuantityText(std::string& out, Quantity quantity, Units units,
         case QuantityFormat::Scientific:
             AppendScientificFormat(out, value.number, decimalSeparator);
             break;
+        case QuantityFormat::Whole:
+            AppendDecimalsFormat(out, value.number, 0, decimalSeparator);
+            break;
+        case QuantityFormat::FiveDecimals:
+            AppendDecimalsFormat(out, value.number, 5, decimalSeparator);
+            break;
         case QuantityFormat::Pressure:
             // Three decimals in MPa, where a pressure's figures are small.
             if (UnitOf(quantity, units, design) == UnitText(DesignUnit::MPa)) {

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "properties/design/design_case.h"
+#include "properties/design/flow_check.h"
 #include "properties/design/pressure_check.h"
 #include "properties/design/span_check.h"
 #include "properties/numbers/extended.h"
@@ -48,17 +49,25 @@ enum class Quantity {
     SpanBySag,
     Span,
     Reaches,
+    Velocity,
+    Reynolds,
+    FrictionFactor,
+    PressureDrop,
+    Regime,
+    Fits,
 };
 
 // The rows a group gathers. ferrolin-table writes the groups one after the other, each in
 // the table's order; the sheet keeps the table's order. A group of a user's case (a
 // design check) shows only while that case is set.
 enum class QuantityGroup {
-    Window,    // the eleven numbers the window shows
-    Chart,     // the three a pipe chart adds
-    Pressure,  // the pressure design check, while a design case is set
-    Span,      // the span check, while a load case is set
-    Spacing,   // whether the span reaches the load case's support spacing, where it has one
+    Window,     // the eleven numbers the window shows
+    Chart,      // the three a pipe chart adds
+    Pressure,   // the pressure design check, while a design case is set
+    Span,       // the span check, while a load case is set
+    Spacing,    // whether the span reaches the load case's support spacing, where it has one
+    Flow,       // the flow check, while a flow case is set
+    FlowLimit,  // whether the flow keeps within the flow case's limits, where it has one
 };
 
 // The groups of a user's case that are set, and so shown.
@@ -66,6 +75,8 @@ struct CaseGroups {
     bool pressure = false;
     bool span = false;
     bool spacing = false;
+    bool flow = false;
+    bool flowLimit = false;
 };
 
 // Why a check of a calculated cell has no result: the pipe is none a code checks (a wall
@@ -91,12 +102,19 @@ struct SpanResults {
     CheckFault why;
 };
 
+// The flow check of a calculation; none where it has no result (see `why`).
+struct FlowResults {
+    std::optional<FlowCheck> check;
+    CheckFault why;
+};
+
 // What the quantities are read from: the results of one calculation.
 struct CalculationResults {
     const SectionProperties& section;
     const ChartQuantities& chart;
     const DesignResults* design = nullptr;  // none while no design case is set
     const SpanResults* span = nullptr;      // none while no load case is set
+    const FlowResults* flow = nullptr;      // none while no flow case is set
 };
 
 // A quantity's value in one calculation: a number, a word ("yes", "beyond") or nothing,
@@ -112,9 +130,10 @@ struct QuantityValue {
 };
 
 // How a number is written: the length format (lengths, areas and masses), the same with
-// three decimals (inches and square inches), the scientific one, or for a pressure three
-// decimals in MPa and the length format in bar and psi.
-enum class QuantityFormat { Length, FineLength, Scientific, Pressure };
+// three decimals (inches and square inches), the scientific one, for a pressure three
+// decimals in MPa and the length format in bar and psi, or the length format's rounding
+// with no decimals (the Reynolds number) or five (the friction factor).
+enum class QuantityFormat { Length, FineLength, Scientific, Pressure, Whole, FiveDecimals };
 
 struct QuantityRow {
     Quantity quantity;
@@ -140,6 +159,8 @@ constexpr QuantityGroup kChart = QuantityGroup::Chart;
 constexpr QuantityGroup kPressure = QuantityGroup::Pressure;
 constexpr QuantityGroup kSpan = QuantityGroup::Span;
 constexpr QuantityGroup kSpacing = QuantityGroup::Spacing;
+constexpr QuantityGroup kFlow = QuantityGroup::Flow;
+constexpr QuantityGroup kFlowLimit = QuantityGroup::FlowLimit;
 
 inline const PressureCheck* CheckOf(const R& r) {
     return r.design != nullptr && r.design->check ? &*r.design->check : nullptr;
@@ -189,6 +210,24 @@ inline V SpanOf(const R& r, std::optional<float> SpanCheck::*span, Units units) 
 inline V ReachesOf(const R& r) {
     const SpanCheck* check = SpanCheckOf(r);
     return check == nullptr || !check->reaches ? V{} : V::Saying(*check->reaches ? "yes" : "no");
+}
+
+inline const FlowCheck* FlowCheckOf(const R& r) {
+    return r.flow != nullptr && r.flow->check ? &*r.flow->check : nullptr;
+}
+// A figure of the flow check as `convert` shows it; nothing without a check.
+inline V FlowFigure(const R& r, float FlowCheck::*figure, float (*convert)(float)) {
+    const FlowCheck* check = FlowCheckOf(r);
+    return check != nullptr ? V::Of(convert(check->*figure)) : V{};
+}
+inline float AsStored(float value) { return value; }
+inline V RegimeOf(const R& r) {
+    const FlowCheck* check = FlowCheckOf(r);
+    return check != nullptr ? V::Saying(RegimeWord(check->regime)) : V{};
+}
+inline V FitsOf(const R& r) {
+    const FlowCheck* check = FlowCheckOf(r);
+    return check == nullptr || !check->fits ? V{} : V::Saying(*check->fits ? "yes" : "no");
 }
 
 // The table of quantities, in the sheet's order. To add a quantity: a row here (and its
@@ -264,6 +303,23 @@ inline constexpr QuantityRow kRows[] = {
      [](const R& r) { return SpanOf(r, &SpanCheck::span, Units::Us); }},
     {Quantity::Reaches, kSpacing, "Reaches", "Reaches", "", "", "", F::Length, F::Length, ReachesOf,
      ReachesOf},
+    {Quantity::Velocity, kFlow, "Velocity", "Velocity", "", "m/s", "ft/s", F::Length, F::Length,
+     [](const R& r) { return FlowFigure(r, &FlowCheck::velocity, AsStored); },
+     [](const R& r) { return FlowFigure(r, &FlowCheck::velocity, FeetPerSecond); }},
+    {Quantity::Reynolds, kFlow, "Reynolds", "Reynolds", "", "", "", F::Whole, F::Whole,
+     [](const R& r) { return FlowFigure(r, &FlowCheck::reynolds, AsStored); },
+     [](const R& r) { return FlowFigure(r, &FlowCheck::reynolds, AsStored); }},
+    {Quantity::FrictionFactor, kFlow, "Friction factor", "Friction factor", "", "", "",
+     F::FiveDecimals, F::FiveDecimals,
+     [](const R& r) { return FlowFigure(r, &FlowCheck::friction, AsStored); },
+     [](const R& r) { return FlowFigure(r, &FlowCheck::friction, AsStored); }},
+    {Quantity::PressureDrop, kFlow, "Pressure drop", "Pressure drop", "", "kPa/100 m", "psi/100 ft",
+     F::Length, F::FineLength,
+     [](const R& r) { return FlowFigure(r, &FlowCheck::drop, KilopascalsPer100Metres); },
+     [](const R& r) { return FlowFigure(r, &FlowCheck::drop, PsiPer100Feet); }},
+    {Quantity::Regime, kFlow, "Regime", "Regime", "", "", "", F::Length, F::Length, RegimeOf,
+     RegimeOf},
+    {Quantity::Fits, kFlowLimit, "Fits", "Fits", "", "", "", F::Length, F::Length, FitsOf, FitsOf},
 };
 
 inline constexpr std::size_t kCount = std::size(kRows);
@@ -282,7 +338,8 @@ static_assert(RowsFollowTheirNames(), "each row of the table stands where its Qu
 constexpr std::array<Quantity, kCount> ByGroup() {
     std::array<Quantity, kCount> order{};
     std::size_t next = 0;
-    for (const QuantityGroup group : {kWindow, kChart, kPressure, kSpan, kSpacing}) {
+    for (const QuantityGroup group :
+         {kWindow, kChart, kPressure, kSpan, kSpacing, kFlow, kFlowLimit}) {
         for (const QuantityRow& row : kRows) {
             if (row.group == group) {
                 order[next++] = row.quantity;
@@ -308,13 +365,15 @@ constexpr std::size_t CountOf(QuantityGroup group) {
     return count;
 }
 
-// The cases' rows come last, pressure, span then spacing, so that both orders end in them
-// alike.
+constexpr bool OfCase(QuantityGroup group) { return group >= kPressure; }
+
+// The cases' rows come last, pressure, span, spacing, flow then its limit, so that both
+// orders end in them alike.
 constexpr bool CaseRowsLast() {
-    const std::size_t cases = CountOf(kPressure) + CountOf(kSpan) + CountOf(kSpacing);
+    const std::size_t cases = CountOf(kPressure) + CountOf(kSpan) + CountOf(kSpacing) +
+                              CountOf(kFlow) + CountOf(kFlowLimit);
     for (std::size_t i = 0; i < kCount; ++i) {
-        const bool ofCase =
-            kRows[i].group == kPressure || kRows[i].group == kSpan || kRows[i].group == kSpacing;
+        const bool ofCase = OfCase(kRows[i].group);
         if (ofCase != (i >= kCount - cases) ||
             (i > 0 && ofCase && kRows[i].group < kRows[i - 1].group)) {
             return false;
@@ -333,7 +392,7 @@ inline constexpr std::array<Quantity, quantity_rows::kCount> kSheetQuantities =
     quantity_rows::InTableOrder();
 
 // ferrolin-table's order: the window's eleven numbers, the chart's three, then the design
-// check's five and the span check's five.
+// check's five, the span check's five and the flow check's six.
 inline constexpr std::array<Quantity, quantity_rows::kCount> kTableQuantities =
     quantity_rows::ByGroup();
 
@@ -358,7 +417,9 @@ constexpr QuantityList Shown(std::span<const Quantity> order, CaseGroups groups)
         const QuantityGroup group = quantity_rows::kRows[static_cast<std::size_t>(quantity)].group;
         if ((group == QuantityGroup::Pressure && !groups.pressure) ||
             (group == QuantityGroup::Span && !groups.span) ||
-            (group == QuantityGroup::Spacing && !groups.spacing)) {
+            (group == QuantityGroup::Spacing && !groups.spacing) ||
+            (group == QuantityGroup::Flow && !groups.flow) ||
+            (group == QuantityGroup::FlowLimit && !groups.flowLimit)) {
             continue;
         }
         shown.Add(quantity);

@@ -12,8 +12,8 @@ namespace {
 using Result = WallCandidate::Result;
 
 // A wall written as "7.11" (does), "7.11n" (does not), "7.11q" (holds, does not span),
-// "7.11b" (beyond), "7.11p" (does,
-// a preferred class), "x" (failed), "h" (no design result), "s" (left out).
+// "7.11f" (holds and spans, does not keep the flow's limits), "7.11b" (beyond), "7.11p"
+// (does, a preferred class), "x" (failed), "h" (no design result), "s" (left out).
 std::vector<WallCandidate> Walls(const QStringList& texts) {
     std::vector<WallCandidate> walls;
     for (const QString& text : texts) {
@@ -30,6 +30,10 @@ std::vector<WallCandidate> Walls(const QStringList& texts) {
             wall.holds = Holds::No;
         } else if (last == 'q') {
             wall.does = false;
+            wall.spans = false;
+        } else if (last == 'f') {
+            wall.does = false;
+            wall.fits = false;
         } else if (last == 'b') {
             wall.does = false;
             wall.holds = Holds::Beyond;
@@ -79,6 +83,9 @@ private slots:
                                     << int(RowReason::NoneSpans) << 0 << QByteArray();
         QTest::newRow("some hold, none spans") << QStringList{"1n", "2q"} << true << -1
                                                << int(RowReason::NoneSpans) << 0 << QByteArray();
+        QTest::newRow("some hold and span, none fits")
+            << QStringList{"1q", "2f"} << true << -1 << int(RowReason::NoneFits) << 0
+            << QByteArray();
         QTest::newRow("a lighter wall that fails is counted, not named")
             << QStringList{"x", "x", "3.91"} << true << 2 << named << 2 << QByteArray();
         QTest::newRow("no wall computes: the first wall's message")
@@ -176,6 +183,59 @@ private slots:
         QCOMPARE(classes.StandingOf(className, true), stainless
                                                           ? StainlessClasses::Standing::Preferred
                                                           : StainlessClasses::Standing::Named);
+    }
+
+    // The table's lightest: the least mass, then the smaller diameter, then the first row.
+    void lightestOfTable_data() {
+        QTest::addColumn<QList<float>>("masses");  // -1: a row that names no wall
+        QTest::addColumn<QList<float>>("diameters");
+        QTest::addColumn<int>("lightest");  // -1: none
+        QTest::newRow("the least mass") << QList<float>{5, 4, 6} << QList<float>{60, 89, 114} << 1;
+        QTest::newRow("equal masses: the smaller diameter")
+            << QList<float>{5, 5} << QList<float>{89, 60} << 1;
+        QTest::newRow("equal in all: the first row")
+            << QList<float>{5, 5} << QList<float>{60, 60} << 0;
+        QTest::newRow("rows that name none")
+            << QList<float>{-1, 7, -1} << QList<float>{60, 89, 114} << 1;
+        QTest::newRow("no row names a wall") << QList<float>{-1} << QList<float>{60} << -1;
+        QTest::newRow("no row") << QList<float>{} << QList<float>{} << -1;
+    }
+    void lightestOfTable() {
+        QFETCH(QList<float>, masses);
+        QFETCH(QList<float>, diameters);
+        QFETCH(int, lightest);
+        std::vector<RowLightest> rows(static_cast<std::size_t>(masses.size()));
+        for (qsizetype i = 0; i < masses.size(); ++i) {
+            if (masses[i] >= 0) {
+                WallCandidate wall;
+                wall.mass = masses[i];
+                wall.outside = diameters[i];
+                rows[static_cast<std::size_t>(i)].wall = wall;
+            }
+        }
+        const std::optional<std::size_t> got = LightestOfTable(rows);
+        QCOMPARE(got ? int(*got) : -1, lightest);
+    }
+
+    // Why the table names none: the rows' one reason, else none passes every check; the
+    // walls that could not be calculated counted.
+    void tableReason() {
+        const auto reasons = [](std::initializer_list<std::pair<RowReason, int>> of) {
+            std::vector<RowLightest> rows;
+            for (const auto& [reason, failed] : of) {
+                RowLightest row;
+                row.choice.reason = reason;
+                row.choice.failed = failed;
+                rows.push_back(row);
+            }
+            return QByteArray::fromStdString(TableReason(rows));
+        };
+        QCOMPARE(reasons({{RowReason::NoneHolds, 0}, {RowReason::NoneHolds, 0}}),
+                 QByteArray("No pipe of the table holds the design pressure"));
+        QCOMPARE(reasons({{RowReason::NoneHolds, 1}, {RowReason::NoneFits, 2}}),
+                 QByteArray("No pipe of the table passes every check; 3 walls of the table could "
+                            "not be calculated"));
+        QCOMPARE(reasons({}), QByteArray("The data file holds no pipe"));
     }
 };
 

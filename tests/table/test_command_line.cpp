@@ -60,8 +60,9 @@ private slots:
         QTest::newRow("all, joined values") << QStringList{"--material=stainless", "--format=tsv",
                                                            "--data=d", "--ini=i", "--output=o"}
                                             << "stainless tsv data=d ini=i output=o";
-        QTest::newRow("abbreviations") << QStringList{"--mat", "both", "--f=tsv", "--r", "--ou", "o"}
-                                       << "both tsv raw data= ini= output=o";
+        QTest::newRow("abbreviations")
+            << QStringList{"--mat", "both", "--fo=tsv", "--ra", "--ou", "o"}
+            << "both tsv raw data= ini= output=o";
         QTest::newRow("-- ends the options")
             << QStringList{"--raw", "--"} << "carbon csv, raw data= ini= output=";
         QTest::newRow("- is standard output") << QStringList{"--output", "-"} << plain;
@@ -105,6 +106,27 @@ private slots:
         QTest::newRow("an abbreviation of two")
             << QStringList{"--o=table.csv"}
             << QByteArray("option '--o' is ambiguous; possibilities: '--output' '--other-load'");
+        // The flow's options share their first letters with older ones.
+        QTest::newRow("--f") << QStringList{"--f=tsv"}
+                             << QByteArray(
+                                    "option '--f' is ambiguous; possibilities: '--format' "
+                                    "'--flow' '--friction'");
+        QTest::newRow("--v") << QStringList{"--v"}
+                             << QByteArray(
+                                    "option '--v' is ambiguous; possibilities: '--viscosity' "
+                                    "'--version'");
+        QTest::newRow("--ma") << QStringList{"--ma=both"}
+                              << QByteArray(
+                                     "option '--ma' is ambiguous; possibilities: '--material' "
+                                     "'--max-velocity' '--max-drop'");
+        QTest::newRow("--r") << QStringList{"--r"}
+                             << QByteArray(
+                                    "option '--r' is ambiguous; possibilities: '--raw' "
+                                    "'--roughness'");
+        QTest::newRow("which lightest")
+            << QStringList{"--lightest=all"}
+            << QByteArray(
+                   "invalid argument 'all' for '--lightest'; valid arguments are 'row', 'table'");
         QTest::newRow("unknown separator")
             << QStringList{"--separator=|"}
             << QByteArray("invalid argument '|' for '--separator'; valid arguments are ',', ';'");

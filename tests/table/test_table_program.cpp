@@ -646,10 +646,46 @@ private slots:
                    "'en13480', 'barlow'");
         QTest::newRow("the lightest of no case")
             << QStringList{"--lightest"}
-            << QByteArray("option '--lightest' requires --pressure or --spacing");
+            << QByteArray("option '--lightest' requires --pressure, --spacing or a flow limit");
         QTest::newRow("the lightest of a span without a spacing")
             << QStringList{"--lightest", "--span=simple", "--bending-stress=100MPa"}
-            << QByteArray("option '--lightest' requires --pressure or --spacing");
+            << QByteArray("option '--lightest' requires --pressure, --spacing or a flow limit");
+        QTest::newRow("the lightest of a flow without a limit")
+            << QStringList{"--lightest=table", "--flow=50m3/h"}
+            << QByteArray("option '--lightest' requires --pressure, --spacing or a flow limit");
+        QTest::newRow("a flow option without --flow")
+            << QStringList{"--max-velocity=3m/s"}
+            << QByteArray("option '--max-velocity' requires --flow");
+        QTest::newRow("contents for nothing")
+            << QStringList{"--contents=900kg/m3"}
+            << QByteArray("option '--contents' requires --span or --flow");
+        QTest::newRow("a flow without a unit")
+            << QStringList{"--flow=50"}
+            << QByteArray(
+                   "--flow: Flow rate takes one of the units m3/h, L/s, L/min, gpm, kg/h, lb/h");
+        QTest::newRow("a flow of nothing")
+            << QStringList{"--flow=m3/h"} << QByteArray("--flow: Flow rate is not a number");
+        QTest::newRow("a flow through an empty pipe")
+            << QStringList{"--flow=50m3/h", "--contents=0kg/m3"}
+            << QByteArray("--contents: Contents density must be greater than 0 for a flow");
+        QTest::newRow("a negative roughness")
+            << QStringList{"--flow=50m3/h", "--roughness=-1mm"}
+            << QByteArray("--roughness: Roughness must not be negative");
+        QTest::newRow("the lowest velocity above the highest")
+            << QStringList{"--flow=50m3/h", "--min-velocity=3m/s", "--max-velocity=2m/s"}
+            << QByteArray(
+                   "--min-velocity: Lowest velocity must not be greater than the highest "
+                   "velocity");
+        QTest::newRow("a drop per foot")
+            << QStringList{"--flow=50m3/h", "--max-drop=1psi/ft"}
+            << QByteArray(
+                   "--max-drop: Highest pressure drop takes one of the units kPa/100m, "
+                   "bar/100m, Pa/m, psi/100ft");
+        QTest::newRow("an unknown formula")
+            << QStringList{"--flow=50m3/h", "--friction=moody"}
+            << QByteArray(
+                   "invalid argument 'moody' for '--friction'; valid arguments are "
+                   "'colebrook', 'churchill', 'swamee-jain'");
         QTest::newRow("a load option without --span")
             << QStringList{"--sag=2mm"} << QByteArray("option '--sag' requires --span");
         QTest::newRow("a span without a bending stress")
@@ -740,6 +776,115 @@ private slots:
                                         [&](const QByteArray& r) { return r.startsWith(record); });
         QVERIFY(found != records.end());
         QVERIFY2(found->contains(check), found->constData());
+    }
+
+    // The flow check's columns through the program, on the shipped data: a handbook's fuel
+    // oil in SI and in US units, water against limits, a mass flow, and the columns'
+    // place after the span's.
+    void flowCase_data() {
+        QTest::addColumn<QStringList>("flow");
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<QByteArray>("headings");  // the last ones
+        QTest::addColumn<QByteArray>("check");
+        const QStringList oil{"--flow=120gpm", "--contents=815kg/m3", "--viscosity=2.2005cP",
+                              "--roughness=0.0018in"};
+        const QByteArray si =
+            "Velocity (m/s),Reynolds,Friction factor,Pressure drop (kPa/100 m),Regime,";
+        QTest::newRow("fuel oil") << oil << QByteArray("\"2\"\"\",Sch 40,50,Carbon steel,")
+                                  << si + "Error"
+                                  << QByteArray(",3.50,68029,0.02270,215.94,turbulent,\r");
+        QTest::newRow("fuel oil, US units")
+            << (oil + QStringList{"--units=us"}) << QByteArray("\"2\"\"\",Sch 40,50,Carbon steel,")
+            << QByteArray(
+                   "Velocity (ft/s),Reynolds,Friction factor,Pressure drop (psi/100 ft),Regime,"
+                   "Error")
+            << QByteArray(",11.48,68029,0.02270,9.546,turbulent,\r");
+        QTest::newRow("water against its limits")
+            << QStringList{"--flow=50m3/h", "--max-velocity=3m/s", "--max-drop=20kPa/100m"}
+            << QByteArray("\"3\"\"\",Sch 40,80,Carbon steel,") << si + "Fits,Error"
+            << QByteArray(",2.91,226949,0.01901,103.48,turbulent,no,\r");
+        QTest::newRow("a mass flow of water")
+            << QStringList{"--flow=50000kg/h", "--max-velocity=3m/s"}
+            << QByteArray("\"3\"\"\",Sch 40,80,Carbon steel,") << si + "Fits,Error"
+            << QByteArray(",2.91,226949,0.01901,103.48,turbulent,yes,\r");
+        QTest::newRow("after the span")
+            << QStringList{"--flow=50m3/h", "--span=simple", "--bending-stress=100MPa"}
+            << QByteArray("\"3\"\"\",Sch 40,80,Carbon steel,") << "Span (m)," + si + "Error"
+            << QByteArray(",2.91,226949,0.01901,103.48,turbulent,\r");
+    }
+
+    void flowCase() {
+        QFETCH(QStringList, flow);
+        QFETCH(QByteArray, record);
+        QFETCH(QByteArray, headings);
+        QFETCH(QByteArray, check);
+        const Result result =
+            Run(QStringList{"--data", kShippedData, "--ini", kShippedSettings} + flow);
+        QCOMPARE(result.status, 0);
+        QCOMPARE(result.errors, QByteArray());
+        const QList<QByteArray> records = result.output.split('\n');
+        QVERIFY2(records.first().endsWith(headings + "\r"), records.first().constData());
+        const auto found = std::find_if(records.begin(), records.end(),
+                                        [&](const QByteArray& r) { return r.startsWith(record); });
+        QVERIFY(found != records.end());
+        QVERIFY2(found->endsWith(check), found->constData());
+    }
+
+    // --lightest=table: one record for each material, that of the lightest pipe of the
+    // whole table that passes every check given, or the reason none does.
+    void lightestOfTable_data() {
+        QTest::addColumn<QStringList>("checks");
+        QTest::addColumn<QList<QByteArray>>("records");  // after the header
+        const QByteArray none = "~";
+        // 50 m3/h of water: 4" Sch 10 at 1.51 m/s, the lightest at 2 m/s or less; 3" Sch 10
+        // gives 2.64.
+        QTest::newRow("a flow limit")
+            << QStringList{"--flow=50m3/h", "--max-velocity=2m/s"}
+            << QList<QByteArray>{"\"4\"\"\",Sch 10,100,Carbon steel,3.05,",
+                                 "\"4\"\"\",Sch 10,100,Stainless steel,3.05,"};
+        QTest::newRow("the flow and the pressure")
+            << QStringList{"--flow=50m3/h", "--max-velocity=3m/s", "--pressure=10MPa",
+                           "--stress=137.9MPa"}
+            << QList<QByteArray>{"\"3\"\"\",Sch 40,80,Carbon steel,5.49,",
+                                 "\"3\"\"\",Sch 40,80,Stainless steel,5.49,"};
+        QTest::newRow("none fits")
+            << QStringList{"--flow=50m3/h", "--max-velocity=0.1m/s"}
+            << QList<QByteArray>{
+                   ",,,Carbon steel" + none + "No pipe of the table keeps within the flow's limits",
+                   ",,,Stainless steel" + none +
+                       "No pipe of the table keeps within the flow's limits"};
+    }
+
+    void lightestOfTable() {
+        QFETCH(QStringList, checks);
+        QFETCH(QList<QByteArray>, records);
+        QTemporaryDir dir;
+        WriteBytes(dir.filePath("FERROLIN.INI"),
+                   "[Options]\nCarbonSteel=0.00000785\nStainlessSteel=0.00000793\nColumns=5\n");
+        WriteBytes(dir.filePath("FERROLIN.TXT"),
+                   "Size/NB/OD/Sch 10/Sch 40/\n"
+                   "3\"/80/88.90/3.05/5.49/\n"
+                   "4\"/100/114.30/3.05/6.02/\n"
+                   "6\"/150/168.30/3.40/7.11/\n");
+        const QStringList files{"--data", dir.filePath("FERROLIN.TXT"), "--ini",
+                                dir.filePath("FERROLIN.INI"), "--material=both"};
+        const Result result = Run(files + checks + QStringList{"--lightest=table"});
+        QCOMPARE(result.status, 0);
+        QCOMPARE(result.errors, QByteArray());
+        QList<QByteArray> lines = result.output.split('\n');
+        QCOMPARE(lines.takeLast(), QByteArray());
+        const Result every = Run(files + checks);
+        const QList<QByteArray> everyLines = every.output.split('\n');
+        QCOMPARE(lines.takeFirst(), everyLines.first());
+        QCOMPARE(lines.size(), records.size());
+        const QByteArray empty(Fields(everyLines.first()).size() - 4, ',');
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            QVERIFY2(lines[i].startsWith(QByteArray(records[i]).replace("~", empty)),
+                     lines[i].constData());
+            if (!records[i].contains("~")) {
+                QVERIFY(everyLines.contains(lines[i]));  // the record the cell has
+            }
+        }
     }
 
     // With the default contents the load is the water-filled mass, single for single.
