@@ -6,8 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QFile>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QScrollBar>
@@ -184,7 +185,8 @@ void Marking(benchmark::State& state, Marked marked) {
         changed = window.Fields[std::size_t(ferrolin::DesignInput::Pressure)];
     } else if (marked == Marked::BySpan) {
         window.LoadFields[std::size_t(ferrolin::LoadInput::BendingStress)]->setText("15.858");
-        window.MarkByBox->setCurrentIndex(int(ferrolin::MarkBy::Span));
+        window.MarkSpan->setChecked(true);
+        window.MarkPressure->setChecked(false);
         changed = window.LoadFields[std::size_t(ferrolin::LoadInput::Spacing)];
     }
     const QString values[] = {"5", "6"};

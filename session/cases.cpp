@@ -10,6 +10,7 @@ Cases::Cases(KeptDesign kept, char decimalSeparator)
       decimalSeparator_(decimalSeparator) {
     designRead_ = ReadDesignEntry(kept_.entry, decimalSeparator_);
     loadRead_ = ReadLoadEntry(kept_.load, decimalSeparator_);
+    flowRead_ = ReadFlowEntry(kept_.flow, kept_.load, decimalSeparator_);
     if (!kept_.modelProblem.empty()) {
         loadRead_.load.reset();
     }
@@ -47,6 +48,16 @@ void Cases::SetLoadFields(const LoadEntry& entry, bool modelChosen) {
     if (!modelKnown) {
         loadRead_.load.reset();
     }
+    flowRead_ = ReadFlowEntry(kept_.flow, kept_.load, decimalSeparator_);
+    Touch();
+}
+
+void Cases::SetFlowFields(const FlowEntry& entry) {
+    if (entry == kept_.flow) {
+        return;
+    }
+    kept_.flow = entry;
+    flowRead_ = ReadFlowEntry(kept_.flow, kept_.load, decimalSeparator_);
     Touch();
 }
 
@@ -79,26 +90,20 @@ void Cases::Touch() {
 
 MarkCases Cases::MarkedCases() const {
     return {kept_.marking.by, designRead_.design ? &*designRead_.design : nullptr,
-            loadRead_.load ? &*loadRead_.load : nullptr, SiPressureUnit()};
+            loadRead_.load ? &*loadRead_.load : nullptr,
+            flowRead_.flow ? &*flowRead_.flow : nullptr, SiPressureUnit()};
 }
 
 bool Cases::MarkedCasesSet() const {
     const MarkCases cases = MarkedCases();
-    const bool spans = cases.load != nullptr && cases.load->spacing;
-    const bool pressure = cases.design != nullptr;
-    switch (cases.by) {
-        case MarkBy::Pressure:
-            return pressure;
-        case MarkBy::Span:
-            return spans;
-        case MarkBy::Both:
-            return pressure && spans;
-    }
-    return false;
+    const MarkBy by = cases.by;
+    return by.Any() && (!by.pressure || cases.design != nullptr) &&
+           (!by.span || (cases.load != nullptr && cases.load->spacing)) &&
+           (!by.flow || (cases.flow != nullptr && cases.flow->HasLimit()));
 }
 
 std::string Cases::FirstProblem() const {
-    if (kept_.marking.by != MarkBy::Span) {
+    if (kept_.marking.by.pressure) {
         if (!kept_.codeProblem.empty()) {
             return kept_.codeProblem;
         }
@@ -109,11 +114,21 @@ std::string Cases::FirstProblem() const {
             }
         }
     }
-    if (kept_.marking.by != MarkBy::Pressure) {
+    if (kept_.marking.by.span) {
         if (!kept_.modelProblem.empty()) {
             return kept_.modelProblem;
         }
         for (const std::string& problem : loadRead_.problems) {
+            if (!problem.empty()) {
+                return problem;
+            }
+        }
+    }
+    if (kept_.marking.by.flow) {
+        if (!flowRead_.densityProblem.empty()) {
+            return flowRead_.densityProblem;
+        }
+        for (const std::string& problem : flowRead_.problems) {
             if (!problem.empty()) {
                 return problem;
             }

@@ -12,6 +12,7 @@
 #include "design_marks.h"
 #include "design_settings.h"
 #include "properties/design/design_entry.h"
+#include "properties/design/flow_entry.h"
 #include "properties/design/load_entry.h"
 
 namespace ferrolin {
@@ -41,13 +42,19 @@ public:
     // know stays no case.
     void SetLoadFields(const LoadEntry& entry, bool modelChosen = true);
 
+    // The flow case's fields; its density is the load case's contents, so a change of
+    // those reads the flow again too.
+    const FlowEntry& FlowFields() const { return kept_.flow; }
+    const FlowReading& FlowRead() const { return flowRead_; }
+    void SetFlowFields(const FlowEntry& entry);
+
     const MarkChoice& Marking() const { return kept_.marking; }
     void SetMarking(const MarkChoice& marking);
 
     // The cases the marks answer, with the pressures in the units the window shows.
     MarkCases MarkedCases() const;
-    // The cases the marking asks about are set (with a spacing for the span), whether or
-    // not the table is marked.
+    // The cases the marking asks about are set (with a spacing for the span, a limit for
+    // the flow), whether or not the table is marked.
     bool MarkedCasesSet() const;
     // "Mark the table" is on and the cases it marks by are set.
     bool MarksTable() const { return kept_.marking.markTable && MarkedCasesSet(); }
@@ -77,6 +84,7 @@ private:
     bool modelKnownAtRead_ = true;
     DesignReading designRead_;
     LoadReading loadRead_;
+    FlowReading flowRead_;
     char decimalSeparator_ = '.';
     bool changed_ = false;
     std::uint64_t generation_ = 0;

@@ -18,31 +18,44 @@ namespace ferrolin {
 namespace {
 
 // What the checks the marks ask for make of a calculated wall: whether it does what is
-// asked (holds, spans or both) and the pressure's word, or why it has no result.
-WallCandidate Checked(const MarkCases& cases, const SpanSection& cell) {
+// asked (every check chosen) and what each check said, or why it has no result.
+WallCandidate Checked(const MarkCases& cases, const RowCell& cell) {
+    const SpanSection& section = *cell.section;
     WallCandidate wall;
-    wall.wall = cell.wall;
-    const bool pressure = cases.by != MarkBy::Span;
-    const bool span = cases.by != MarkBy::Pressure;
-    const DesignResults design = pressure
-                                     ? CheckDesignOf(*cases.design, cell.outsideDiameter, cell.wall,
-                                                     cases.siPressureUnit, DesignUnit::Psi)
-                                     : DesignResults{};
-    if (const CheckFault* fault = FirstFault(pressure ? &design : nullptr, nullptr)) {
-        TakeFault(wall, *fault);
-        return wall;
-    }
-    if (pressure) {
+    wall.wall = section.wall;
+    wall.mass = section.massPerMetre;
+    wall.outside = section.outsideDiameter;
+    const MarkBy by = cases.by;
+    if (by.pressure) {
+        const DesignResults design =
+            CheckDesignOf(*cases.design, section.outsideDiameter, section.wall,
+                          cases.siPressureUnit, DesignUnit::Psi);
+        if (const CheckFault* fault = FirstFault(&design, nullptr)) {
+            TakeFault(wall, *fault);
+            return wall;
+        }
         wall.holds = design.check->holds;
     }
     wall.does = wall.holds == Holds::Yes;
-    if (span && wall.does) {
-        const SpanResults spans = CheckSpanOf(*cases.load, cell);
+    // The later checks only matter for a wall that passes the earlier ones.
+    if (by.span && wall.does) {
+        const SpanResults spans = CheckSpanOf(*cases.load, section);
         if (const CheckFault* fault = FirstFault(nullptr, &spans)) {
             TakeFault(wall, *fault);
             return wall;
         }
-        wall.does = spans.check->reaches.value_or(false);
+        wall.spans = spans.check->reaches.value_or(false);
+        wall.does = wall.spans;
+    }
+    if (by.flow && wall.does) {
+        const FlowResults flow =
+            CheckFlowOf(*cases.flow, section.outsideDiameter, section.wall, cell.insideDiameter);
+        if (const CheckFault* fault = FirstFault(nullptr, nullptr, &flow)) {
+            TakeFault(wall, *fault);
+            return wall;
+        }
+        wall.fits = flow.check->fits.value_or(false);
+        wall.does = wall.fits;
     }
     return wall;
 }
@@ -75,6 +88,7 @@ RowSections SectionsOfRow(const MarkContext& context, std::int32_t row) {
             CalculateProperties(table, column, row, context.material, context.densities,
                                 context.decimalSeparator, properties);
             cell.section = SpanSectionOf(properties);
+            cell.insideDiameter = properties.InsideDiameter;
         } catch (const std::exception& error) {
             cell.fault = WithFullStop(MessageOf(error));  // no section, no mark
         }
@@ -101,7 +115,7 @@ RowMarks MarkRow(const RowSections& sections, const MarkCases& cases) {
             wall.result = Result::Failed;
             wall.message = cell.fault;
         } else {
-            wall = Checked(cases, *cell.section);
+            wall = Checked(cases, cell);
             wall.preferred = cell.standing == StainlessClasses::Standing::Preferred;
         }
         columns.push_back(column);
@@ -123,7 +137,7 @@ RowMarks MarkRow(const RowSections& sections, const MarkCases& cases) {
                                : wall.holds == Holds::Beyond ? CellMark::Beyond
                                                              : CellMark::DoesNot;
     }
-    result.choice = ChooseLightest(walls, cases.by != MarkBy::Span);
+    result.choice = ChooseLightest(walls, cases.by.pressure);
     if (result.choice.lightest) {
         result.marks[columns[*result.choice.lightest]] = CellMark::Lightest;
     }
@@ -131,13 +145,6 @@ RowMarks MarkRow(const RowSections& sections, const MarkCases& cases) {
 }
 
 std::string RowVerdict(const MarkContext& context, const RowMarks& marks, MarkBy by) {
-    constexpr std::string_view kWhat[] = {"holds", "spans", "holds and spans"};
-    constexpr std::string_view kNone[] = {
-        "No wall of this size holds the design pressure.",
-        "No wall of this size spans the support spacing.",
-        "No wall of this size holds the design pressure and spans the support spacing.",
-    };
-    const auto mode = static_cast<std::size_t>(by);
     const RowChoice& choice = marks.choice;
     std::string verdict;
     switch (choice.reason) {
@@ -146,7 +153,7 @@ std::string RowVerdict(const MarkContext& context, const RowMarks& marks, MarkBy
                 std::find(marks.marks.begin(), marks.marks.end(), CellMark::Lightest) -
                 marks.marks.begin());
             verdict =
-                "Lightest that " + std::string(kWhat[mode]) + ": " +
+                LightestThat(by) + ": " +
                 std::string(context.table.Cell(static_cast<std::int32_t>(column), kHeadingRow)) +
                 ", " + LengthFormat(marks.walls[column], context.decimalSeparator) + " mm";
             if (choice.failed > 0) {
@@ -163,7 +170,7 @@ std::string RowVerdict(const MarkContext& context, const RowMarks& marks, MarkBy
         case RowReason::NoneHolds:
         case RowReason::NoneSpans:
         case RowReason::NoneFits:
-            verdict = kNone[mode];
+            verdict = NoWallOfSize(by);
             break;
     }
     if (choice.failed > 0) {

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "data/pipe_table.h"
+#include "mark_by.h"
 #include "properties/design/design_case.h"
+#include "properties/design/flow_case.h"
 #include "properties/design/load_entry.h"
 #include "properties/design/row_choice.h"
 #include "properties/design/span_check.h"
@@ -29,11 +31,13 @@ enum class CellMark : std::uint8_t {
 };
 
 // The cases the marks answer, as set: the design case for the pressure, the load case (with
-// its spacing) for the span, both for both; the pressures in the units the window shows.
+// its spacing) for the span, the flow case (with a limit) for the flow; the pressures in
+// the units the window shows.
 struct MarkCases {
-    MarkBy by = MarkBy::Pressure;
+    MarkBy by = kByPressure;
     const DesignCase* design = nullptr;
     const LoadCase* load = nullptr;
+    const FlowCase* flow = nullptr;
     DesignUnit siPressureUnit = DesignUnit::MPa;
 };
 
@@ -63,6 +67,7 @@ struct RowMarks {
 struct RowCell {
     bool wall = false;  // a thickness cell
     std::optional<SpanSection> section;
+    float insideDiameter = 0;  // the bore the flow takes, with the section
     std::string fault;
     StainlessClasses::Standing standing = StainlessClasses::Standing::Named;
 };

@@ -20,7 +20,6 @@ std::string OneLine(std::string text) {
 }
 
 constexpr std::string_view kModels[] = {"simple", "fixed"};
-constexpr std::string_view kMarks[] = {"pressure", "span", "both"};
 
 // Whether an earlier input's row has the same key: z and E are one key, the chosen code's.
 bool KeyWrittenBefore(std::size_t index) {
@@ -44,6 +43,7 @@ const std::string& KeyText(const DesignEntry& entry, const DesignInputInfo& info
 KeptDesign ReadKeptDesign(std::string_view file, char decimalSeparator, float water) {
     KeptDesign kept{DefaultDesignEntry(decimalSeparator),
                     DefaultLoadEntry(water, decimalSeparator),
+                    DefaultFlowEntry(decimalSeparator),
                     {},
                     {},
                     {}};
@@ -90,11 +90,22 @@ KeptDesign ReadKeptDesign(std::string_view file, char decimalSeparator, float wa
             kept.modelProblem = "Support model takes one of simple, fixed";
         }
     }
-    // An unknown marking keeps its default: it is no value of a case.
-    if (const auto mark = read("Mark")) {
-        for (std::size_t i = 0; i < std::size(kMarks); ++i) {
-            kept.marking.by = *mark == kMarks[i] ? static_cast<MarkBy>(i) : kept.marking.by;
+    FlowEntry& flow = kept.flow;
+    for (const FlowInputInfo& k : kFlowInputs) {
+        if (const auto text = read(k.settingsKey)) {
+            flow.Text(k.input) = *text;
         }
+        if (const auto unit = read(k.unitKey)) {
+            flow.Unit(k.input) = UnitNamed(k.input, *unit).value_or(DesignUnit::None);
+        }
+    }
+    // An unknown formula or marking keeps its default: neither is a value of a case the
+    // user could mistake for another.
+    if (const auto friction = read("Friction")) {
+        flow.friction = FrictionFormulaOfKey(*friction).value_or(flow.friction);
+    }
+    if (const auto mark = read("Mark")) {
+        kept.marking.by = MarkByOfValue(*mark).value_or(kept.marking.by);
     }
     return kept;
 }
@@ -122,7 +133,12 @@ std::vector<std::pair<std::string_view, std::string>> KeptDesignKeys(const KeptD
         keys.emplace_back(k.settingsKey, OneLine(load.Text(k.input)));
         keys.emplace_back(k.unitKey, UnitText(load.Unit(k.input)));
     }
-    keys.emplace_back("Mark", kMarks[static_cast<std::size_t>(kept.marking.by)]);
+    for (const FlowInputInfo& k : kFlowInputs) {
+        keys.emplace_back(k.settingsKey, OneLine(kept.flow.Text(k.input)));
+        keys.emplace_back(k.unitKey, UnitText(kept.flow.Unit(k.input)));
+    }
+    keys.emplace_back("Friction", RowOf(kept.flow.friction).key);
+    keys.emplace_back("Mark", MarkByValue(kept.marking.by));
     return keys;
 }
 

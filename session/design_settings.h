@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "mark_by.h"
 #include "properties/design/design_entry.h"
+#include "properties/design/flow_entry.h"
 #include "properties/design/load_entry.h"
 
 namespace ferrolin {
@@ -17,7 +19,7 @@ inline constexpr std::string_view kDesignSection = "Design";
 // What the table's marks show: whether the table is marked, and by which of the cases.
 struct MarkChoice {
     bool markTable = true;
-    MarkBy by = MarkBy::Pressure;
+    MarkBy by = kByPressure;
 
     bool operator==(const MarkChoice&) const = default;
 };
@@ -25,6 +27,7 @@ struct MarkChoice {
 struct KeptDesign {
     DesignEntry entry;
     LoadEntry load;
+    FlowEntry flow;
     MarkChoice marking;
     // "Code takes one of B31.3, EN13480, Barlow" where the file names another code: no
     // case then, until one is chosen; the same of the support model for the load case.
@@ -37,7 +40,7 @@ struct KeptDesign {
 // own. A unit the input does not take is kept as none, which the case refuses.
 KeptDesign ReadKeptDesign(std::string_view file, char decimalSeparator, float water);
 
-// The section's keys and values for the two cases, in the order they are written.
+// The section's keys and values for the three cases, in the order they are written.
 std::vector<std::pair<std::string_view, std::string>> KeptDesignKeys(const KeptDesign& kept);
 
 }  // namespace ferrolin

@@ -21,6 +21,7 @@ struct LastCalculation {
     // None while the case is not set; a check is none where its arithmetic faulted.
     std::optional<DesignResults> design;
     std::optional<SpanResults> span;
+    std::optional<FlowResults> flow;
     std::string rowVerdict;  // empty without a case
 };
 

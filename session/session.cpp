@@ -77,8 +77,9 @@ void Session::SaveFrame(WindowFrame& frame) {
 }
 
 LastCalculation Session::Last() const {
-    LastCalculation last{sectionProperties_, calculatedMaterial_, decimalSeparator_, {}, {}, {}, {},
-                         LastRowVerdict()};
+    LastCalculation last{
+        sectionProperties_, calculatedMaterial_, decimalSeparator_, {}, {}, {}, {}, {},
+        LastRowVerdict()};
     try {
         last.chart = Chart();
     } catch (const std::exception& error) {
@@ -91,6 +92,11 @@ LastCalculation Session::Last() const {
     }
     if (const auto& load = cases_.LoadRead().load) {
         last.span = CheckSpanOf(*load, SpanSectionOf(sectionProperties_));
+    }
+    if (const auto& flow = cases_.FlowRead().flow) {
+        last.flow =
+            CheckFlowOf(*flow, sectionProperties_.OutsideDiameter, sectionProperties_.WallThickness,
+                        sectionProperties_.InsideDiameter);
     }
     return last;
 }

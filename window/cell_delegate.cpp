@@ -41,6 +41,9 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     } else if (mark != CellMark::None) {
         PaintMark(*painter, option.rect, mark);
     }
+    if (index.data(PipeTableModel::kTableLightestRole).toBool()) {
+        PaintTableLightestFrame(*painter, option.rect);
+    }
     const QString text = index.data(Qt::DisplayRole).toString();
     if (text.isEmpty()) {
         return;

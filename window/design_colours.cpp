@@ -3,6 +3,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QPainter>
+#include <algorithm>
 
 namespace ferrolin {
 namespace {
@@ -12,6 +13,9 @@ namespace {
 constexpr QColor kHoldsColour(0xD6, 0xEB, 0xFF);
 constexpr QColor kLightestColour(0x7F, 0xBF, 0xFF);
 constexpr QColor kBeyondColour(0xE6, 0x9F, 0x00);
+// Near black, two pixels wide: it reads against white, both blues and the highlight.
+constexpr QColor kTableLightestColour(0x1A, 0x1A, 0x1A);
+constexpr int kFrameWidth = 2;
 
 }  // namespace
 
@@ -31,6 +35,20 @@ void PaintMark(QPainter& painter, const QRect& rect, CellMark mark) {
         case CellMark::DoesNot:
             break;
     }
+}
+
+}  // namespace ferrolin
+
+namespace ferrolin {
+
+void PaintTableLightestFrame(QPainter& painter, const QRect& rect) {
+    const int w = std::min({kFrameWidth, rect.width(), rect.height()});
+    painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), w), kTableLightestColour);
+    painter.fillRect(QRect(rect.left(), rect.bottom() - w + 1, rect.width(), w),
+                     kTableLightestColour);
+    painter.fillRect(QRect(rect.left(), rect.top(), w, rect.height()), kTableLightestColour);
+    painter.fillRect(QRect(rect.right() - w + 1, rect.top(), w, rect.height()),
+                     kTableLightestColour);
 }
 
 }  // namespace ferrolin

@@ -29,6 +29,9 @@ constexpr const char* kAllowanceHint =
     "allowance is a good value.";
 constexpr const char* kBendingHint =
     "What the code leaves for sustained loads after the longitudinal pressure stress.";
+constexpr const char* kContentsHint =
+    "The fluid in the pipe: its weight on the supports and its density in the flow. 0 is an "
+    "empty pipe, which spans but carries no flow.";
 constexpr const char* kModulusHint =
     "203 GPa is carbon steel at room temperature; austenitic stainless steel is about 195 GPa.";
 
@@ -96,7 +99,7 @@ void DesignWindow::BuildFields(QGridLayout& grid) {
     Fields[static_cast<std::size_t>(DesignInput::YCoefficient)]->setToolTip(kYHint);
 }
 
-void DesignWindow::BuildLoadFields(QGridLayout& grid) {
+void DesignWindow::BuildLoadFields(QGridLayout& grid, QGridLayout& contents) {
     ModelBox = new QComboBox(this);
     ModelBox->setAccessibleName("Support model");
     for (const char* name : kModelNames) {
@@ -111,9 +114,12 @@ void DesignWindow::BuildLoadFields(QGridLayout& grid) {
     grid.addWidget(ModelBox, 0, 1, 1, 2);
     grid.addWidget(ModelProblem, 1, 1, 1, 2);
     connect(ModelBox, &QComboBox::currentIndexChanged, this, &DesignWindow::FieldsChanged);
+    int row = 2;
     for (std::size_t i = 0; i < kLoadInputCount; ++i) {
         const LoadInputInfo& info = InfoOf(static_cast<LoadInput>(i));
-        const int row = 2 + 2 * static_cast<int>(i);
+        const bool fluid = info.input == LoadInput::Contents;
+        QGridLayout& into = fluid ? contents : grid;
+        const int at = fluid ? 0 : row;
         auto* label = PlainLabel(DecodeBytes(info.name) + ":", this);
         auto* field = new QLineEdit(this);
         field->setAccessibleName(DecodeBytes(info.name));
@@ -126,13 +132,15 @@ void DesignWindow::BuildLoadFields(QGridLayout& grid) {
         LoadFields[i] = field;
         LoadUnits[i] = units;
         LoadProblems[i] = ProblemLabel(this);
-        grid.addWidget(label, row, 0);
-        grid.addWidget(field, row, 1);
-        grid.addWidget(units, row, 2);
-        grid.addWidget(LoadProblems[i], row + 1, 1, 1, 2);
+        into.addWidget(label, at, 0);
+        into.addWidget(field, at, 1);
+        into.addWidget(units, at, 2);
+        into.addWidget(LoadProblems[i], at + 1, 1, 1, 2);
+        row += fluid ? 0 : 2;
         connect(field, &QLineEdit::textChanged, this, &DesignWindow::FieldsChanged);
         connect(units, &QComboBox::currentIndexChanged, this, &DesignWindow::FieldsChanged);
     }
+    LoadFields[static_cast<std::size_t>(LoadInput::Contents)]->setToolTip(kContentsHint);
     LoadFields[static_cast<std::size_t>(LoadInput::SectionAllowance)]->setToolTip(kAllowanceHint);
     LoadFields[static_cast<std::size_t>(LoadInput::BendingStress)]->setToolTip(kBendingHint);
     LoadFields[static_cast<std::size_t>(LoadInput::Modulus)]->setToolTip(kModulusHint);

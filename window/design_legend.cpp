@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <string>
+#include <tuple>
 
 #include "design_colours.h"
 #include "design_labels.h"
@@ -14,19 +16,15 @@
 namespace ferrolin {
 namespace {
 
-constexpr const char* kLegend[][2] = {
-    {"The wall holds the design pressure", "The lightest wall of its size that holds (bold)"},
-    {"The wall reaches the support spacing",
-     "The lightest wall of its size that reaches it (bold)"},
-    {"The wall holds the pressure and reaches the spacing",
-     "The lightest wall of its size that does both (bold)"},
-};
-
-QLabel* Sample(CellMark mark, QWidget* parent) {
+// A sample of `mark`, framed as the lightest pipe of the table where `framed`.
+QLabel* Sample(CellMark mark, QWidget* parent, bool framed = false) {
     QPixmap pixmap(40, 16);
     pixmap.fill(Qt::white);
     QPainter painter(&pixmap);
     PaintMark(painter, pixmap.rect(), mark);
+    if (framed) {
+        PaintTableLightestFrame(painter, pixmap.rect());
+    }
     QFont font = painter.font();
     font.setBold(mark == CellMark::Lightest);
     painter.setFont(font);
@@ -45,15 +43,18 @@ QLabel* Sample(CellMark mark, QWidget* parent) {
 QWidget* DesignWindow::BuildLegend() {
     auto* legend = new QGroupBox("The table's marks", this);
     auto* grid = new QGridLayout(legend);
-    const std::pair<CellMark, const char*> entries[] = {
-        {CellMark::Holds, kLegend[0][0]},
-        {CellMark::Lightest, kLegend[0][1]},
-        {CellMark::Beyond, "The design pressure lies beyond the code's formula (hatched)"},
+    const std::string marked = LegendOfMarked(kByPressure);
+    const std::string lightest = LegendOfLightest(kByPressure);
+    const std::tuple<CellMark, const char*, bool> entries[] = {
+        {CellMark::Holds, marked.c_str(), false},
+        {CellMark::Lightest, lightest.c_str(), false},
+        {CellMark::Beyond, "The design pressure lies beyond the code's formula (hatched)", false},
+        {CellMark::Lightest, "The lightest pipe of the whole table (framed)", true},
     };
     int row = 0;
-    for (const auto& [mark, text] : entries) {
+    for (const auto& [mark, text, framed] : entries) {
         // A screen reader reads a sample by its meaning, as its label says it.
-        QLabel* sample = Sample(mark, legend);
+        QLabel* sample = Sample(mark, legend, framed);
         sample->setAccessibleName(text);
         grid->addWidget(sample, row, 0);
         auto* label = PlainLabel(text, legend);
@@ -69,10 +70,12 @@ QWidget* DesignWindow::BuildLegend() {
 }
 
 void DesignWindow::ShowLegend() {
-    const auto by = static_cast<std::size_t>(cases_.Marking().by);
+    const MarkBy by = cases_.Marking().by;
+    const QString texts[] = {QString::fromStdString(LegendOfMarked(by)),
+                             QString::fromStdString(LegendOfLightest(by))};
     for (std::size_t i = 0; i < legend_.size(); ++i) {
-        legend_[i]->setText(kLegend[by][i]);
-        legendSamples_[i]->setAccessibleName(kLegend[by][i]);
+        legend_[i]->setText(texts[i]);
+        legendSamples_[i]->setAccessibleName(texts[i]);
     }
 }
 

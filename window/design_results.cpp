@@ -18,12 +18,6 @@
 namespace ferrolin {
 namespace {
 
-constexpr const char* kNoCase[] = {
-    "Enter the design pressure and the allowable stress.",
-    "Enter the allowable bending stress and the support spacing.",
-    "Enter the design pressure, the allowable stress, the allowable bending stress and the "
-    "support spacing.",
-};
 constexpr const char* kNoValue = "\u2014";
 constexpr const char* kLastCalculation = "The last calculation";
 
@@ -37,7 +31,7 @@ QWidget* DesignWindow::BuildResults() {
         grid->addWidget(PlainLabel(QStringList{"", "SI", "", "US", ""}[column], box), 0, column);
     }
     // The checks' rows: every quantity but those without a case.
-    const QuantityList all = Shown(kSheetQuantities, {true, true, true});
+    const QuantityList all = Shown(kSheetQuantities, {true, true, true, true, true});
     const std::size_t first = Shown(kSheetQuantities, {}).size();
     for (std::size_t row = 0; row < results_.size(); ++row) {
         const int r = static_cast<int>(row) + 1;
@@ -56,6 +50,10 @@ QWidget* DesignWindow::BuildResults() {
     Verdict = PlainLabel({}, box);
     Verdict->setWordWrap(true);
     grid->addWidget(Verdict, static_cast<int>(results_.size()) + 1, 0, 1, 5);
+    TableLightestLine = PlainLabel({}, box);
+    TableLightestLine->setWordWrap(true);
+    TableLightestLine->hide();
+    grid->addWidget(TableLightestLine, static_cast<int>(results_.size()) + 2, 0, 1, 5);
     grid->setColumnStretch(4, 1);
     return box;
 }
@@ -80,18 +78,19 @@ void DesignWindow::ShowResults(const std::vector<SheetRow>& rows, const QString&
 void DesignWindow::ShowCalculation(const LastCalculation& calculation, const Cases&) {
     const std::optional<DesignResults>& design = calculation.design;
     const std::optional<SpanResults>& span = calculation.span;
-    if (!design && !span) {
+    const std::optional<FlowResults>& flow = calculation.flow;
+    if (!design && !span && !flow) {
         ShowNotAvailable();
         return;
     }
     // All made before anything changes: a fault leaves the window as it was.
-    std::vector<SheetRow> rows =
-        DesignSheetRows(calculation.properties, design ? &*design : nullptr,
-                        span ? &*span : nullptr, calculation.decimalSeparator);
+    std::vector<SheetRow> rows = DesignSheetRows(
+        calculation.properties, design ? &*design : nullptr, span ? &*span : nullptr,
+        flow ? &*flow : nullptr, calculation.decimalSeparator);
     QString verdict = DecodeBytes(calculation.rowVerdict);
     // A wall without a check says why in place of its numbers, before the row's verdict.
-    if (const CheckFault* fault =
-            FirstFault(design ? &*design : nullptr, span ? &*span : nullptr)) {
+    if (const CheckFault* fault = FirstFault(design ? &*design : nullptr, span ? &*span : nullptr,
+                                             flow ? &*flow : nullptr)) {
         const QString why =
             fault->kind == CheckFault::Kind::Arithmetic
                 ? QStringLiteral("This wall's check faults: ") + DecodeBytes(fault->message)
@@ -109,19 +108,20 @@ QString DesignWindow::NoCaseText() const {
     if (const std::string problem = cases_.FirstProblem(); !problem.empty()) {
         return QStringLiteral("The case is not set: ") + DecodeBytes(WithFullStop(problem));
     }
-    return kNoCase[static_cast<std::size_t>(cases_.Marking().by)];
+    return QString::fromStdString(EnterForMarks(cases_.Marking().by));
 }
 
 void DesignWindow::ShowNotAvailable() {
     resultsBox_->setTitle(kLastCalculation);
-    const bool set = cases_.DesignRead().design || cases_.LoadRead().load;
+    const bool set = cases_.DesignRead().design || cases_.LoadRead().load || cases_.FlowRead().flow;
     ShowResults({}, set ? DecodeBytes(kNotAvailable) : NoCaseText());
 }
 
 void DesignWindow::CopyClick() {
     // The user's own texts are UTF-8, as every text the window hands the core.
-    PutOnClipboard(DecodeBytes(DesignSheetText(cases_.DesignFields(), cases_.LoadFields(), rows_,
-                                               Verdict->text().toStdString())));
+    PutOnClipboard(
+        DecodeBytes(DesignSheetText(cases_.DesignFields(), cases_.LoadFields(), cases_.FlowFields(),
+                                    rows_, Verdict->text().toStdString())));
 }
 
 }  // namespace ferrolin

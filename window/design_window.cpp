@@ -14,14 +14,9 @@
 #include "design_labels.h"
 #include "qt/text_codec.h"
 
-// The window, its marking choice and its buttons; the fields of the two cases, the legend
-// and the results each have a file of their own.
+// The window, its marking choice and its buttons; the fields of the cases, the legend and
+// the results each have a file of their own.
 namespace ferrolin {
-namespace {
-
-constexpr const char* kMarkChoices[] = {"the pressure", "the span", "both"};
-
-}  // namespace
 
 DesignWindow::DesignWindow(Cases& cases, QWidget* parent) : QDialog(parent), cases_(cases) {
     setModal(false);
@@ -32,30 +27,26 @@ DesignWindow::DesignWindow(Cases& cases, QWidget* parent) : QDialog(parent), cas
     auto* grid = new QGridLayout(fields);
     grid->setVerticalSpacing(2);
     BuildFields(*grid);
+    // The one fluid, above the two cases that take it.
+    auto* fluid = new QGroupBox("Contents, for the supports and the flow", this);
+    auto* contentsGrid = new QGridLayout(fluid);
+    contentsGrid->setVerticalSpacing(2);
     auto* supports = new QGroupBox("Supports", this);
     auto* loadGrid = new QGridLayout(supports);
     loadGrid->setVerticalSpacing(2);
-    BuildLoadFields(*loadGrid);
+    BuildLoadFields(*loadGrid, *contentsGrid);
+    auto* flow = new QGroupBox("Flow", this);
+    auto* flowGrid = new QGridLayout(flow);
+    flowGrid->setVerticalSpacing(2);
+    BuildFlowFields(*flowGrid);
+    auto* second = new QVBoxLayout;
+    second->addWidget(fluid);
+    second->addWidget(supports);
+    second->addWidget(flow);
+    second->addStretch(1);
     auto* both = new QHBoxLayout;
     both->addWidget(fields, 0, Qt::AlignTop);
-    both->addWidget(supports, 0, Qt::AlignTop);
-
-    MarkTable = new QCheckBox("&Mark the table", this);
-    connect(MarkTable, &QCheckBox::toggled, this, &DesignWindow::FieldsChanged);
-    MarkByBox = new QComboBox(this);
-    MarkByBox->setAccessibleName("Mark by");
-    for (const char* choice : kMarkChoices) {
-        MarkByBox->addItem(choice);
-    }
-    connect(MarkByBox, &QComboBox::currentIndexChanged, this, &DesignWindow::FieldsChanged);
-    auto* marking = new QHBoxLayout;
-    marking->addWidget(MarkTable);
-    auto* markByLabel = PlainLabel("b&y", this);
-    markByLabel->setTextFormat(Qt::AutoText);  // for its mnemonic
-    markByLabel->setBuddy(MarkByBox);
-    marking->addWidget(markByLabel);
-    marking->addWidget(MarkByBox);
-    marking->addStretch(1);
+    both->addLayout(second);
 
     CopyButton = new QPushButton("&Copy", this);
     CopyButton->setAutoDefault(false);
@@ -70,7 +61,7 @@ DesignWindow::DesignWindow(Cases& cases, QWidget* parent) : QDialog(parent), cas
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(both);
-    layout->addLayout(marking);
+    layout->addLayout(BuildMarking());
     layout->addWidget(BuildLegend());
     layout->addWidget(BuildResults());
     layout->addStretch(1);
@@ -78,6 +69,33 @@ DesignWindow::DesignWindow(Cases& cases, QWidget* parent) : QDialog(parent), cas
 
     ShowEntry();
     ShowNotAvailable();
+}
+
+QLayout* DesignWindow::BuildMarking() {
+    MarkTable = new QCheckBox("&Mark the table", this);
+    connect(MarkTable, &QCheckBox::toggled, this, &DesignWindow::FieldsChanged);
+    auto* marking = new QHBoxLayout;
+    marking->addWidget(MarkTable);
+    marking->addWidget(PlainLabel("by", this));
+    MarkPressure = new QCheckBox("&Pressure", this);
+    MarkSpan = new QCheckBox("&Supports", this);
+    MarkFlow = new QCheckBox("&Flow", this);
+    for (QCheckBox* box : {MarkPressure, MarkSpan, MarkFlow}) {
+        box->setAccessibleDescription("Mark by");
+        connect(box, &QCheckBox::toggled, this, &DesignWindow::FieldsChanged);
+        marking->addWidget(box);
+    }
+    marking->addStretch(1);
+    return marking;
+}
+
+MarkBy DesignWindow::MarkingChosen() const {
+    return {MarkPressure->isChecked(), MarkSpan->isChecked(), MarkFlow->isChecked()};
+}
+
+void DesignWindow::ShowTableLightest(const QString& text) {
+    TableLightestLine->setText(text);
+    TableLightestLine->setVisible(!text.isEmpty());
 }
 
 void DesignWindow::ShowEntry() {
@@ -98,10 +116,19 @@ void DesignWindow::ShowEntry() {
     // A model the settings file named and the program does not know: none is chosen yet.
     ModelBox->setCurrentIndex(cases_.LoadModelProblem().empty() ? static_cast<int>(load.model)
                                                                 : -1);
-    MarkByBox->setCurrentIndex(static_cast<int>(cases_.Marking().by));
+    const MarkBy by = cases_.Marking().by;
+    MarkPressure->setChecked(by.pressure);
+    MarkSpan->setChecked(by.span);
+    MarkFlow->setChecked(by.flow);
     for (std::size_t i = 0; i < kLoadInputCount; ++i) {
         LoadFields[i]->setText(DecodeBytes(load.texts[i]));
         LoadUnits[i]->setCurrentIndex(LoadUnits[i]->findData(static_cast<int>(load.units[i])));
+    }
+    const FlowEntry& flow = cases_.FlowFields();
+    FrictionBox->setCurrentIndex(static_cast<int>(flow.friction));
+    for (std::size_t i = 0; i < kFlowInputCount; ++i) {
+        FlowFields[i]->setText(DecodeBytes(flow.texts[i]));
+        FlowUnits[i]->setCurrentIndex(FlowUnits[i]->findData(static_cast<int>(flow.units[i])));
     }
     showing_ = false;
     ShowCodeFields();
@@ -121,11 +148,27 @@ void DesignWindow::ShowProblems() {
     ModelProblem->setText(DecodeBytes(cases_.LoadModelProblem()));
     ModelProblem->setVisible(!ModelProblem->text().isEmpty());
     const LoadReading& load = cases_.LoadRead();
+    const FlowReading& flow = cases_.FlowRead();
     for (std::size_t i = 0; i < kLoadInputCount; ++i) {
-        const QString problem = DecodeBytes(load.problems[i]);
+        QString problem = DecodeBytes(load.problems[i]);
+        // The contents refused for a flow alone: an empty pipe spans, but carries no flow.
+        if (problem.isEmpty() && static_cast<LoadInput>(i) == LoadInput::Contents) {
+            problem = DecodeBytes(flow.densityProblem);
+        }
         LoadProblems[i]->setText(problem);
         LoadProblems[i]->setVisible(!problem.isEmpty());
     }
+    for (std::size_t i = 0; i < kFlowInputCount; ++i) {
+        const QString problem = DecodeBytes(flow.problems[i]);
+        FlowProblems[i]->setText(problem);
+        FlowProblems[i]->setVisible(!problem.isEmpty());
+    }
+    // The one box still checked stays so: a table is marked by at least one check.
+    const MarkBy by = cases_.Marking().by;
+    const int chosen = int(by.pressure) + int(by.span) + int(by.flow);
+    MarkPressure->setEnabled(chosen > 1 || !by.pressure);
+    MarkSpan->setEnabled(chosen > 1 || !by.span);
+    MarkFlow->setEnabled(chosen > 1 || !by.flow);
     ShowLegend();
 }
 
@@ -153,8 +196,18 @@ void DesignWindow::FieldsChanged() {
                             : static_cast<DesignUnit>(LoadUnits[i]->currentData().toInt());
     }
     cases_.SetLoadFields(load, ModelBox->currentIndex() >= 0);
-    cases_.SetMarking(
-        {MarkTable->isChecked(), static_cast<MarkBy>(std::max(MarkByBox->currentIndex(), 0))});
+    FlowEntry flow = cases_.FlowFields();
+    flow.friction = static_cast<FrictionFormula>(std::max(FrictionBox->currentIndex(), 0));
+    for (std::size_t i = 0; i < kFlowInputCount; ++i) {
+        flow.texts[i] = FlowFields[i]->text().toStdString();  // UTF-8
+        flow.units[i] = FlowUnits[i]->currentIndex() < 0
+                            ? DesignUnit::None
+                            : static_cast<DesignUnit>(FlowUnits[i]->currentData().toInt());
+    }
+    cases_.SetFlowFields(flow);
+    if (const MarkBy by = MarkingChosen(); by.Any()) {
+        cases_.SetMarking({MarkTable->isChecked(), by});
+    }
     ShowCodeFields();
     ShowProblems();
     emit CaseChanged();

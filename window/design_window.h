@@ -1,7 +1,8 @@
-// The design window: the pressure design case's fields and the load case's, each with its
-// unit and, while it is refused, its message under it; whether and by what the table is
-// marked, and what the marks mean; and the last calculation's checks, in SI and US units,
-// with a way to copy it all.
+// The design window: the pressure design case's fields, the load case's and the flow
+// case's (the contents' density shown once for the supports and the flow), each with its
+// unit and, while it is refused, its message under it; whether and by which checks the
+// table is marked, and what the marks mean; the last calculation's checks, in SI and US
+// units, with a way to copy it all; and the lightest pipe of the whole table.
 #pragma once
 
 #include <QDialog>
@@ -11,6 +12,7 @@
 
 #include "calculation_follower.h"
 #include "properties/design/design_entry.h"
+#include "properties/design/flow_entry.h"
 #include "properties/design/load_entry.h"
 #include "properties/selection/property_sheet.h"
 #include "session/cases.h"
@@ -20,6 +22,7 @@ class QCheckBox;
 class QComboBox;
 class QGridLayout;
 class QGroupBox;
+class QLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -36,6 +39,9 @@ public:
     bool IsFollowing() const override { return isVisible(); }
     void ShowCalculation(const LastCalculation& calculation, const Cases& cases) override;
     void ShowNotAvailable() override;
+    // The line on the lightest pipe of the table, which follows the marks when the whole
+    // table has been weighed; empty hides it.
+    void ShowTableLightest(const QString& text);
     // The case, the check and the row's lightest wall as tab-separated lines on the
     // clipboard.
     void CopyClick();
@@ -52,9 +58,20 @@ public:
     std::array<QLineEdit*, kLoadInputCount> LoadFields{};
     std::array<QComboBox*, kLoadInputCount> LoadUnits{};
     std::array<QLabel*, kLoadInputCount> LoadProblems{};
+    // By FlowInput, the same for the flow; and its friction formula.
+    QComboBox* FrictionBox = nullptr;
+    std::array<QLineEdit*, kFlowInputCount> FlowFields{};
+    std::array<QComboBox*, kFlowInputCount> FlowUnits{};
+    std::array<QLabel*, kFlowInputCount> FlowProblems{};
     QCheckBox* MarkTable = nullptr;
-    QComboBox* MarkByBox = nullptr;
+    // The checks the table is marked by: a wall is marked where it passes all of them.
+    QCheckBox* MarkPressure = nullptr;
+    QCheckBox* MarkSpan = nullptr;
+    QCheckBox* MarkFlow = nullptr;
     QLabel* Verdict = nullptr;
+    // "Lightest of the table: 4" Sch 40, 16.07 kg/m", or why none passes; empty while the
+    // table is not marked.
+    QLabel* TableLightestLine = nullptr;
     QPushButton* CopyButton = nullptr;
 
 signals:
@@ -68,7 +85,12 @@ private:
     };
 
     void BuildFields(QGridLayout& grid);
-    void BuildLoadFields(QGridLayout& grid);
+    // The contents' density goes in `contents`, the fluid's own place, for both cases.
+    void BuildLoadFields(QGridLayout& grid, QGridLayout& contents);
+    void BuildFlowFields(QGridLayout& grid);
+    QLayout* BuildMarking();
+    // The marking as the check boxes stand; the last one checked cannot be cleared.
+    MarkBy MarkingChosen() const;
     QWidget* BuildLegend();
     // The legend's words for what the marks answer.
     void ShowLegend();
@@ -92,7 +114,8 @@ private:
     std::array<QLabel*, 2> legendSamples_{};  // their samples, named by the same words
     // A row for each quantity of the cases: SI value and unit, US value and unit.
     static constexpr std::size_t kResultRows =
-        Shown(kSheetQuantities, {true, true, true}).size() - Shown(kSheetQuantities, {}).size();
+        Shown(kSheetQuantities, {true, true, true, true, true}).size() -
+        Shown(kSheetQuantities, {}).size();
     std::array<std::array<QLabel*, 4>, kResultRows> results_{};
     std::array<std::string_view, kResultRows> resultNames_{};
     std::vector<SheetRow> rows_;

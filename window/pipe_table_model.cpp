@@ -7,26 +7,15 @@ namespace {
 
 // What a screen reader reads after a marked cell's text, by what the marks answer.
 QString MarkText(CellMark mark, MarkBy by) {
-    static const char* const kDoes[] = {
-        "holds the design pressure",
-        "reaches the support spacing",
-        "holds the design pressure and reaches the support spacing",
-    };
-    static const char* const kDoesNot[] = {
-        "does not hold the design pressure",
-        "does not reach the support spacing",
-        "does not hold the design pressure and reach the support spacing",
-    };
-    const char* does = kDoes[static_cast<std::size_t>(by)];
     switch (mark) {
         case CellMark::Holds:
-            return QString::fromUtf8(does);
+            return QString::fromStdString(MarkDoes(by));
         case CellMark::Lightest:
-            return QStringLiteral("lightest wall that ") + QString::fromUtf8(does);
+            return QStringLiteral("lightest wall that ") + QString::fromStdString(MarkDoes(by));
         case CellMark::Beyond:
             return QStringLiteral("beyond the code's formula");
         case CellMark::DoesNot:
-            return QString::fromUtf8(kDoesNot[static_cast<std::size_t>(by)]);
+            return QString::fromStdString(MarkDoesNot(by));
         case CellMark::None:
         case CellMark::NoCheck:  // its reason is the row's
             break;
@@ -51,6 +40,25 @@ void PipeTableModel::SetMarker(RowMarker marker, MarkBy by) {
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
                          {kMarkRole, Qt::AccessibleTextRole});
     }
+}
+
+void PipeTableModel::SetTableLightest(std::optional<std::pair<int, int>> tableColumnAndRow) {
+    if (tableColumnAndRow == tableLightest_) {
+        return;
+    }
+    const std::optional<std::pair<int, int>> before = tableLightest_;
+    tableLightest_ = tableColumnAndRow;
+    for (const auto& cell : {before, tableLightest_}) {
+        if (cell) {
+            const QModelIndex at =
+                index(cell->second - table_.FixedRows(), cell->first - table_.FixedCols());
+            emit dataChanged(at, at, {kTableLightestRole, Qt::AccessibleTextRole});
+        }
+    }
+}
+
+bool PipeTableModel::IsTableLightest(int column, int row) const {
+    return tableLightest_ && tableLightest_->first == column && tableLightest_->second == row;
 }
 
 CellMark PipeTableModel::MarkOf(int column, int row) const {
@@ -91,18 +99,24 @@ QVariant PipeTableModel::data(const QModelIndex& index, int role) const {
             return CellText(column, row);
         case kMarkRole:
             return MarkData(column, row);
-        case Qt::AccessibleTextRole:
+        case kTableLightestRole:
+            return IsTableLightest(column, row);
+        case Qt::AccessibleTextRole: {
             // A marked cell's state after its text; an unmarked cell reads as its text.
+            QString state;
             if (const CellMark mark = marker_ ? MarkOf(column, row) : CellMark::None;
                 mark != CellMark::None) {
-                const QString state =
-                    mark == CellMark::NoCheck
-                        ? QStringLiteral("no design check: ") +
-                              DecodeBytes(marker_(row).WhyOf(static_cast<std::size_t>(column)))
-                        : MarkText(mark, markBy_);
-                return CellText(column, row).toString() + QStringLiteral(", ") + state;
+                state = QStringLiteral(", ") +
+                        (mark == CellMark::NoCheck
+                             ? QStringLiteral("no design check: ") +
+                                   DecodeBytes(marker_(row).WhyOf(static_cast<std::size_t>(column)))
+                             : MarkText(mark, markBy_));
             }
-            return {};
+            if (IsTableLightest(column, row)) {
+                state += QStringLiteral(", the lightest pipe of the table");
+            }
+            return state.isEmpty() ? QVariant() : CellText(column, row).toString() + state;
+        }
         default:
             return {};
     }
@@ -117,6 +131,8 @@ void PipeTableModel::multiData(const QModelIndex& index, QModelRoleDataSpan role
             roleData.setData(CellText(TableColumn(index.column()), TableRow(index.row())));
         } else if (roleData.role() == kMarkRole) {
             roleData.setData(MarkData(TableColumn(index.column()), TableRow(index.row())));
+        } else if (roleData.role() == kTableLightestRole) {
+            roleData.setData(IsTableLightest(TableColumn(index.column()), TableRow(index.row())));
         } else {
             roleData.clearData();
         }

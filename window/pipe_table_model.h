@@ -4,6 +4,8 @@
 
 #include <QAbstractTableModel>
 #include <functional>
+#include <optional>
+#include <utility>
 
 #include "data/pipe_table.h"
 #include "session/design_marks.h"
@@ -23,7 +25,12 @@ public:
     using RowMarker = std::function<const RowMarks&(int tableRow)>;
     // A screen reader reads each marked cell's state, after its text, in the words of what
     // the marks answer. The views are told that every cell's mark and reading changed.
-    void SetMarker(RowMarker marker, MarkBy by = MarkBy::Pressure);
+    void SetMarker(RowMarker marker, MarkBy by = kByPressure);
+
+    // True under this role for the cell of the lightest pipe of the whole table, which its
+    // own frame shows; none: no such cell. Only the cells it leaves and takes are told.
+    static constexpr int kTableLightestRole = Qt::UserRole + 2;
+    void SetTableLightest(std::optional<std::pair<int, int>> tableColumnAndRow);
 
     // Call after the table's counts or cells changed.
     void Refresh();
@@ -47,10 +54,12 @@ private:
     QVariant CellText(int column, int row) const;
     CellMark MarkOf(int column, int row) const;
     QVariant MarkData(int column, int row) const;
+    bool IsTableLightest(int column, int row) const;
 
     const PipeTable& table_;
     RowMarker marker_;
-    MarkBy markBy_ = MarkBy::Pressure;
+    MarkBy markBy_ = kByPressure;
+    std::optional<std::pair<int, int>> tableLightest_;
 };
 
 }  // namespace ferrolin

@@ -76,9 +76,10 @@ void PropertySheet::ShowCalculation(const LastCalculation& calculation, const Ca
     const QString title = DecodeBytes(SheetTitle(p, Material(calculation.material).Name()));
     const std::optional<DesignResults>& design = calculation.design;
     const std::optional<SpanResults>& span = calculation.span;
+    const std::optional<FlowResults>& flow = calculation.flow;
     const std::vector<SheetRow> rows =
         SheetRows(p, *calculation.chart, calculation.decimalSeparator, design ? &*design : nullptr,
-                  span ? &*span : nullptr);
+                  span ? &*span : nullptr, flow ? &*flow : nullptr);
     rows_ = rows;
     setWindowTitle(title);
     Table->setRowCount(static_cast<int>(rows.size()));

@@ -10,10 +10,6 @@
 
 namespace ferrolin {
 
-// What the table's marks answer: which walls hold the design pressure, which reach the
-// support spacing, or which do both.
-enum class MarkBy { Pressure, Span, Both };
-
 struct LoadEntry {
     // By LoadInput; numbers in the locale's decimal separator, as typed.
     std::array<std::string, kLoadInputCount> texts;

@@ -15,10 +15,11 @@ std::string OrDash(std::string text) { return text.empty() ? std::string(kNoValu
 
 std::vector<SheetRow> SheetRows(const SectionProperties& p, const ChartQuantities& c,
                                 char decimalSeparator, const DesignResults* design,
-                                const SpanResults* span) {
-    const CalculationResults results{p, c, design, span};
+                                const SpanResults* span, const FlowResults* flow) {
+    const CalculationResults results{p, c, design, span, flow};
     std::vector<SheetRow> rows;
-    const CaseGroups groups{design != nullptr, span != nullptr, span != nullptr};
+    const CaseGroups groups{design != nullptr, span != nullptr, span != nullptr, flow != nullptr,
+                            flow != nullptr};
     for (const Quantity quantity : Shown(kSheetQuantities, groups)) {
         rows.push_back({QuantityName(quantity),
                         OrDash(QuantityText(quantity, Units::Si, results, decimalSeparator)),
@@ -30,14 +31,16 @@ std::vector<SheetRow> SheetRows(const SectionProperties& p, const ChartQuantitie
 }
 
 std::vector<SheetRow> DesignSheetRows(const SectionProperties& p, const DesignResults* design,
-                                      const SpanResults* span, char decimalSeparator) {
-    std::vector<SheetRow> rows = SheetRows(p, ChartQuantities{}, decimalSeparator, design, span);
+                                      const SpanResults* span, const FlowResults* flow,
+                                      char decimalSeparator) {
+    std::vector<SheetRow> rows =
+        SheetRows(p, ChartQuantities{}, decimalSeparator, design, span, flow);
     rows.erase(rows.begin(),
                rows.begin() + static_cast<std::ptrdiff_t>(Shown(kSheetQuantities, {}).size()));
     return rows;
 }
 
-std::string DesignSheetText(const DesignEntry& entry, const LoadEntry& load,
+std::string DesignSheetText(const DesignEntry& entry, const LoadEntry& load, const FlowEntry& flow,
                             const std::vector<SheetRow>& rows, std::string_view verdict) {
     std::string text = "Code\t" + std::string(CodeRow(entry.code).shortName) + "\n";
     for (std::size_t i = 0; i < kDesignInputCount; ++i) {
@@ -61,6 +64,17 @@ std::string DesignSheetText(const DesignEntry& entry, const LoadEntry& load,
         text += '\t';
         text += UnitText(load.units[i]);
         text += '\n';
+    }
+    if (!flow.Text(FlowInput::FlowRate).empty()) {
+        text += "Friction formula\t" + std::string(RowOf(flow.friction).name) + "\n";
+        for (std::size_t i = 0; i < kFlowInputCount; ++i) {
+            text += InfoOf(static_cast<FlowInput>(i)).name;
+            text += '\t';
+            text += flow.texts[i];
+            text += '\t';
+            text += UnitText(flow.units[i]);
+            text += '\n';
+        }
     }
     text += SheetText(rows);
     if (!verdict.empty()) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "properties/design/design_entry.h"
+#include "properties/design/flow_entry.h"
 #include "properties/design/load_entry.h"
 #include "properties/section/chart_quantities.h"
 #include "properties/section/section_properties.h"
@@ -23,20 +24,23 @@ struct SheetRow {
 };
 
 // A row for each quantity, in the sheet's order: Wall to Volume, then, with a design
-// case's results, Min wall to Holds, and with a load case's, Load to Reaches.
+// case's results, Min wall to Holds, with a load case's, Load to Reaches, and with a flow
+// case's, Velocity to Fits.
 std::vector<SheetRow> SheetRows(const SectionProperties& p, const ChartQuantities& c,
                                 char decimalSeparator, const DesignResults* design = nullptr,
-                                const SpanResults* span = nullptr);
+                                const SpanResults* span = nullptr,
+                                const FlowResults* flow = nullptr);
 
-// The checks' rows alone, Min wall to Holds (with a design case) and Load to Reaches (with
-// a load case), for the design window.
+// The checks' rows alone, Min wall to Holds (with a design case), Load to Reaches (with a
+// load case) and Velocity to Fits (with a flow case), for the design window.
 std::vector<SheetRow> DesignSheetRows(const SectionProperties& p, const DesignResults* design,
-                                      const SpanResults* span, char decimalSeparator);
+                                      const SpanResults* span, const FlowResults* flow,
+                                      char decimalSeparator);
 
 // The design window's Copy: a line for the code and for each of its fields ("Design
-// pressure", its text and its unit), the same for the supports, then the sheet's lines of
-// `rows`, then `verdict`.
-std::string DesignSheetText(const DesignEntry& entry, const LoadEntry& load,
+// pressure", its text and its unit), the same for the supports and, once a flow rate is
+// given, for the flow, then the sheet's lines of `rows`, then `verdict`.
+std::string DesignSheetText(const DesignEntry& entry, const LoadEntry& load, const FlowEntry& flow,
                             const std::vector<SheetRow>& rows, std::string_view verdict);
 
 // The pipe the sheet is about: its size, class and material, "2\" Sch 40, Carbon steel".

@@ -111,7 +111,11 @@ sleep 0.5
 type_into "Allowable bending stress" 15.858
 type_into "Sag limit" 2.54
 type_into "Support spacing" 3.5
-xdotool windowactivate --sync "$design" key alt+y Down
+# Supports on, then Pressure off: a button's mnemonic clicks it a moment later, and the
+# last box checked only clears once another is.
+xdotool windowactivate --sync "$design" key alt+s
+sleep 0.3
+xdotool key --window "$design" alt+p
 sleep 0.5
 [ "$(cell_name 9 13)" = "5.54, lightest wall that reaches the support spacing" ] &&
     [ "$(cell_name 9 9)" = "3.91, does not reach the support spacing" ] &&

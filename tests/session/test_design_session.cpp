@@ -124,7 +124,7 @@ private slots:
         entry.Text(DesignInput::Pressure) = "580";
         entry.Unit(DesignInput::Pressure) = DesignUnit::Psi;
         s.session->UserCases().SetDesignFields(entry);
-        s.session->UserCases().SetMarking({false, MarkBy::Pressure});
+        s.session->UserCases().SetMarking({false, kByPressure});
         s.session->SaveFrame(s.frame);
         const QByteArray file = s.Settings();
         // Only the keys whose values changed, a missing one added after the section's last.

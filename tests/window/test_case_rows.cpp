@@ -52,7 +52,7 @@ private slots:
             QCOMPARE(CodeOfOptionValue(row.optionValue), std::optional(row.code));
             QVERIFY(HelpText().find(std::string(row.optionValue)) != std::string::npos);
             // The copied sheet, and what the code takes: every input of it a field there.
-            const std::string sheet = DesignSheetText(kept.entry, kept.load, {}, "");
+            const std::string sheet = DesignSheetText(kept.entry, kept.load, kept.flow, {}, "");
             QVERIFY(sheet.starts_with("Code\t" + std::string(row.shortName) + "\n"));
             for (const DesignInput input : row.inputs) {
                 QVERIFY(sheet.find(std::string(InfoOf(input).name) + "\t") != std::string::npos);
@@ -87,10 +87,27 @@ private slots:
             QVERIFY2(IsOption(info.option), qPrintable(name));
             QCOMPARE(window.LoadFields[static_cast<std::size_t>(info.input)]->accessibleName(),
                      name);
-            const std::string sheet = DesignSheetText(kept.entry, kept.load, {}, "");
+            const std::string sheet = DesignSheetText(kept.entry, kept.load, kept.flow, {}, "");
             QVERIFY2(sheet.find(std::string(info.name) + "\t") != std::string::npos,
                      qPrintable(name));
         }
+        // The flow's fields come in the copied sheet once a flow rate is given.
+        KeptDesign flowing = kept;
+        flowing.flow.Text(FlowInput::FlowRate) = "50";
+        const std::string sheet = DesignSheetText(kept.entry, kept.load, flowing.flow, {}, "");
+        QVERIFY(sheet.find("Friction formula\tColebrook-White\n") != std::string::npos);
+        for (const FlowInputInfo& info : kFlowInputs) {
+            const QString name = QString::fromUtf8(info.name.data(), info.name.size());
+            QVERIFY2(HasKey(keys, info.settingsKey) && HasKey(keys, info.unitKey),
+                     qPrintable(name));
+            QVERIFY2(IsOption(info.option), qPrintable(name));
+            QCOMPARE(window.FlowFields[static_cast<std::size_t>(info.input)]->accessibleName(),
+                     name);
+            QVERIFY2(sheet.find(std::string(info.name) + "\t") != std::string::npos,
+                     qPrintable(name));
+        }
+        QVERIFY(HasKey(keys, "Friction"));
+        QVERIFY(IsOption("friction"));
     }
 };
 

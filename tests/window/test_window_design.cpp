@@ -69,6 +69,12 @@ ferrolin::DesignWindow& OpenDesign(WindowFixture& f) {
     return *f.form->Design;
 }
 
+// The table marked by the span alone, as a user ticks Supports and clears Pressure.
+void MarkBySpanAlone(ferrolin::DesignWindow& window) {
+    window.MarkSpan->setChecked(true);
+    window.MarkPressure->setChecked(false);
+}
+
 // The published worked example: 6" at 5 MPa and 137.9 MPa with 3 mm of allowance.
 void TypeWorkedCase(ferrolin::DesignWindow& window) {
     Field(window, DesignInput::Pressure)->setText("5");
@@ -201,18 +207,21 @@ private slots:
         keys.removeAll(QString());
         QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
         QVERIFY(keys.contains("m") && keys.contains("d"));
+        for (const char* key : {"p", "s", "f", "i"}) {
+            QVERIFY2(keys.contains(key), key);
+        }
 
-        window.MarkByBox->setCurrentIndex(int(ferrolin::MarkBy::Span));
+        MarkBySpanAlone(window);
         QStringList names;
         for (const QLabel* label : window.findChildren<QLabel*>()) {
             if (!label->pixmap().isNull()) {
                 names << label->accessibleName();
             }
         }
-        QCOMPARE(names,
-                 (QStringList{"The wall reaches the support spacing",
-                              "The lightest wall of its size that reaches it (bold)",
-                              "The design pressure lies beyond the code's formula (hatched)"}));
+        QCOMPARE(names, (QStringList{"The wall reaches the support spacing",
+                                     "The lightest wall of its size that reaches it (bold)",
+                                     "The design pressure lies beyond the code's formula (hatched)",
+                                     "The lightest pipe of the whole table (framed)"}));
     }
 
     // The fields take what the command line takes: a tolerance with its per cent, an
@@ -335,14 +344,14 @@ private slots:
         const QModelIndex sch40 = CellOf(*f.form, "2\"", "Sch 40");  // spans 3.48 m
         const QModelIndex sch80 = CellOf(*f.form, "2\"", "Sch 80");  // spans 3.53 m
         QCOMPARE(MarkOf(sch80), CellMark::None);  // marked by the pressure, which is not set
-        window.MarkByBox->setCurrentIndex(int(ferrolin::MarkBy::Span));
+        MarkBySpanAlone(window);
         QCOMPARE(MarkOf(sch40), CellMark::DoesNot);
         QCOMPARE(MarkOf(sch80), CellMark::Lightest);
         QCOMPARE(sch80.data(Qt::AccessibleTextRole).toString(),
                  QString("5.54, lightest wall that reaches the support spacing"));
 
         TypeWorkedCase(window);
-        window.MarkByBox->setCurrentIndex(int(ferrolin::MarkBy::Both));
+        window.MarkPressure->setChecked(true);
         QCOMPARE(MarkOf(sch80), CellMark::Lightest);
         QCOMPARE(sch80.data(Qt::AccessibleTextRole).toString(),
                  QString("5.54, lightest wall that holds the design pressure and reaches the "

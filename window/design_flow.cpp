@@ -1,0 +1,64 @@
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "design_labels.h"
+#include "design_window.h"
+#include "qt/text_codec.h"
+
+// The flow's fields: the friction formula, each input's label, field, unit and message, and
+// the hints on roughness and the regimes.
+namespace ferrolin {
+namespace {
+
+constexpr const char* kRoughnessHint =
+    "0.045 mm is commercial steel; drawn stainless is about 0.0015 mm, and a corroded pipe "
+    "0.15 mm or more.";
+constexpr const char* kFrictionHint =
+    "Darcy's friction factor. Below Re 2000 Colebrook-White and Swamee-Jain take 64/Re; from "
+    "2000 below 4000 the flow is transitional and no formula is reliable.";
+constexpr const char* kViscosityHint = "The dynamic viscosity: 1 cP is water near 20 \u00B0C.";
+
+}  // namespace
+
+void DesignWindow::BuildFlowFields(QGridLayout& grid) {
+    FrictionBox = new QComboBox(this);
+    FrictionBox->setAccessibleName("Friction formula");
+    for (const FrictionFormulaRow& row : kFrictionFormulas) {
+        FrictionBox->addItem(DecodeBytes(row.name));
+    }
+    FrictionBox->setToolTip(kFrictionHint);
+    auto* frictionLabel = PlainLabel("Fr&iction:", this);
+    frictionLabel->setTextFormat(Qt::AutoText);  // for its mnemonic
+    frictionLabel->setBuddy(FrictionBox);
+    grid.addWidget(frictionLabel, 0, 0);
+    grid.addWidget(FrictionBox, 0, 1, 1, 2);
+    connect(FrictionBox, &QComboBox::currentIndexChanged, this, &DesignWindow::FieldsChanged);
+    for (std::size_t i = 0; i < kFlowInputCount; ++i) {
+        const FlowInputInfo& info = InfoOf(static_cast<FlowInput>(i));
+        const int row = 1 + 2 * static_cast<int>(i);
+        auto* label = PlainLabel(DecodeBytes(info.name) + ":", this);
+        auto* field = new QLineEdit(this);
+        field->setAccessibleName(DecodeBytes(info.name));
+        label->setBuddy(field);
+        auto* units = new QComboBox(this);
+        units->setAccessibleName(DecodeBytes(info.name) + " unit");
+        for (const DesignUnit u : info.units) {
+            units->addItem(DecodeBytes(UnitText(u)), static_cast<int>(u));
+        }
+        FlowFields[i] = field;
+        FlowUnits[i] = units;
+        FlowProblems[i] = ProblemLabel(this);
+        grid.addWidget(label, row, 0);
+        grid.addWidget(field, row, 1);
+        grid.addWidget(units, row, 2);
+        grid.addWidget(FlowProblems[i], row + 1, 1, 1, 2);
+        connect(field, &QLineEdit::textChanged, this, &DesignWindow::FieldsChanged);
+        connect(units, &QComboBox::currentIndexChanged, this, &DesignWindow::FieldsChanged);
+    }
+    FlowFields[static_cast<std::size_t>(FlowInput::Roughness)]->setToolTip(kRoughnessHint);
+    FlowFields[static_cast<std::size_t>(FlowInput::Viscosity)]->setToolTip(kViscosityHint);
+}
+
+}  // namespace ferrolin
