@@ -81,6 +81,8 @@ public:
     char DecimalSeparator() const { return decimalSeparator_; }
     const SettingsValues& Settings() const { return state_.settings; }
     const PipeTable& Table() const { return state_.table; }
+    // The classes carbon steel's lightest wall is never named by.
+    const StainlessClasses& Classes() const { return stainlessClasses_; }
     const SectionProperties& Properties() const { return sectionProperties_; }
     // The material the stored values were computed for, which the report names.
     int CalculatedMaterial() const { return calculatedMaterial_; }

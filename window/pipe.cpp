@@ -28,6 +28,7 @@
 #include "session/column_width.h"
 #include "session/session.h"
 #include "summary_line.h"
+#include "table_lightest_worker.h"
 #include "window_placement.h"
 
 namespace ferrolin {
@@ -137,14 +138,30 @@ void TForm1::MaterialGroupClick() {
 }
 
 void TForm1::MarkTable() {
-    if (session_.UserCases().MarksTable()) {
+    const Cases& cases = session_.UserCases();
+    // Until the whole table is weighed again, no cell is named its lightest.
+    ShowTableLightest({});
+    if (cases.MarksTable()) {
         model_->SetMarker(
             [this](int row) -> const RowMarks& {
                 return session_.MarksOfRow(row, display_->MaterialIndex());
             },
-            session_.UserCases().Marking().by);
+            cases.Marking().by);
+        tableLightest_->Start(session_.Table(), DensitiesOf(session_.Settings()),
+                              display_->MaterialIndex(), session_.DecimalSeparator(),
+                              session_.Classes(), cases.MarkedCases());
     } else {
+        tableLightest_->Stop();
         model_->SetMarker(nullptr);
+    }
+}
+
+void TForm1::ShowTableLightest(const TableLightest& lightest) {
+    model_->SetTableLightest(lightest.row ? std::optional(std::pair(lightest.column, *lightest.row))
+                                          : std::nullopt);
+    tableLightestText_ = DecodeBytes(lightest.text);
+    if (Design != nullptr) {
+        Design->ShowTableLightest(tableLightestText_);
     }
 }
 
@@ -228,6 +245,7 @@ void TForm1::DetailsClick() {
 void TForm1::DesignClick() {
     if (Design == nullptr) {
         Design = new DesignWindow(session_.UserCases(), this);
+        Design->ShowTableLightest(tableLightestText_);
         followers_.push_back(Design);
         connect(Design, &DesignWindow::CaseChanged, this, [this] {
             MarkTable();

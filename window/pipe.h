@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QString>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -28,6 +29,8 @@ class PipeTableModel;
 class PipeTableView;
 class PropertySheet;
 class SummaryLine;
+class TableLightestWorker;
+struct TableLightest;
 class ReportPrinter;
 class Session;
 
@@ -107,8 +110,10 @@ private:
     void ChainTabOrder();
     // Tells every window that follows the last calculation.
     void TellFollowers();
-    // The table marked with the session's design case, or not marked, as it says.
+    // The table marked with the session's design case, or not marked, as it says; the
+    // lightest pipe of the table weighed anew behind the marks.
     void MarkTable();
+    void ShowTableLightest(const TableLightest& lightest);
     // The design button shows while the panel has room for it beside the material choice.
     void PlaceDesignButton();
 
@@ -116,6 +121,8 @@ private:
     ErrorBoxes& boxes_;
     ReportPrinter& printer_;
     PipeTableModel* model_ = nullptr;
+    TableLightestWorker* tableLightest_ = nullptr;
+    QString tableLightestText_;  // for a design window opened after the weighing
     OuterFrame* frame_ = nullptr;
     std::unique_ptr<FormDisplay> display_;
     // The windows that show the last calculation while they are open, each added when it

@@ -21,6 +21,7 @@
 #include "select_cell_model.h"
 #include "session/session.h"
 #include "summary_line.h"
+#include "table_lightest_worker.h"
 
 // The window's icon lives in the library's resources, which a static library must
 // register itself (and from outside any namespace).
@@ -102,6 +103,8 @@ void TForm1::BuildTable(QWidget* parent) {
     StringGrid1->setAccessibleName("Pipe sizes");
     StringGrid1->setFont(FormFont("Arial", 9));
     model_ = new PipeTableModel(session_.Table(), this);
+    tableLightest_ = new TableLightestWorker(
+        [this](const TableLightest& lightest) { ShowTableLightest(lightest); }, this);
     StringGrid1->SetPipeModel(model_);
     StringGrid1->setSelectionModel(new SelectCellModel(
         model_,

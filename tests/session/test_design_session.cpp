@@ -210,6 +210,117 @@ private slots:
         QCOMPARE(Marks(s.session->MarksOfRow(1, 0)), marks);
     }
 
+    // The words of each set of checks the marks answer, the sets of old under their old
+    // names and words, and Mark's values both ways.
+    void markingWords_data() {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QByteArray>("does");
+        QTest::addColumn<QByteArray>("legend");
+        QTest::addColumn<QByteArray>("enter");
+        QTest::newRow("pressure") << QByteArray("pressure")
+                                  << QByteArray("holds the design pressure")
+                                  << QByteArray("The lightest wall of its size that holds (bold)")
+                                  << QByteArray(
+                                         "Enter the design pressure and the allowable stress.");
+        QTest::newRow("both")
+            << QByteArray("both")
+            << QByteArray("holds the design pressure and reaches the support spacing")
+            << QByteArray("The lightest wall of its size that does both (bold)")
+            << QByteArray(
+                   "Enter the design pressure, the allowable stress, the allowable bending "
+                   "stress and the support spacing.");
+        QTest::newRow("flow")
+            << QByteArray("flow") << QByteArray("keeps within the flow's limits")
+            << QByteArray("The lightest wall of its size that keeps within them (bold)")
+            << QByteArray("Enter the flow rate and a velocity or pressure drop limit.");
+        QTest::newRow("all three")
+            << QByteArray("pressure,span,flow")
+            << QByteArray(
+                   "holds the design pressure, reaches the support spacing and keeps within the "
+                   "flow's limits")
+            << QByteArray("The lightest wall of its size that does all three (bold)")
+            << QByteArray(
+                   "Enter the design pressure, the allowable stress, the allowable bending "
+                   "stress, the support spacing, the flow rate and a velocity or pressure drop "
+                   "limit.");
+    }
+    void markingWords() {
+        QFETCH(QByteArray, value);
+        QFETCH(QByteArray, does);
+        QFETCH(QByteArray, legend);
+        QFETCH(QByteArray, enter);
+        const MarkBy by = MarkByOfValue(value.toStdString()).value();
+        QCOMPARE(QByteArray::fromStdString(MarkByValue(by)), value);
+        QCOMPARE(QByteArray::fromStdString(MarkDoes(by)), does);
+        QCOMPARE(QByteArray::fromStdString(LegendOfLightest(by)), legend);
+        QCOMPARE(QByteArray::fromStdString(EnterForMarks(by)), enter);
+        QCOMPARE(QByteArray::fromStdString(MarkDoesNot(kByFlow)),
+                 QByteArray("does not keep within the flow's limits"));
+        QCOMPARE(MarkByOfValue("pressure,,flow"), std::nullopt);
+        QCOMPARE(MarkByOfValue(""), std::nullopt);
+    }
+
+    // The flow case kept beside the others: read back as typed, the marks by any set of the
+    // checks, and every key nobody changed kept as written.
+    void keptFlowCase_data() {
+        QTest::addColumn<QByteArray>("keys");
+        QTest::addColumn<bool>("set");
+        QTest::addColumn<QString>("marks");    // of 6"
+        QTest::addColumn<QByteArray>("mark");  // the set read, as the program names it
+        // 400 m3/h of water: 6" Sch 10 (161.5 mm) at 5.42 m/s, Sch 40 and STD (154.08 mm) at
+        // 5.96, XS (146.36 mm) at 6.60.
+        const QByteArray flow =
+            "FlowRate=400\nFlowRateUnit=M3/H\nMaxVelocity=6\n"
+            "MaxVelocityUnit=m/s\n";
+        QTest::newRow("by the flow") << flow + "Mark=flow\n"
+                                     << true << "---Lhhx" << QByteArray("flow");
+        QTest::newRow("by the pressure and the flow")
+            << flow + "Mark=pressure,flow\n"
+            << true << "---xLhx" << QByteArray("pressure,flow");
+        QTest::newRow("by all three, in any order")
+            << flow + "Mark=flow,span,pressure\n"
+            << true << "" << QByteArray("pressure,span,flow");
+        QTest::newRow("an unknown marking keeps the pressure")
+            << flow + "Mark=pressure,sag\n"
+            << true << "---xLhh" << QByteArray("pressure");
+        QTest::newRow("by Churchill") << flow + "Mark=flow\nFriction=churchill\n"
+                                      << true << "---Lhhx" << QByteArray("flow");
+        QTest::newRow("an empty pipe") << flow + "Mark=flow\nContents=0\n"
+                                       << false << "" << QByteArray("flow");
+        QTest::newRow("no flow rate")
+            << QByteArray("Mark=flow\nMaxVelocity=6\n") << false << "" << QByteArray("flow");
+    }
+
+    void keptFlowCase() {
+        QFETCH(QByteArray, keys);
+        QFETCH(bool, set);
+        QFETCH(QString, marks);
+        QFETCH(QByteArray, mark);
+        Started s(kSettings + kCase + keys);
+        Cases& cases = s.session->UserCases();
+        QCOMPARE(bool(cases.FlowRead().flow), set);
+        if (!marks.isEmpty()) {
+            QCOMPARE(Marks(s.session->MarksOfRow(1, 0)), marks);
+        }
+        // A change elsewhere keeps the flow's keys as written, Mark's too.
+        MarkChoice marking = cases.Marking();
+        marking.markTable = false;
+        cases.SetMarking(marking);
+        s.session->SaveFrame(s.frame);
+        QVERIFY(s.Settings().contains(keys + "MarkTable=0\n"));
+        // A marking chosen is written as the program names it.
+        marking.by = MarkByOfValue(mark.toStdString()).value();
+        marking.by.span = !marking.by.span;
+        cases.SetMarking(marking);
+        marking.by.span = !marking.by.span;
+        cases.SetMarking(marking);
+        s.session->SaveFrame(s.frame);
+        QVERIFY(s.Settings().contains(keys + "MarkTable=0\n"));  // the same set as read
+        Started again(s.Settings());
+        QCOMPARE(again.session->UserCases().FlowFields(), cases.FlowFields());
+        QCOMPARE(again.session->UserCases().Marking().by, cases.Marking().by);
+    }
+
     // The lightest wall that holds is the first of equal ones; a row none of whose walls
     // holds has no lightest, each wall marked as one that does not; a cell that does not
     // calculate is left unmarked, and one that no code checks is marked so.

@@ -20,6 +20,7 @@
 
 using ferrolin::CellMark;
 using ferrolin::DesignInput;
+using ferrolin::FlowInput;
 using ferrolin::LoadInput;
 
 namespace {
@@ -370,6 +371,74 @@ private slots:
         QCOMPARE(f.form->Sheet->Table->item(19, 1)->text(), QString("7.60"));
         QCOMPARE(f.form->Sheet->Table->item(22, 1)->text(), QString("3.48"));
         QCOMPARE(f.form->Sheet->Table->item(23, 1)->text(), QString("no"));
+        QVERIFY(f.boxes.messages.isEmpty());
+    }
+
+    // The flow: its marks alone and with the pressure, what a screen reader reads, the
+    // lightest pipe of the whole table named under the results and framed in the table,
+    // the results' and the sheet's flow rows, and the contents refused for a flow alone.
+    void marksByFlowAndTheLightestOfTable() {
+        WindowFixture f;
+        f.Start(kDefaultSettings, ShippedData());
+        ferrolin::DesignWindow& window = OpenDesign(f);
+        QCOMPARE(window.FlowFields[std::size_t(FlowInput::Viscosity)]->text(), QString("1"));
+        QCOMPARE(window.FlowFields[std::size_t(FlowInput::Roughness)]->text(), QString("0.045"));
+        window.FlowFields[std::size_t(FlowInput::FlowRate)]->setText("50");
+        window.FlowFields[std::size_t(FlowInput::MaxVelocity)]->setText("2");
+        window.MarkFlow->setChecked(true);
+        window.MarkPressure->setChecked(false);
+        QVERIFY(!window.MarkFlow->isEnabled());  // the one check left cannot be cleared
+        // 50 m3/h of water: 3" Sch 40 at 2.91 m/s, 4" Sch 40 at 1.69, the lightest of 4" Sch 5.
+        const QModelIndex three = CellOf(*f.form, "3\"", "Sch 40");
+        const QModelIndex four = CellOf(*f.form, "4\"", "Sch 5");
+        QCOMPARE(MarkOf(three), CellMark::DoesNot);
+        QCOMPARE(three.data(Qt::AccessibleTextRole).toString(),
+                 QString("5.49, does not keep within the flow's limits"));
+        QCOMPARE(MarkOf(four), CellMark::Lightest);
+        const QModelIndex lightest = CellOf(*f.form, QString::fromUtf8("3\u00bd\""), "Sch 5");
+        QTRY_VERIFY(lightest.data(ferrolin::PipeTableModel::kTableLightestRole).toBool());
+        QCOMPARE(window.TableLightestLine->text(),
+                 QString::fromUtf8("Lightest of the table: 3\u00bd\" Sch 5, 5.18 kg/m"));
+        QCOMPARE(lightest.data(Qt::AccessibleTextRole).toString(),
+                 QString("2.11, lightest wall that keeps within the flow's limits, the lightest "
+                         "pipe of the table"));
+
+        Click(*f.form, three);
+        // 3" Sch 5, the widest bore of its size, still runs at 2.47 m/s.
+        QCOMPARE(window.Verdict->text(),
+                 QString("No wall of this size keeps within the flow's limits."));
+        // The design window is the active one after the wait above: Ctrl+D's action itself.
+        f.form->DetailsAction->trigger();
+        QCOMPARE(f.form->Sheet->Table->rowCount(), 20);
+        QCOMPARE(f.form->Sheet->Table->item(14, 0)->text(), QString("Velocity"));
+        QCOMPARE(f.form->Sheet->Table->item(14, 1)->text(), QString("2.91"));
+        QCOMPARE(f.form->Sheet->Table->item(14, 3)->text(), QString("9.56"));
+        QCOMPARE(f.form->Sheet->Table->item(17, 1)->text(), QString("103.48"));
+        QCOMPARE(f.form->Sheet->Table->item(17, 2)->text(), QString("kPa/100 m"));
+        QCOMPARE(f.form->Sheet->Table->item(18, 1)->text(), QString("turbulent"));
+        QCOMPARE(f.form->Sheet->Table->item(19, 1)->text(), QString("no"));
+
+        // With the pressure too: 10 MPa at 137.9 MPa, which 4" Sch 30 (4.78 mm) is the lightest
+        // to hold among the bores that carry the flow.
+        window.MarkPressure->setChecked(true);
+        Field(window, DesignInput::Pressure)->setText("10");
+        Field(window, DesignInput::Stress)->setText("137.9");
+        QCOMPARE(three.data(Qt::AccessibleTextRole).toString(),
+                 QString("5.49, does not hold the design pressure and keep within the flow's "
+                         "limits"));
+        QTRY_COMPARE(window.TableLightestLine->text(),
+                     QString("Lightest of the table: 4\" Sch 30, 12.91 kg/m"));
+        QVERIFY(!lightest.data(ferrolin::PipeTableModel::kTableLightestRole).toBool());
+        QVERIFY(CellOf(*f.form, "4\"", "Sch 30")
+                    .data(ferrolin::PipeTableModel::kTableLightestRole)
+                    .toBool());
+
+        // An empty pipe spans, but carries no flow.
+        Field(window, LoadInput::Contents)->setText("0");
+        QCOMPARE(window.LoadProblems[size_t(LoadInput::Contents)]->text(),
+                 QString("Contents density must be greater than 0 for a flow"));
+        QCOMPARE(MarkOf(four), CellMark::None);
+        QTRY_VERIFY(window.TableLightestLine->isHidden());
         QVERIFY(f.boxes.messages.isEmpty());
     }
 
