@@ -14,6 +14,9 @@
 #include <vector>
 
 #include "data/load_pipe_table.h"
+#include "properties/design/flow_case.h"
+#include "properties/design/load_case.h"
+#include "properties/section/chart_quantities.h"
 #include "table/property_table.h"
 #include "worst_case_file.h"
 
@@ -68,12 +71,62 @@ void Cat(const std::string& path, const std::string& destination) {
     close(in);
 }
 
+// The cases a run checks: none, or those of the command lines the README shows, each as the
+// options would read it, for both materials.
+enum class Checks { None, Pressure, PressureAndSpan, Flow };
+
+ferrolin::TableOptions OptionsFor(Checks checks) {
+    using namespace ferrolin;
+    TableOptions options;
+    if (checks == Checks::None) {
+        return options;  // carbon steel, as the runs have always been
+    }
+    options.materials = Materials::Both;
+    if (checks == Checks::Pressure || checks == Checks::PressureAndSpan) {
+        DesignCase design;
+        design.pressure = ReadDesignInput(DesignInput::Pressure, "4", DesignUnit::MPa, '.').value;
+        design.stress = ReadDesignInput(DesignInput::Stress, "137.9", DesignUnit::MPa, '.').value;
+        options.design = design;
+    }
+    if (checks == Checks::PressureAndSpan) {
+        LoadCase load;
+        load.contents = kDefaultWaterDensity;
+        load.bendingStress =
+            ReadLoadInput(LoadInput::BendingStress, "2300", DesignUnit::Psi, '.').value;
+        load.spacing = ReadLoadInput(LoadInput::Spacing, "3", DesignUnit::Metre, '.').value;
+        options.load = load;
+    }
+    if (checks == Checks::Flow) {
+        // Colebrook-White's iteration for every bore, with a limit for Fits.
+        FlowCase flow;
+        flow.density = kDefaultWaterDensity;
+        flow.flowRate =
+            ReadFlowInput(FlowInput::FlowRate, "50", DesignUnit::CubicMetrePerHour, '.', 0).value;
+        flow.viscosity =
+            ReadFlowInput(FlowInput::Viscosity, "1", DesignUnit::Centipoise, '.', 0).value;
+        flow.roughness =
+            ReadFlowInput(FlowInput::Roughness, "0.045", DesignUnit::Millimetre, '.', 0).value;
+        flow.maxVelocity = 2;
+        options.flow = flow;
+    }
+    return options;
+}
+
+// Both materials with no case, the baseline of the runs with one.
+ferrolin::TableOptions BothMaterials() {
+    ferrolin::TableOptions options;
+    options.materials = ferrolin::Materials::Both;
+    return options;
+}
+
 void TableOverCat(benchmark::State& state, const std::string& (*file)(),
-                  const std::string& (*destination)()) {
+                  const std::string& (*destination)(), Checks checks = Checks::None,
+                  bool both = false) {
     const std::string& data = file();
     const std::string& to = destination();
     const ferrolin::MaterialDensities densities{0.00000785f, 0.00000833f};
-    const ferrolin::TableOptions options;
+    const ferrolin::TableOptions options =
+        both && checks == Checks::None ? BothMaterials() : OptionsFor(checks);
     // The table's bytes, once, for the baseline to cat.
     const std::string output = data + ".csv";
     {
@@ -114,6 +167,25 @@ BENCHMARK_CAPTURE(TableOverCat, MostRows_ToFile, &WorstCaseFile, &FileDestinatio
 BENCHMARK_CAPTURE(TableOverCat, DistinctRows_ToNull, &DistinctRowsFile, &NullDestination)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(TableOverCat, DistinctRows_ToFile, &DistinctRowsFile, &FileDestination)
+    ->Unit(benchmark::kMillisecond);
+// Both materials, without a case and with each: their table_ms against the first's is what a
+// case costs.
+BENCHMARK_CAPTURE(TableOverCat, MostRows_Both, &WorstCaseFile, &NullDestination, Checks::None, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TableOverCat, MostRows_Pressure, &WorstCaseFile, &NullDestination,
+                  Checks::Pressure)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TableOverCat, MostRows_PressureAndSpan, &WorstCaseFile, &NullDestination,
+                  Checks::PressureAndSpan)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TableOverCat, MostRows_Flow, &WorstCaseFile, &NullDestination, Checks::Flow)
+    ->Unit(benchmark::kMillisecond);
+// Every cell its own bore: no record is made twice.
+BENCHMARK_CAPTURE(TableOverCat, DistinctRows_Both, &DistinctRowsFile, &NullDestination,
+                  Checks::None, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TableOverCat, DistinctRows_Flow, &DistinctRowsFile, &NullDestination,
+                  Checks::Flow)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <atomic>
 #include <cstdlib>
 #include <memory>
 
@@ -22,6 +23,7 @@
 #include "properties/design/design_entry.h"
 #include "properties/design/load_entry.h"
 #include "session/session.h"
+#include "session/table_lightest.h"
 #include "window/design_window.h"
 #include "window/error_boxes.h"
 #include "window/pipe.h"
@@ -165,7 +167,7 @@ BENCHMARK_CAPTURE(Scroll, MostRows, kMostRows)->Unit(benchmark::kMillisecond);
 // A repaint of the table halfway down the most rows of real pipes: unmarked, or marked
 // anew after each change of the design pressure (or of the support spacing), as the design
 // window's field makes it.
-enum class Marked { No, ByPressure, BySpan };
+enum class Marked { No, ByPressure, BySpan, ByFlow };
 
 void Marking(benchmark::State& state, Marked marked) {
     const ProgramFolder folder(kMostRows, true);
@@ -188,6 +190,11 @@ void Marking(benchmark::State& state, Marked marked) {
         window.MarkSpan->setChecked(true);
         window.MarkPressure->setChecked(false);
         changed = window.LoadFields[std::size_t(ferrolin::LoadInput::Spacing)];
+    } else if (marked == Marked::ByFlow) {
+        window.FlowFields[std::size_t(ferrolin::FlowInput::MaxVelocity)]->setText("2");
+        window.MarkFlow->setChecked(true);
+        window.MarkPressure->setChecked(false);
+        changed = window.FlowFields[std::size_t(ferrolin::FlowInput::FlowRate)];
     }
     const QString values[] = {"5", "6"};
     int next = 0;
@@ -205,6 +212,37 @@ void Marking(benchmark::State& state, Marked marked) {
 BENCHMARK_CAPTURE(Marking, Unmarked, Marked::No)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Marking, Remarked, Marked::ByPressure)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Marking, RemarkedBySpan, Marked::BySpan)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Marking, RemarkedByFlow, Marked::ByFlow)->Unit(benchmark::kMillisecond);
+
+// The lightest pipe of the whole table, weighed once by the flow and the pressure, on the
+// most rows of real pipes: what the design window's line waits for after a change.
+void TableLightest(benchmark::State& state) {
+    using namespace ferrolin;
+    const ProgramFolder folder(kMostRows, true);
+    MessageBoxes boxes;
+    QtReportPrinter printer;
+    Session session(folder.Executable(), '.');
+    TForm1 form(session, boxes, printer);
+    StartAndPaint(form);
+    Cases& cases = session.UserCases();
+    DesignEntry design = cases.DesignFields();
+    design.Text(DesignInput::Pressure) = "10";
+    design.Text(DesignInput::Stress) = "137.9";
+    cases.SetDesignFields(design);
+    FlowEntry flow = cases.FlowFields();
+    flow.Text(FlowInput::FlowRate) = "50";
+    flow.Text(FlowInput::MaxVelocity) = "2";
+    cases.SetFlowFields(flow);
+    cases.SetMarking({true, {true, false, true}});
+    const MaterialDensities densities = DensitiesOf(session.Settings());
+    const MarkContext context{session.Table(), densities, 0, '.', session.Classes()};
+    const std::atomic<bool> never{false};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ChooseLightestOfTable(context, cases.MarkedCases(), never));
+    }
+}
+
+BENCHMARK(TableLightest)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
