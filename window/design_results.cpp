@@ -27,16 +27,26 @@ QWidget* DesignWindow::BuildResults() {
     auto* box = new QGroupBox(kLastCalculation, this);
     resultsBox_ = box;
     auto* grid = new QGridLayout(box);
-    for (int column = 0; column < 5; ++column) {
-        grid->addWidget(PlainLabel(QStringList{"", "SI", "", "US", ""}[column], box), 0, column);
-    }
-    // The checks' rows: every quantity but those without a case.
+    // The checks' rows: every quantity but those without a case; the flow's beside the
+    // others, so that the window keeps within a screen's height.
     const QuantityList all = Shown(kSheetQuantities, {true, true, true, true, true});
     const std::size_t first = Shown(kSheetQuantities, {}).size();
+    constexpr int kBlockColumns = 6;  // name, SI and unit, US and unit, and a gap
+    std::array<int, 2> rowsOfBlock{};
+    for (int block = 0; block < 2; ++block) {
+        for (int column = 0; column < 5; ++column) {
+            grid->addWidget(PlainLabel(QStringList{"", "SI", "", "US", ""}[column], box), 0,
+                            block * kBlockColumns + column);
+        }
+    }
     for (std::size_t row = 0; row < results_.size(); ++row) {
-        const int r = static_cast<int>(row) + 1;
-        resultNames_[row] = QuantityName(all[first + row]);
-        grid->addWidget(PlainLabel(DecodeBytes(resultNames_[row]), box), r, 0);
+        const Quantity quantity = all[first + row];
+        const QuantityGroup group = RowOf(quantity).group;
+        const int block = group == QuantityGroup::Flow || group == QuantityGroup::FlowLimit ? 1 : 0;
+        const int r = ++rowsOfBlock[static_cast<std::size_t>(block)];
+        const int left = block * kBlockColumns;
+        resultNames_[row] = QuantityName(quantity);
+        grid->addWidget(PlainLabel(DecodeBytes(resultNames_[row]), box), r, left);
         for (std::size_t column = 0; column < 4; ++column) {
             auto* label = PlainLabel({}, box);
             label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -44,17 +54,20 @@ QWidget* DesignWindow::BuildResults() {
                 label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             }
             results_[row][column] = label;
-            grid->addWidget(label, r, static_cast<int>(column) + 1);
+            grid->addWidget(label, r, left + static_cast<int>(column) + 1);
         }
     }
+    const int below = std::max(rowsOfBlock[0], rowsOfBlock[1]) + 1;
+    const int width = 2 * kBlockColumns - 1;
     Verdict = PlainLabel({}, box);
     Verdict->setWordWrap(true);
-    grid->addWidget(Verdict, static_cast<int>(results_.size()) + 1, 0, 1, 5);
+    grid->addWidget(Verdict, below, 0, 1, width);
     TableLightestLine = PlainLabel({}, box);
     TableLightestLine->setWordWrap(true);
     TableLightestLine->hide();
-    grid->addWidget(TableLightestLine, static_cast<int>(results_.size()) + 2, 0, 1, 5);
-    grid->setColumnStretch(4, 1);
+    grid->addWidget(TableLightestLine, below + 1, 0, 1, width);
+    grid->setColumnMinimumWidth(kBlockColumns - 1, 24);
+    grid->setColumnStretch(width - 1, 1);
     return box;
 }
 

@@ -3,7 +3,9 @@
 // table, a click computes, Quit closes it, and the settings file keeps its FrameLeft and
 // FrameTop, which a Wayland window cannot know; the design window opens from its button
 // and the table shows its marks. test_wayland.sh runs it under weston.
+#include <QCheckBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -71,6 +73,20 @@ private slots:
             f.form->grab().save(QString::fromLocal8Bit(path));
         }
         QCOMPARE(table.pixelColor(sch80.topRight() + QPoint(-2, 2)), QColor(0x7F, 0xBF, 0xFF));
+
+        // By the flow too: the lightest pipe of the table, weighed on its thread, comes back
+        // to the window. 50 m3/h at 2 m/s or less, 5 MPa with 3 mm of allowance: 4" Sch 40.
+        ferrolin::DesignWindow& design = *f.form->Design;
+        design.FlowFields[std::size_t(ferrolin::FlowInput::FlowRate)]->setText("50");
+        design.FlowFields[std::size_t(ferrolin::FlowInput::MaxVelocity)]->setText("2");
+        design.MarkFlow->setChecked(true);
+        QTRY_VERIFY(!design.TableLightestLine->text().isEmpty());
+        const QString line = design.TableLightestLine->text();
+        QCOMPARE(line, QString("Lightest of the table: 4\" Sch 40, 16.08 kg/m"));
+        if (const QByteArray path = qgetenv("FERROLIN_SCREENSHOT"); !path.isEmpty()) {
+            design.grab().save(QString::fromLocal8Bit(path + ".design.png"));
+            f.form->grab().save(QString::fromLocal8Bit(path + ".flow.png"));
+        }
     }
 };
 
