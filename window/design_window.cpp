@@ -39,13 +39,18 @@ DesignWindow::DesignWindow(Cases& cases, QWidget* parent) : QDialog(parent), cas
     auto* flowGrid = new QGridLayout(flow);
     flowGrid->setVerticalSpacing(2);
     BuildFlowFields(*flowGrid);
+    // Two columns of about one height, so that the window keeps within a 1024-pixel screen:
+    // the pressure and the flow; the fluid and the supports.
+    auto* first = new QVBoxLayout;
+    first->addWidget(fields);
+    first->addWidget(flow);
+    first->addStretch(1);
     auto* second = new QVBoxLayout;
     second->addWidget(fluid);
     second->addWidget(supports);
-    second->addWidget(flow);
     second->addStretch(1);
     auto* both = new QHBoxLayout;
-    both->addWidget(fields, 0, Qt::AlignTop);
+    both->addLayout(first);
     both->addLayout(second);
 
     CopyButton = new QPushButton("&Copy", this);
