@@ -198,36 +198,20 @@ private:
         return lightest;
     }
 
-    // "2 walls of the table could not be calculated"; empty for none.
-    static std::string UncalculatedInTable(int failed) {
-        if (failed == 0) {
-            return {};
-        }
-        return std::to_string(failed) + (failed == 1 ? " wall" : " walls") +
-               " of the table could not be calculated";
-    }
-
-    // Appends the record of the row's lightest wall in `material` that holds the design
-    // pressure (with a case) and reaches the spacing (with one), among its thickness
-    // cells, or the row's with the reason none does; `startRecord` writes its first fields.
+    // Appends the record of the row's lightest wall in `material` that passes every check
+    // given, among its thickness cells, or the row's with the reason none does;
+    // `startRecord` writes its first fields.
     template <typename StartRecord>
     void AppendLightest(std::string& out, const CellSource& cells, DiameterRun& numbers,
                         std::int32_t row, std::string_view outside, int material,
                         StartRecord startRecord) const {
-        std::vector<std::int32_t> columns;
-        std::vector<WallCandidate> walls;
-        for (std::int32_t column = table_.FixedCols(); column < table_.ColCount(); ++column) {
-            if (IsThicknessCell(cells.Cell(column, row), column)) {
-                columns.push_back(column);
-                walls.push_back(CheckCell(cells, column, row, material, densities_, options_));
-            }
-        }
         // No wall, no record: the heading of a file of one line is not a size, nor a row
         // of no thickness cell.
-        if (walls.empty() || row == kHeadingRow) {
+        const std::optional<RowLightest> lightest = RowLightestOf(cells, row, material);
+        if (!lightest) {
             return;
         }
-        const RowChoice choice = ChooseLightest(walls, options_.design.has_value());
+        const RowChoice& choice = lightest->choice;
         const std::string uncalculated = UncalculatedWalls(choice.failed);
         if (!choice.lightest) {
             startRecord({});
@@ -235,7 +219,7 @@ private:
             out += recordEnd_;
             return;
         }
-        const std::int32_t column = columns[*choice.lightest];
+        const std::int32_t column = lightest->column;
         startRecord(classes_[static_cast<std::size_t>(column)]);
         // The lightest wall has a result, so its own Error is empty: the record's says how
         // many walls could not be weighed against it.

@@ -118,33 +118,40 @@ void DesignWindow::BuildLoadFields(QGridLayout& grid, QGridLayout& contents) {
     for (std::size_t i = 0; i < kLoadInputCount; ++i) {
         const LoadInputInfo& info = InfoOf(static_cast<LoadInput>(i));
         const bool fluid = info.input == LoadInput::Contents;
-        QGridLayout& into = fluid ? contents : grid;
         const int at = fluid ? 0 : row;
-        auto* label = PlainLabel(DecodeBytes(info.name) + ":", this);
-        auto* field = new QLineEdit(this);
-        field->setAccessibleName(DecodeBytes(info.name));
-        label->setBuddy(field);
-        auto* units = new QComboBox(this);
-        units->setAccessibleName(DecodeBytes(info.name) + " unit");
-        for (const DesignUnit u : info.units) {
-            units->addItem(DecodeBytes(UnitText(u)), static_cast<int>(u));
-        }
-        LoadFields[i] = field;
-        LoadUnits[i] = units;
-        LoadProblems[i] = ProblemLabel(this);
-        into.addWidget(label, at, 0);
-        into.addWidget(field, at, 1);
-        into.addWidget(units, at, 2);
-        into.addWidget(LoadProblems[i], at + 1, 1, 1, 2);
+        const UnitInput added = AddUnitInput(fluid ? contents : grid, at, info.name, info.units);
+        LoadFields[i] = added.field;
+        LoadUnits[i] = added.units;
+        LoadProblems[i] = added.problem;
         row += fluid ? 0 : 2;
-        connect(field, &QLineEdit::textChanged, this, &DesignWindow::FieldsChanged);
-        connect(units, &QComboBox::currentIndexChanged, this, &DesignWindow::FieldsChanged);
     }
     LoadFields[static_cast<std::size_t>(LoadInput::Contents)]->setToolTip(kContentsHint);
     LoadFields[static_cast<std::size_t>(LoadInput::SectionAllowance)]->setToolTip(kAllowanceHint);
     LoadFields[static_cast<std::size_t>(LoadInput::BendingStress)]->setToolTip(kBendingHint);
     LoadFields[static_cast<std::size_t>(LoadInput::Modulus)]->setToolTip(kModulusHint);
     LoadFields[static_cast<std::size_t>(LoadInput::Sag)]->setToolTip(kSagHint);
+}
+
+DesignWindow::UnitInput DesignWindow::AddUnitInput(QGridLayout& grid, int row,
+                                                   std::string_view name,
+                                                   std::span<const DesignUnit> units) {
+    auto* label = PlainLabel(DecodeBytes(name) + ":", this);
+    auto* field = new QLineEdit(this);
+    field->setAccessibleName(DecodeBytes(name));
+    label->setBuddy(field);
+    auto* box = new QComboBox(this);
+    box->setAccessibleName(DecodeBytes(name) + " unit");
+    for (const DesignUnit u : units) {
+        box->addItem(DecodeBytes(UnitText(u)), static_cast<int>(u));
+    }
+    auto* problem = ProblemLabel(this);
+    grid.addWidget(label, row, 0);
+    grid.addWidget(field, row, 1);
+    grid.addWidget(box, row, 2);
+    grid.addWidget(problem, row + 1, 1, 1, 2);
+    connect(field, &QLineEdit::textChanged, this, &DesignWindow::FieldsChanged);
+    connect(box, &QComboBox::currentIndexChanged, this, &DesignWindow::FieldsChanged);
+    return {field, box, problem};
 }
 
 void DesignWindow::ShowCodeFields() {

@@ -8,7 +8,7 @@
 #include "qt/text_codec.h"
 
 // The flow's fields: the friction formula, each input's label, field, unit and message, and
-// the hints on roughness and the regimes.
+// the hints on roughness, viscosity and the regimes.
 namespace ferrolin {
 namespace {
 
@@ -38,24 +38,10 @@ void DesignWindow::BuildFlowFields(QGridLayout& grid) {
     for (std::size_t i = 0; i < kFlowInputCount; ++i) {
         const FlowInputInfo& info = InfoOf(static_cast<FlowInput>(i));
         const int row = 1 + 2 * static_cast<int>(i);
-        auto* label = PlainLabel(DecodeBytes(info.name) + ":", this);
-        auto* field = new QLineEdit(this);
-        field->setAccessibleName(DecodeBytes(info.name));
-        label->setBuddy(field);
-        auto* units = new QComboBox(this);
-        units->setAccessibleName(DecodeBytes(info.name) + " unit");
-        for (const DesignUnit u : info.units) {
-            units->addItem(DecodeBytes(UnitText(u)), static_cast<int>(u));
-        }
-        FlowFields[i] = field;
-        FlowUnits[i] = units;
-        FlowProblems[i] = ProblemLabel(this);
-        grid.addWidget(label, row, 0);
-        grid.addWidget(field, row, 1);
-        grid.addWidget(units, row, 2);
-        grid.addWidget(FlowProblems[i], row + 1, 1, 1, 2);
-        connect(field, &QLineEdit::textChanged, this, &DesignWindow::FieldsChanged);
-        connect(units, &QComboBox::currentIndexChanged, this, &DesignWindow::FieldsChanged);
+        const UnitInput added = AddUnitInput(grid, row, info.name, info.units);
+        FlowFields[i] = added.field;
+        FlowUnits[i] = added.units;
+        FlowProblems[i] = added.problem;
     }
     FlowFields[static_cast<std::size_t>(FlowInput::Roughness)]->setToolTip(kRoughnessHint);
     FlowFields[static_cast<std::size_t>(FlowInput::Viscosity)]->setToolTip(kViscosityHint);

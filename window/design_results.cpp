@@ -20,6 +20,8 @@ namespace {
 
 constexpr const char* kNoValue = "\u2014";
 constexpr const char* kLastCalculation = "The last calculation";
+constexpr const char* kTransitional =
+    "The flow is transitional (Re 2000 to 4000): no friction formula is reliable there.";
 
 }  // namespace
 
@@ -109,6 +111,11 @@ void DesignWindow::ShowCalculation(const LastCalculation& calculation, const Cas
                 ? QStringLiteral("This wall's check faults: ") + DecodeBytes(fault->message)
                 : QStringLiteral("No design check: ") + DecodeBytes(WithFullStop(fault->message));
         verdict = verdict.isEmpty() ? why : why + QStringLiteral(" ") + verdict;
+    }
+    // Its numbers are shown, but none of the formulas holds there.
+    if (flow && flow->check && flow->check->regime == FlowRegime::Transitional) {
+        const QString warning = kTransitional;
+        verdict = verdict.isEmpty() ? warning : verdict + QStringLiteral(" ") + warning;
     }
     const QString pipe =
         DecodeBytes(SheetTitle(calculation.properties, Material(calculation.material).Name()));

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <array>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -83,6 +84,15 @@ private:
         QLabel* label;
         QWidget* unit;
     };
+    // One input with a unit box: its label, field, units and message in `grid` at `row`
+    // (the message under it), each named for a screen reader and handed to FieldsChanged.
+    struct UnitInput {
+        QLineEdit* field;
+        QComboBox* units;
+        QLabel* problem;
+    };
+    UnitInput AddUnitInput(QGridLayout& grid, int row, std::string_view name,
+                           std::span<const DesignUnit> units);
 
     void BuildFields(QGridLayout& grid);
     // The contents' density goes in `contents`, the fluid's own place, for both cases.

@@ -176,18 +176,25 @@ std::string TableReason(std::span<const RowLightest> rows) {
         reason = "No pipe of the table passes every check";
     }
     if (failed > 0) {
-        reason += "; " + std::to_string(failed) + (failed == 1 ? " wall" : " walls") +
-                  " of the table could not be calculated";
+        reason += "; " + UncalculatedInTable(failed);
     }
     return reason;
 }
 
-std::string UncalculatedWalls(int failed) {
+namespace {
+
+std::string Uncalculated(int failed, std::string_view of) {
     if (failed == 0) {
         return {};
     }
-    return std::to_string(failed) + (failed == 1 ? " wall" : " walls") +
-           " of this size could not be calculated";
+    return std::to_string(failed) + (failed == 1 ? " wall" : " walls") + " of " + std::string(of) +
+           " could not be calculated";
 }
+
+}  // namespace
+
+std::string UncalculatedWalls(int failed) { return Uncalculated(failed, "this size"); }
+
+std::string UncalculatedInTable(int failed) { return Uncalculated(failed, "the table"); }
 
 }  // namespace ferrolin

@@ -84,6 +84,8 @@ RowChoice ChooseLightest(std::span<const WallCandidate> walls, bool pressureAske
 
 // "2 walls of this size could not be calculated", "1 wall of ..."; empty for none.
 std::string UncalculatedWalls(int failed);
+// "2 walls of the table could not be calculated"; empty for none.
+std::string UncalculatedInTable(int failed);
 
 // What a row names for the choice of the table's lightest pipe: the row's lightest wall
 // (none where it names none) and its choice.

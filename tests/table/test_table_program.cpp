@@ -887,6 +887,20 @@ private slots:
         }
     }
 
+    // The window's line and --lightest=table name the same pipe of the shipped table: 50 m3/h
+    // at 2 m/s or less that holds 10 MPa at 137.9 MPa is 4" Sch 30, 12.91 kg/m.
+    void lightestOfTableAsTheWindowNamesIt() {
+        const Result result = Run({"--data", kShippedData, "--ini", kShippedSettings,
+                                   "--flow=50m3/h", "--max-velocity=2m/s", "--pressure=10MPa",
+                                   "--stress=137.9MPa", "--lightest=table"});
+        QCOMPARE(result.status, 0);
+        const QList<QByteArray> lines = result.output.split('\n');
+        QCOMPARE(lines.size(), 3);  // the header, the record and the last line end
+        QVERIFY2(lines[1].startsWith("\"4\"\"\",Sch 30,100,Carbon steel,4.78,114.30,104.74,52.37,"
+                                     "12.91,"),
+                 lines[1].constData());
+    }
+
     // With the default contents the load is the water-filled mass, single for single.
     void defaultContentsLoadIsWaterFilled() {
         const Result result = Run({"--data", kShippedData, "--ini", kShippedSettings, "--raw",

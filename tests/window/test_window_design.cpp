@@ -433,6 +433,15 @@ private slots:
                     .data(ferrolin::PipeTableModel::kTableLightestRole)
                     .toBool());
 
+        // A trickle through 4" is transitional: its numbers shown, and the window says so.
+        window.MarkPressure->setChecked(false);
+        window.FlowFields[std::size_t(FlowInput::FlowRate)]->setText("1");
+        Click(*f.form, four);
+        QVERIFY2(window.Verdict->text().endsWith("The flow is transitional (Re 2000 to 4000): no "
+                                                 "friction formula is reliable there."),
+                 qPrintable(window.Verdict->text()));
+        window.FlowFields[std::size_t(FlowInput::FlowRate)]->setText("50");
+
         // An empty pipe spans, but carries no flow.
         Field(window, LoadInput::Contents)->setText("0");
         QCOMPARE(window.LoadProblems[size_t(LoadInput::Contents)]->text(),
