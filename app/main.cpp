@@ -13,6 +13,7 @@
 #include "session/session.h"
 #include "window/error_boxes.h"
 #include "window/pipe.h"
+#include "window/termination_close.h"
 
 int main(int argc, char* argv[]) {
     // Without a display and without a platform chosen, Qt would abort with a trace.
@@ -36,5 +37,6 @@ int main(int argc, char* argv[]) {
     if (!Form1.Start()) {
         return 1;
     }
+    ferrolin::CloseOnTermination(Form1);
     return QApplication::exec();
 }

@@ -1,4 +1,5 @@
 #include "interrupted_save.h"
+#include "termination.h"
 
 #include <unistd.h>
 
@@ -30,8 +31,20 @@ Slot slots[kSlots];
 
 constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
+// Where the first termination is told, once, instead of ending the program; -1: nowhere.
+std::atomic<int> gentleNotify{-1};
+static_assert(std::atomic<int>::is_always_lock_free);
+
 extern "C" void RemoveTemporariesAndEnd(int signal) {
     const int savedErrno = errno;
+    if (signal != SIGINT) {
+        if (const int notify = gentleNotify.exchange(-1); notify >= 0) {
+            const char byte = static_cast<char>(signal);
+            [[maybe_unused]] const ssize_t written = write(notify, &byte, 1);
+            errno = savedErrno;
+            return;
+        }
+    }
     for (Slot& slot : slots) {
         if (slot.published.load(std::memory_order_acquire)) {
             unlink(slot.name);
@@ -47,24 +60,29 @@ extern "C" void RemoveTemporariesAndEnd(int signal) {
     errno = savedErrno;
 }
 
-// The handler goes in for each signal that still has its default action, once, at the
-// first save: a signal ignored or handled otherwise is left so.
+// The handler goes in for `signal` where it still has its default action: a signal
+// ignored or handled otherwise is left so.
+void InstallHandler(int signal) {
+    struct sigaction current {};
+    if (sigaction(signal, nullptr, &current) != 0 || current.sa_handler != SIG_DFL ||
+        (current.sa_flags & SA_SIGINFO) != 0) {
+        return;
+    }
+    struct sigaction handler {};
+    handler.sa_handler = RemoveTemporariesAndEnd;
+    sigemptyset(&handler.sa_mask);
+    for (const int other : kSignals) {
+        sigaddset(&handler.sa_mask, other);  // one removal at a time
+    }
+    sigaction(signal, &handler, nullptr);
+}
+
+// Once, at the first save.
 void InstallHandlers() {
     static std::once_flag installed;
     std::call_once(installed, [] {
         for (const int signal : kSignals) {
-            struct sigaction current {};
-            if (sigaction(signal, nullptr, &current) != 0 || current.sa_handler != SIG_DFL ||
-                (current.sa_flags & SA_SIGINFO) != 0) {
-                continue;
-            }
-            struct sigaction handler {};
-            handler.sa_handler = RemoveTemporariesAndEnd;
-            sigemptyset(&handler.sa_mask);
-            for (const int other : kSignals) {
-                sigaddset(&handler.sa_mask, other);  // one removal at a time
-            }
-            sigaction(signal, &handler, nullptr);
+            InstallHandler(signal);
         }
     });
 }
@@ -97,6 +115,13 @@ int InterruptedSaveGuard::MakeTemporary(std::string& pattern, int flags) {
     pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     errno = madeErrno;
     return fd;
+}
+
+void EndGentlyOnTermination(int notify) {
+    gentleNotify.store(notify);
+    // The handler that tells it; the rest go in with the first save, as ever.
+    InstallHandler(SIGTERM);
+    InstallHandler(SIGHUP);
 }
 
 void InterruptedSaveGuard::Forget() {

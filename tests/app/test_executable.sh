@@ -79,4 +79,49 @@ for command in "$folder/ferrolin" "$source_dir/scripts/run"; do
     fi
 done
 
+# 6. A logout or a kill: SIGTERM and SIGHUP end the program as a close does, its frame saved
+# and status 0; SIGINT ends it by the signal, as ever, nothing saved; a SIGTERM ignored at
+# start stays ignored.
+for signal in TERM HUP; do
+    folder=$(program_folder "sig$signal" FERROLIN.TXT FERROLIN.INI)
+    "$folder/ferrolin" &
+    pid=$!
+    window=$(wait_window $pid)
+    xdotool windowmove "$window" 240 160
+    sleep 0.5
+    kill -$signal $pid
+    status=0
+    wait_exit $pid || status=$?
+    if [ $status -eq 0 ] && grep -q '^FrameLeft=240$' "$folder/FERROLIN.INI" &&
+        grep -q '^FrameTop=160$' "$folder/FERROLIN.INI"; then
+        pass "SIG$signal ends the program as a close does: status 0, the frame saved"
+    else
+        fail "SIG$signal: status $status, $(grep '^Frame' "$folder/FERROLIN.INI" | tr '\n' ' ')"
+    fi
+done
+folder=$(program_folder sigint FERROLIN.TXT FERROLIN.INI)
+cp "$folder/FERROLIN.INI" "$work/settings-before"
+# A script's background job starts with SIGINT ignored; a terminal's program does not.
+env --default-signal=INT "$folder/ferrolin" &
+pid=$!
+window=$(wait_window $pid)
+xdotool windowmove "$window" 240 160
+sleep 0.5
+kill -INT $pid
+status=0
+wait_exit $pid || status=$?
+[ $status -eq 130 ] && cmp -s "$work/settings-before" "$folder/FERROLIN.INI" &&
+    pass "SIGINT ends the program by the signal, nothing saved" ||
+    fail "SIGINT: status $status"
+folder=$(program_folder sigterm-ignored FERROLIN.TXT FERROLIN.INI)
+(trap '' TERM; exec "$folder/ferrolin") &
+pid=$!
+window=$(wait_window $pid)
+kill -TERM $pid
+sleep 1
+if kill -0 $pid 2>/dev/null; then pass "a SIGTERM ignored at start stays ignored"; else
+    fail "a SIGTERM ignored at start ended the program"; fi
+kill -HUP $pid
+wait_exit $pid && pass "then SIGHUP ends it as a close does" || fail "SIGHUP did not end it"
+
 finish

@@ -3,13 +3,18 @@
 // what it was; a folder is refused; and no temporary file is ever left behind.
 #include "files/file_save.h"
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest/QtTest>
+
 #include <csignal>
 #include <cstring>
 
 #include "errors/error.h"
+#include "files/termination.h"
 #include "support/bytes.h"
 #include "support/save_targets.h"
 
@@ -105,6 +110,75 @@ private slots:
             save.Write("half");
             QCOMPARE(DescribeTarget(path), QString("file 640 <old>"));
         }
+        QCOMPARE(DescribeTarget(path), QString("file 640 <old>"));
+        QCOMPARE(LeftoverTemporaries(dir.path()), QStringList());
+    }
+
+    // A program that ends gently: the first SIGTERM or SIGHUP is told, not obeyed; a second
+    // one during a save ends it by the signal with the old file kept and no temporary left;
+    // SIGINT is obeyed at once; a signal ignored before stays ignored. Each in a child of
+    // its own, whose handlers are its own.
+    void gentleTermination_data() {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<bool>("ignored");  // the first signal ignored before the call
+        QTest::addColumn<QString>("ends");  // how the child ends after its second signal
+        QTest::newRow("SIGTERM") << int(SIGTERM) << false << "told, then SIGTERM during a save";
+        QTest::newRow("SIGHUP") << int(SIGHUP) << false << "told, then SIGTERM during a save";
+        QTest::newRow("SIGINT") << int(SIGINT) << false << "SIGINT";
+        // Ignored, the second too: the save is dropped as the child ends.
+        QTest::newRow("SIGTERM ignored") << int(SIGTERM) << true << "status 0";
+    }
+    void gentleTermination() {
+        QFETCH(int, first);
+        QFETCH(bool, ignored);
+        QFETCH(QString, ends);
+        QTemporaryDir dir;
+        const QString path = MakeSaveTarget(dir.path(), "file");
+        const std::string target = QFile::encodeName(path).toStdString();
+        int ends_[2];
+        QCOMPARE(pipe(ends_), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            // As a program starts: the test framework's own handlers are not the child's.
+            for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+                std::signal(signal, SIG_DFL);
+            }
+            if (ignored) {
+                std::signal(first, SIG_IGN);
+            }
+            EndGentlyOnTermination(ends_[1]);
+            raise(first);  // told (or ignored): the child goes on
+            fcntl(ends_[0], F_SETFL, O_NONBLOCK);
+            char byte = 0;
+            const bool told = read(ends_[0], &byte, 1) == 1 && byte == static_cast<char>(first);
+            const char word = ignored ? 'i' : told ? 't' : '?';
+            [[maybe_unused]] const ssize_t written = write(ends_[1], &word, 1);
+            {
+                FileSave save(target);
+                save.Write("half");
+                raise(SIGTERM);  // the second, during the save
+            }
+            _exit(0);
+        }
+        close(ends_[1]);
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        char word = 0;
+        const ssize_t got = read(ends_[0], &word, 1);
+        close(ends_[0]);
+        QString how;
+        if (got == 1 && WIFSIGNALED(status)) {
+            how = QString(word == 'i'   ? "ignored"
+                          : word == 't' ? "told"
+                                        : "?") +
+                  ", then " + (WTERMSIG(status) == SIGTERM ? "SIGTERM" : "another signal") +
+                  " during a save";
+        } else if (WIFSIGNALED(status)) {
+            how = WTERMSIG(status) == SIGINT ? "SIGINT" : "another signal";
+        } else {
+            how = "status " + QString::number(WEXITSTATUS(status));
+        }
+        QCOMPARE(how, ends);
         QCOMPARE(DescribeTarget(path), QString("file 640 <old>"));
         QCOMPARE(LeftoverTemporaries(dir.path()), QStringList());
     }
