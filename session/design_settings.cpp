@@ -71,6 +71,11 @@ KeptDesign ReadKeptDesign(std::string_view file, char decimalSeparator, float wa
             entry.Unit(k.input) = UnitNamed(k.input, *unit).value_or(DesignUnit::None);
         }
     }
+    // A file written before Barlow's SMYS had keys of its own holds it under Stress.
+    if (entry.code == DesignCode::Barlow && kept.codeProblem.empty() && !read("Smys")) {
+        entry.Text(DesignInput::Smys) = entry.Text(DesignInput::Stress);
+        entry.Unit(DesignInput::Smys) = entry.Unit(DesignInput::Stress);
+    }
     if (const auto mark = read("MarkTable")) {
         kept.marking.markTable = *mark != "0";
     }

@@ -14,22 +14,6 @@
 namespace ferrolin {
 namespace {
 
-// The input an option sets under `code`: an option several inputs share (the joint factor,
-// z of EN 13480-3 and E of the pipeline codes) sets the code's own.
-std::optional<DesignInput> InputOf(std::string_view option, DesignCode code) {
-    std::optional<DesignInput> found;
-    for (const DesignInputInfo& info : kDesignInputs) {
-        if (info.option != option) {
-            continue;
-        }
-        if (found) {
-            return CodeRow(code).jointInput;
-        }
-        found = info.input;
-    }
-    return found;
-}
-
 using GivenOptions = std::vector<std::pair<std::string, std::string>>;
 
 const std::string* ValueIn(const GivenOptions& given, std::string_view option) {
@@ -74,7 +58,7 @@ std::string ReadDesignOptions(const CommandLine& line, char decimalSeparator,
     ChooseCode(entry, code, decimalSeparator);
     std::vector<std::pair<std::string_view, DesignInput>> given;  // in the line's order
     for (const auto& [option, text] : line.design) {
-        const std::optional<DesignInput> input = InputOf(option, code);
+        const std::optional<DesignInput> input = InputOfOption(option, code);
         if (!input) {
             continue;  // the code
         }
@@ -92,7 +76,7 @@ std::string ReadDesignOptions(const CommandLine& line, char decimalSeparator,
         } else if (!InfoOf(*input).units.empty()) {
             const auto split = SplitNumberAndUnit(InfoOf(*input).units, text);
             if (!split) {
-                return "--" + option + ": " + UnitProblem(*input);
+                return "--" + option + ": " + UnitProblem(*input, code);
             }
             number = split->first;
             unit = split->second;
@@ -100,7 +84,7 @@ std::string ReadDesignOptions(const CommandLine& line, char decimalSeparator,
         if (number.empty()) {
             // On the command line an empty pressure is a mistake, not a case left unset.
             return "--" + option + ": " +
-                   ReadDesignInput(*input, number, unit, decimalSeparator).problem;
+                   ReadDesignInput(*input, number, unit, decimalSeparator, code).problem;
         }
         entry.Text(*input) = std::string(number);
         entry.Unit(*input) = unit;

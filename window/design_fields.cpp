@@ -96,6 +96,7 @@ void DesignWindow::BuildFields(QGridLayout& grid) {
         connect(field, &QLineEdit::textChanged, this, &DesignWindow::FieldsChanged);
     }
     Fields[static_cast<std::size_t>(DesignInput::Stress)]->setToolTip(kStressHint);
+    Fields[static_cast<std::size_t>(DesignInput::Smys)]->setToolTip(kStressHint);
     Fields[static_cast<std::size_t>(DesignInput::YCoefficient)]->setToolTip(kYHint);
 }
 
@@ -164,8 +165,17 @@ void DesignWindow::ShowCodeFields() {
         if (!shown) {
             Problems[i]->hide();
         }
-        // What an emptied field stands for.
+        // Each code's word for its stress, read aloud too.
         const auto input = static_cast<DesignInput>(i);
+        if (shown && (input == DesignInput::Stress || input == DesignInput::Smys)) {
+            const QString name = DecodeBytes(NameOf(input, code));
+            inputRows_[i].label->setText(name + ":");
+            Fields[i]->setAccessibleName(name);
+            if (Units[i] != nullptr) {
+                Units[i]->setAccessibleName(name + " unit");
+            }
+        }
+        // What an emptied field stands for.
         if (TakesDefaultWhenEmpty(input)) {
             Fields[i]->setPlaceholderText(
                 DecodeBytes(DefaultText(input, code, cases_.DecimalSeparator())));

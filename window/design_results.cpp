@@ -119,6 +119,8 @@ void DesignWindow::ShowCalculation(const LastCalculation& calculation, const Cas
     }
     const QString pipe =
         DecodeBytes(SheetTitle(calculation.properties, Material(calculation.material).Name()));
+    pipe_ = {calculation.properties.SizeText + " " + calculation.properties.ClassText,
+             std::string(Material(calculation.material).Name())};
     ShowResults(rows, verdict.isEmpty() ? NoCaseText() : verdict);
     resultsBox_->setTitle(QString(kLastCalculation) + ": " + pipe);
 }
@@ -133,6 +135,7 @@ QString DesignWindow::NoCaseText() const {
 
 void DesignWindow::ShowNotAvailable() {
     resultsBox_->setTitle(kLastCalculation);
+    pipe_ = {};
     const bool set = cases_.DesignRead().design || cases_.LoadRead().load || cases_.FlowRead().flow;
     ShowResults({}, set ? DecodeBytes(kNotAvailable) : NoCaseText());
 }
@@ -140,8 +143,8 @@ void DesignWindow::ShowNotAvailable() {
 void DesignWindow::CopyClick() {
     // The user's own texts are UTF-8, as every text the window hands the core.
     PutOnClipboard(
-        DecodeBytes(DesignSheetText(cases_.DesignFields(), cases_.LoadFields(), cases_.FlowFields(),
-                                    rows_, Verdict->text().toStdString())));
+        DecodeBytes(DesignSheetText(pipe_, cases_.DesignFields(), cases_.LoadFields(),
+                                    cases_.FlowFields(), rows_, Verdict->text().toStdString())));
 }
 
 }  // namespace ferrolin

@@ -129,6 +129,7 @@ private:
     std::array<std::array<QLabel*, 4>, kResultRows> results_{};
     std::array<std::string_view, kResultRows> resultNames_{};
     std::vector<SheetRow> rows_;
+    SheetPipe pipe_;        // the pipe of the results shown, which Copy names first
     bool showing_ = false;  // the fields are being filled, not typed in
 };
 

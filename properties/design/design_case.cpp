@@ -1,5 +1,6 @@
 #include "design_case.h"
 
+#include "design_codes.h"
 #include "errors/error.h"
 #include "properties/numbers/checked_number.h"
 #include "properties/numbers/text_to_number.h"
@@ -46,8 +47,8 @@ std::optional<DesignUnit> UnitNamed(DesignInput input, std::string_view text) {
     return UnitAmong(InfoOf(input).units, text);
 }
 
-std::string UnitProblem(DesignInput input) {
-    return UnitsProblem(InfoOf(input).name, InfoOf(input).units);
+std::string UnitProblem(DesignInput input, DesignCode code) {
+    return UnitsProblem(NameOf(input, code), InfoOf(input).units);
 }
 
 DesignValue ReadConverted(std::string_view name, std::string_view number, DesignUnit unit,
@@ -79,8 +80,8 @@ DesignValue ReadConvertedBy(std::string_view name, std::string_view number, char
 }
 
 DesignValue ReadDesignInput(DesignInput input, std::string_view number, DesignUnit unit,
-                            char decimalSeparator) {
-    return ReadConverted(InfoOf(input).name, number, unit, decimalSeparator, InfoOf(input).range);
+                            char decimalSeparator, DesignCode code) {
+    return ReadConverted(NameOf(input, code), number, unit, decimalSeparator, InfoOf(input).range);
 }
 
 }  // namespace ferrolin

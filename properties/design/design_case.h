@@ -42,7 +42,8 @@ struct DesignCase {
 // Each input of a case, in the order the design window and the help show them.
 enum class DesignInput {
     Pressure,
-    Stress,
+    Stress,  // the allowable stress of B31.3 and EN 13480-3
+    Smys,    // Barlow's, kept apart, so that a switch of codes never carries one into the other
     QualityFactor,
     WeldFactor,
     YCoefficient,
@@ -72,9 +73,11 @@ struct DesignInputInfo {
     std::span<const DesignUnit> units;  // empty: a plain number
     // The [Design] key of its text and that of its unit (none for a plain number or the
     // per cent); z of EN 13480-3 and E of the pipeline codes share "JointFactor".
+    // The name is the input's under B31.3; a code may name it otherwise (NameOf).
     std::string_view settingsKey;
     std::string_view unitKey;
-    // ferrolin-table's option, without "--"; z and E share "joint-factor".
+    // ferrolin-table's option, without "--"; z and E share "joint-factor", the allowable
+    // stress and the SMYS "stress".
     std::string_view option;
     // The text a new case starts with, written with "."; the tolerance's is the code's.
     std::string_view defaultText;
@@ -89,7 +92,9 @@ struct DesignInputInfo {
 inline constexpr DesignInputInfo kDesignInputs[] = {
     {DesignInput::Pressure, "Design pressure", kPressureUnits, "Pressure", "PressureUnit",
      "pressure", "", InputRange::Positive, true, &DesignCase::pressure},
-    {DesignInput::Stress, "Allowable stress", kStressUnits, "Stress", "StressUnit",
+    {DesignInput::Stress, "Allowable stress S", kStressUnits, "Stress", "StressUnit",
+     "stress", "", InputRange::Positive, true, &DesignCase::stress},
+    {DesignInput::Smys, "SMYS", kStressUnits, "Smys", "SmysUnit",
      "stress", "", InputRange::Positive, true, &DesignCase::stress},
     {DesignInput::QualityFactor, "Quality factor E", {}, "QualityFactor", "",
      "quality-factor", "1", InputRange::Factor, false, &DesignCase::qualityFactor},
@@ -133,8 +138,9 @@ struct DesignValue {
 // "... must be at least 0 and less than 100" (tolerance), "... must be greater than 0 and
 // at most 1" (E, W, z, F, the joint factor, T), "... must be at least 0 and less than 1" (Y),
 // "... is too large" (a number no single holds).
+// The messages name the input as `code` does (NameOf): "SMYS must be greater than 0".
 DesignValue ReadDesignInput(DesignInput input, std::string_view number, DesignUnit unit,
-                            char decimalSeparator);
+                            char decimalSeparator, DesignCode code = DesignCode::B31_3);
 
 // Reads `number` (in the locale's `decimalSeparator`) in `unit` as the input `name`,
 // converted to the unit the checks take (N/mm2, mm, kg/mm3, kg/m, m; each conversion one
@@ -151,6 +157,6 @@ DesignValue ReadConvertedBy(std::string_view name, std::string_view number, char
 
 // The message for a unit `input` does not take: "<Input> takes one of the units MPa, bar,
 // psi".
-std::string UnitProblem(DesignInput input);
+std::string UnitProblem(DesignInput input, DesignCode code = DesignCode::B31_3);
 
 }  // namespace ferrolin

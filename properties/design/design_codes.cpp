@@ -97,17 +97,18 @@ constexpr DesignInput kB31_3Inputs[] = {I::Pressure,   I::Stress,       I::Quali
 constexpr DesignInput kEN13480Inputs[] = {I::Pressure, I::Stress, I::JointCoefficient, I::Allowance,
                                           I::Tolerance};
 constexpr DesignInput kBarlowInputs[] = {
-    I::Pressure,          I::Stress,    I::DesignFactor, I::JointFactor,
+    I::Pressure,          I::Smys,      I::DesignFactor, I::JointFactor,
     I::TemperatureFactor, I::Allowance, I::Tolerance};
 
 constexpr DesignCodeRow kCodes[] = {
-    {DesignCode::B31_3, "B31.3", "b31.3", "B31.3 (process piping)", "B31.3", "12.5", kB31_3Inputs,
-     I::JointFactor, B31_3Thickness, B31_3Beyond, B31_3Mawp},
+    {DesignCode::B31_3, "B31.3", "b31.3", "B31.3 (process piping)", "B31.3", "12.5",
+     "Allowable stress S", kB31_3Inputs, I::JointFactor, B31_3Thickness, B31_3Beyond, B31_3Mawp},
     {DesignCode::EN13480, "EN13480", "en13480", "EN 13480-3 (European industrial piping)",
-     "EN 13480-3", "12.5", kEN13480Inputs, I::JointCoefficient, EN13480Thickness, EN13480Beyond,
-     EN13480Mawp},
+     "EN 13480-3", "12.5", "Design stress f", kEN13480Inputs, I::JointCoefficient, EN13480Thickness,
+     EN13480Beyond, EN13480Mawp},
     {DesignCode::Barlow, "Barlow", "barlow", "Barlow (pipelines: B31.4, B31.8, 49 CFR 192, 195)",
-     "Barlow", "0", kBarlowInputs, I::JointFactor, BarlowThickness, BarlowBeyond, BarlowMawp},
+     "Barlow", "0", "SMYS", kBarlowInputs, I::JointFactor, BarlowThickness, BarlowBeyond,
+     BarlowMawp},
 };
 
 constexpr bool CodesInOrder() {
@@ -147,6 +148,25 @@ std::optional<DesignCode> CodeOfOptionValue(std::string_view value) {
 bool AppliesTo(DesignInput input, DesignCode code) {
     const std::span<const DesignInput> inputs = CodeRow(code).inputs;
     return std::find(inputs.begin(), inputs.end(), input) != inputs.end();
+}
+
+std::string_view NameOf(DesignInput input, DesignCode code) {
+    return input == DesignInput::Stress || input == DesignInput::Smys ? CodeRow(code).stressName
+                                                                      : InfoOf(input).name;
+}
+
+std::optional<DesignInput> InputOfOption(std::string_view option, DesignCode code) {
+    std::optional<DesignInput> found;
+    for (const DesignInputInfo& info : kDesignInputs) {
+        if (info.option != option) {
+            continue;
+        }
+        // Of the inputs that share it, the code's own; else the first.
+        if (!found || (AppliesTo(info.input, code) && !AppliesTo(*found, code))) {
+            found = info.input;
+        }
+    }
+    return found;
 }
 
 }  // namespace ferrolin

@@ -20,6 +20,9 @@ struct DesignCodeRow {
     std::string_view shortName;      // Copy's and the sheet's: "EN 13480-3"
     // The mill under-tolerance the code starts with, in per cent, written with ".".
     std::string_view defaultTolerance;
+    // What its stress is called, in the label and the messages: "Allowable stress S",
+    // "Design stress f", "SMYS".
+    std::string_view stressName;
     // The inputs it takes, in DesignInput's order; every code takes the pressure, the
     // stress, the allowance and the tolerance.
     std::span<const DesignInput> inputs;
@@ -44,5 +47,13 @@ std::optional<DesignCode> CodeOfOptionValue(std::string_view value);
 
 // Whether `input` is one of `code`'s.
 bool AppliesTo(DesignInput input, DesignCode code);
+
+// What `code` calls `input` in its label and its messages: its stress by the code's own
+// word, every other input by its row's name.
+std::string_view NameOf(DesignInput input, DesignCode code);
+
+// The input of `code` an option or a settings key that several inputs share sets: the
+// chosen code's joint factor or stress.
+std::optional<DesignInput> InputOfOption(std::string_view option, DesignCode code);
 
 }  // namespace ferrolin

@@ -49,7 +49,7 @@ DesignReading ReadDesignEntry(const DesignEntry& entry, char decimalSeparator) {
         }
         const DesignUnit unit = entry.units[i];
         if (unit == DesignUnit::None && !InfoOf(input).units.empty()) {
-            reading.problems[i] = UnitProblem(input);
+            reading.problems[i] = UnitProblem(input, entry.code);
             set = false;
             continue;
         }
@@ -61,7 +61,7 @@ DesignReading ReadDesignEntry(const DesignEntry& entry, char decimalSeparator) {
         } else if (input == DesignInput::Tolerance && text.back() == '%') {
             text.pop_back();
         }
-        const DesignValue value = ReadDesignInput(input, text, unit, decimalSeparator);
+        const DesignValue value = ReadDesignInput(input, text, unit, decimalSeparator, entry.code);
         if (!value.problem.empty()) {
             reading.problems[i] = value.problem;
             set = false;

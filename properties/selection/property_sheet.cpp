@@ -40,15 +40,20 @@ std::vector<SheetRow> DesignSheetRows(const SectionProperties& p, const DesignRe
     return rows;
 }
 
-std::string DesignSheetText(const DesignEntry& entry, const LoadEntry& load, const FlowEntry& flow,
-                            const std::vector<SheetRow>& rows, std::string_view verdict) {
-    std::string text = "Code\t" + std::string(CodeRow(entry.code).shortName) + "\n";
+std::string DesignSheetText(const SheetPipe& pipe, const DesignEntry& entry, const LoadEntry& load,
+                            const FlowEntry& flow, const std::vector<SheetRow>& rows,
+                            std::string_view verdict) {
+    std::string text;
+    if (!pipe.pipe.empty()) {
+        text += "Pipe\t" + pipe.pipe + "\nMaterial\t" + pipe.material + "\n";
+    }
+    text += "Code\t" + std::string(CodeRow(entry.code).shortName) + "\n";
     for (std::size_t i = 0; i < kDesignInputCount; ++i) {
         const auto input = static_cast<DesignInput>(i);
         if (!AppliesTo(input, entry.code)) {
             continue;
         }
-        text += InfoOf(input).name;
+        text += NameOf(input, entry.code);
         text += '\t';
         text += entry.texts[i];
         text += '\t';

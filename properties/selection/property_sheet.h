@@ -37,11 +37,20 @@ std::vector<SheetRow> DesignSheetRows(const SectionProperties& p, const DesignRe
                                       const SpanResults* span, const FlowResults* flow,
                                       char decimalSeparator);
 
-// The design window's Copy: a line for the code and for each of its fields ("Design
-// pressure", its text and its unit), the same for the supports and, once a flow rate is
-// given, for the flow, then the sheet's lines of `rows`, then `verdict`.
-std::string DesignSheetText(const DesignEntry& entry, const LoadEntry& load, const FlowEntry& flow,
-                            const std::vector<SheetRow>& rows, std::string_view verdict);
+// The pipe the design window's results are of, for its Copy: "2\" Sch 40" and "Carbon
+// steel"; empty before a calculation.
+struct SheetPipe {
+    std::string pipe;
+    std::string material;
+};
+
+// The design window's Copy: the pipe and its material, a line for the code and for each of
+// its fields ("Design pressure", its text and its unit, each named as the code names it),
+// the same for the supports and, once a flow rate is given, for the flow, then the sheet's
+// lines of `rows`, then `verdict`.
+std::string DesignSheetText(const SheetPipe& pipe, const DesignEntry& entry, const LoadEntry& load,
+                            const FlowEntry& flow, const std::vector<SheetRow>& rows,
+                            std::string_view verdict);
 
 // The pipe the sheet is about: its size, class and material, "2\" Sch 40, Carbon steel".
 std::string SheetTitle(const SectionProperties& p, std::string_view materialName);

@@ -63,7 +63,7 @@ sleep 0.5
     fail "an unmarked cell reads '$(cell_name 15 9)'"
 
 type_into "Design pressure" 5
-type_into "Allowable stress" 137.9
+type_into "Allowable stress S" 137.9
 type_into "Allowance" 3
 sleep 0.5
 [ "$(cell_name 15 9)" = "7.11, lightest wall that holds the design pressure" ] &&
@@ -87,10 +87,12 @@ plain=$(cell_ink 16 10)
 [ "$bold" -gt "$plain" ] && pass "the lightest wall's text is bold ($bold dark pixels, $plain)" ||
     fail "the lightest wall's text has $bold dark pixels against $plain"
 
-# Barlow's codes use the nominal wall and 0.72 of SMYS: the marks follow the code. Sch 80
-# (column 13) and XS have the same wall: the leftmost is the lightest.
+# Barlow's codes use the nominal wall and 0.72 of SMYS: the marks follow the code, once its
+# SMYS, a field of its own, is typed. Sch 80 (column 13) and XS have the same wall: the
+# leftmost is the lightest.
 xdotool windowactivate --sync "$design" key alt+o Down Down
 sleep 0.5
+type_into "SMYS" 137.9
 [ "$(cell_name 15 9)" = "7.11, does not hold the design pressure" ] &&
     [ "$(cell_name 15 13)" = "10.97, lightest wall that holds the design pressure" ] &&
     [ "$(cell_name 15 15)" = "10.97, holds the design pressure" ] &&

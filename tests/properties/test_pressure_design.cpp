@@ -244,11 +244,11 @@ private slots:
             << int(DesignInput::Pressure) << QByteArray("40 bar") << int(DesignUnit::Bar)
             << QByteArray("Design pressure is not a number");
         QTest::newRow("empty") << int(DesignInput::Stress) << QByteArray("") << mpa
-                               << QByteArray("Allowable stress is not a number");
+                               << QByteArray("Allowable stress S is not a number");
         QTest::newRow("pressure 0") << int(DesignInput::Pressure) << QByteArray("0") << mpa
                                     << QByteArray("Design pressure must be greater than 0");
         QTest::newRow("stress below 0") << int(DesignInput::Stress) << QByteArray("-1") << mpa
-                                        << QByteArray("Allowable stress must be greater than 0");
+                                        << QByteArray("Allowable stress S must be greater than 0");
         QTest::newRow("pressure too small for a single")
             << int(DesignInput::Pressure) << QByteArray("1e-50") << mpa
             << QByteArray("Design pressure must be greater than 0");
@@ -305,7 +305,7 @@ private slots:
         QCOMPARE(UnitProblem(DesignInput::Pressure),
                  std::string("Design pressure takes one of the units MPa, bar, psi"));
         QCOMPARE(UnitProblem(DesignInput::Stress),
-                 std::string("Allowable stress takes one of the units MPa, psi"));
+                 std::string("Allowable stress S takes one of the units MPa, psi"));
         QCOMPARE(UnitProblem(DesignInput::Allowance),
                  std::string("Allowance takes one of the units mm, in"));
         QCOMPARE(Read(DesignInput::Pressure, "40", DesignUnit::Bar), 4.0f);

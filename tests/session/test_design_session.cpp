@@ -210,6 +210,25 @@ private slots:
         QCOMPARE(Marks(s.session->MarksOfRow(1, 0)), marks);
     }
 
+    // A file written before Barlow's SMYS had keys of its own reads its Stress as the SMYS,
+    // and keeps it there until the SMYS is changed.
+    void barlowStressOfAnOlderFile() {
+        Started s(kSettings + "[Design]\nCode=Barlow\nPressure=10\nStress=241\nStressUnit=MPa\n");
+        Cases& cases = s.session->UserCases();
+        QCOMPARE(cases.DesignFields().Text(DesignInput::Smys), std::string("241"));
+        QVERIFY(cases.DesignRead().design);
+        QCOMPARE(cases.DesignRead().design->stress, 241.0f);
+        DesignEntry entry = cases.DesignFields();
+        entry.Text(DesignInput::Pressure) = "12";
+        cases.SetDesignFields(entry);
+        s.session->SaveFrame(s.frame);
+        QVERIFY(!s.Settings().contains("Smys"));
+        entry.Text(DesignInput::Smys) = "290";
+        cases.SetDesignFields(entry);
+        s.session->SaveFrame(s.frame);
+        QVERIFY(s.Settings().endsWith("Stress=241\nStressUnit=MPa\nSmys=290\n"));
+    }
+
     // The words of each set of checks the marks answer, the sets of old under their old
     // names and words, and Mark's values both ways.
     void markingWords_data() {

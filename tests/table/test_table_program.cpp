@@ -625,9 +625,12 @@ private slots:
                                         "units MPa, bar, psi");
         QTest::newRow("a stress in bar")
             << QStringList{"--pressure=40bar", "--stress=1379bar"}
-            << QByteArray("--stress: Allowable stress takes one of the units MPa, psi");
+            << QByteArray("--stress: Allowable stress S takes one of the units MPa, psi");
         QTest::newRow("not a number") << QStringList{"--pressure=4O bar", "--stress=137.9MPa"}
                                       << QByteArray("--pressure: Design pressure is not a number");
+        QTest::newRow("an SMYS of 0")
+            << QStringList{"--code=barlow", "--pressure=40bar", "--stress=0MPa"}
+            << QByteArray("--stress: SMYS must be greater than 0");
         QTest::newRow("a factor of another code")
             << QStringList{"--pressure=40bar", "--stress=137.9MPa", "--design-factor=0.6"}
             << QByteArray("option '--design-factor' does not apply to --code=b31.3");

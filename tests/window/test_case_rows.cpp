@@ -52,10 +52,11 @@ private slots:
             QCOMPARE(CodeOfOptionValue(row.optionValue), std::optional(row.code));
             QVERIFY(HelpText().find(std::string(row.optionValue)) != std::string::npos);
             // The copied sheet, and what the code takes: every input of it a field there.
-            const std::string sheet = DesignSheetText(kept.entry, kept.load, kept.flow, {}, "");
+            const std::string sheet = DesignSheetText({}, kept.entry, kept.load, kept.flow, {}, "");
             QVERIFY(sheet.starts_with("Code\t" + std::string(row.shortName) + "\n"));
             for (const DesignInput input : row.inputs) {
-                QVERIFY(sheet.find(std::string(InfoOf(input).name) + "\t") != std::string::npos);
+                QVERIFY(sheet.find(std::string(NameOf(input, row.code)) + "\t") !=
+                        std::string::npos);
             }
             QVERIFY(!row.inputs.empty() && row.thickness && row.beyond && row.mawp);
         }
@@ -87,14 +88,14 @@ private slots:
             QVERIFY2(IsOption(info.option), qPrintable(name));
             QCOMPARE(window.LoadFields[static_cast<std::size_t>(info.input)]->accessibleName(),
                      name);
-            const std::string sheet = DesignSheetText(kept.entry, kept.load, kept.flow, {}, "");
+            const std::string sheet = DesignSheetText({}, kept.entry, kept.load, kept.flow, {}, "");
             QVERIFY2(sheet.find(std::string(info.name) + "\t") != std::string::npos,
                      qPrintable(name));
         }
         // The flow's fields come in the copied sheet once a flow rate is given.
         KeptDesign flowing = kept;
         flowing.flow.Text(FlowInput::FlowRate) = "50";
-        const std::string sheet = DesignSheetText(kept.entry, kept.load, flowing.flow, {}, "");
+        const std::string sheet = DesignSheetText({}, kept.entry, kept.load, flowing.flow, {}, "");
         QVERIFY(sheet.find("Friction formula\tColebrook-White\n") != std::string::npos);
         for (const FlowInputInfo& info : kFlowInputs) {
             const QString name = QString::fromUtf8(info.name.data(), info.name.size());

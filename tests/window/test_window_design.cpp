@@ -173,7 +173,7 @@ private slots:
         QTest::newRow("negative pressure") << int(DesignInput::Pressure) << "-5"
                                            << "Design pressure must be greater than 0";
         QTest::newRow("stress") << int(DesignInput::Stress) << "0"
-                                << "Allowable stress must be greater than 0";
+                                << "Allowable stress S must be greater than 0";
         QTest::newRow("allowance") << int(DesignInput::Allowance) << "-1"
                                    << "Allowance must not be negative";
         QTest::newRow("tolerance") << int(DesignInput::Tolerance) << "100"
@@ -307,8 +307,8 @@ private slots:
         QCOMPARE(window.Verdict->text(), QString("Lightest that holds: Sch 40, 7.11 mm"));
         window.CopyClick();
         const QString copied = QApplication::clipboard()->text();
-        QVERIFY2(copied.startsWith("Code\tB31.3\nDesign pressure\t5\tMPa\nAllowable stress\t"
-                                   "137.9\tMPa\n"),
+        QVERIFY2(copied.startsWith("Pipe\t6\" Sch 10\nMaterial\tCarbon steel\nCode\tB31.3\n"
+                                   "Design pressure\t5\tMPa\nAllowable stress S\t137.9\tMPa\n"),
                  qPrintable(copied));
         QVERIFY2(copied.contains("\nMin wall\t2.98\tmm\t0.117\tin\n"), qPrintable(copied));
         QVERIFY2(copied.contains("\nMAWP\t0.000\tMPa\t0.00\tpsi\n"), qPrintable(copied));
@@ -372,6 +372,43 @@ private slots:
         QCOMPARE(f.form->Sheet->Table->item(22, 1)->text(), QString("3.48"));
         QCOMPARE(f.form->Sheet->Table->item(23, 1)->text(), QString("no"));
         QVERIFY(f.boxes.messages.isEmpty());
+    }
+
+    // Each code's stress by its own word, in the label, the messages and the screen
+    // reader's name; Barlow's SMYS kept apart from the allowable of the other two.
+    void stressOfEachCode() {
+        WindowFixture f;
+        f.Start(kDefaultSettings, ShippedData());
+        ferrolin::DesignWindow& window = OpenDesign(f);
+        const auto label = [&](DesignInput input) {
+            for (const QLabel* l : window.findChildren<QLabel*>()) {
+                if (l->buddy() == Field(window, input)) {
+                    return l->text();
+                }
+            }
+            return QString();
+        };
+        QCOMPARE(label(DesignInput::Stress), QString("Allowable stress S:"));
+        Field(window, DesignInput::Stress)->setText("137.9");
+        window.CodeBox->setCurrentIndex(int(ferrolin::DesignCode::EN13480));
+        QCOMPARE(label(DesignInput::Stress), QString("Design stress f:"));
+        QCOMPARE(Field(window, DesignInput::Stress)->accessibleName(), QString("Design stress f"));
+        Field(window, DesignInput::Stress)->setText("0");
+        QCOMPARE(Problem(window, DesignInput::Stress)->text(),
+                 QString("Design stress f must be greater than 0"));
+        Field(window, DesignInput::Stress)->setText("137.9");
+        window.CodeBox->setCurrentIndex(int(ferrolin::DesignCode::Barlow));
+        QVERIFY(Field(window, DesignInput::Stress)->isHidden());
+        QCOMPARE(label(DesignInput::Smys), QString("SMYS:"));
+        QCOMPARE(Field(window, DesignInput::Smys)->text(), QString());  // never the allowable
+        Field(window, DesignInput::Smys)->setText("-1");
+        QCOMPARE(Problem(window, DesignInput::Smys)->text(),
+                 QString("SMYS must be greater than 0"));
+        Field(window, DesignInput::Smys)->setText("241");
+        window.CodeBox->setCurrentIndex(int(ferrolin::DesignCode::B31_3));
+        QCOMPARE(Field(window, DesignInput::Stress)->text(), QString("137.9"));
+        window.CodeBox->setCurrentIndex(int(ferrolin::DesignCode::Barlow));
+        QCOMPARE(Field(window, DesignInput::Smys)->text(), QString("241"));
     }
 
     // The flow: its marks alone and with the pressure, what a screen reader reads, the
@@ -553,6 +590,10 @@ private slots:
         QCOMPARE(MarkOf(CellOf(*g.form, "6\"", "XXS")), CellMark::None);
         window.CodeBox->setCurrentIndex(int(ferrolin::DesignCode::Barlow));
         QVERIFY(!window.CodeProblem->isVisible());
+        // Barlow's SMYS is its own: empty the first time, and the case waits for it.
+        QCOMPARE(Field(window, DesignInput::Smys)->text(), QString());
+        QCOMPARE(MarkOf(CellOf(*g.form, "6\"", "XXS")), CellMark::None);
+        Field(window, DesignInput::Smys)->setText("137.9");
         QCOMPARE(MarkOf(CellOf(*g.form, "6\"", "XXS")), CellMark::Holds);
     }
 
