@@ -84,8 +84,10 @@ void DesignWindow::BuildFields(QGridLayout& grid) {
             unit = units;
             connect(units, &QComboBox::currentIndexChanged, this, &DesignWindow::FieldsChanged);
         } else {
-            unit = PlainLabel(info.units.empty() ? QString() : DecodeBytes(UnitText(info.units[0])),
-                              this);
+            // A plain number has no unit: a bare space, not an empty label, which a screen
+            // reader would read by its group's title.
+            unit = info.units.empty() ? new QWidget(this)
+                                      : PlainLabel(DecodeBytes(UnitText(info.units[0])), this);
         }
         Problems[i] = ProblemLabel(this);
         inputRows_[i] = {label, unit};

@@ -35,11 +35,10 @@ QWidget* DesignWindow::BuildResults() {
     const std::size_t first = Shown(kSheetQuantities, {}).size();
     constexpr int kBlockColumns = 6;  // name, SI and unit, US and unit, and a gap
     std::array<int, 2> rowsOfBlock{};
+    // Only the headings that say something: an empty label reads as the group's title.
     for (int block = 0; block < 2; ++block) {
-        for (int column = 0; column < 5; ++column) {
-            grid->addWidget(PlainLabel(QStringList{"", "SI", "", "US", ""}[column], box), 0,
-                            block * kBlockColumns + column);
-        }
+        grid->addWidget(PlainLabel("SI", box), 0, block * kBlockColumns + 1);
+        grid->addWidget(PlainLabel("US", box), 0, block * kBlockColumns + 3);
     }
     for (std::size_t row = 0; row < results_.size(); ++row) {
         const Quantity quantity = all[first + row];
@@ -82,9 +81,13 @@ void DesignWindow::ShowResults(const std::vector<SheetRow>& rows, const QString&
         });
         const SheetRow* r = found != rows.end() ? &*found : nullptr;
         results_[row][0]->setText(r != nullptr ? DecodeBytes(r->si) : kNoValue);
+        // A unit is shown where there is one; an empty label would be read as the group's
+        // title.
         results_[row][1]->setText(r != nullptr ? DecodeBytes(r->siUnit) : QString());
+        results_[row][1]->setVisible(!results_[row][1]->text().isEmpty());
         results_[row][2]->setText(r != nullptr ? DecodeBytes(r->us) : kNoValue);
         results_[row][3]->setText(r != nullptr ? DecodeBytes(r->usUnit) : QString());
+        results_[row][3]->setVisible(!results_[row][3]->text().isEmpty());
     }
     Verdict->setText(verdict);
     CopyButton->setEnabled(true);

@@ -13,6 +13,9 @@
     atspi_probe.py field NAME        the screen centre "x y" of the text field named NAME
     atspi_probe.py sheet             the property sheet's rows, their cells joined by tabs,
                                      or "closed" when it is not showing
+    atspi_probe.py design            what the design window reads aloud: the name of each
+                                     showing list box, one a line, then "empty labels: N"
+                                     for the showing labels whose own text is empty
 
 Waits up to ten seconds for the program to show its window.
 """
@@ -105,6 +108,29 @@ def sheet(app):
     print("closed")
 
 
+def label_text(node):
+    # A label's text is its name, but an empty one takes the name of the group it stands
+    # in: that name is no text of its own.
+    parent = node.parent
+    while parent is not None and parent.getRole() != pyatspi.ROLE_PANEL:
+        parent = parent.parent
+    return "" if parent is not None and node.name == parent.name else node.name
+
+
+def design(app):
+    window = next((node for node in app if node is not None and node.name == "Design"), None)
+    if window is None:
+        sys.exit("no design window")
+    showing = [node for node in descendants(window)
+               if node.getState().contains(pyatspi.STATE_SHOWING)]
+    for node in showing:
+        if node.getRole() == pyatspi.ROLE_COMBO_BOX:
+            print(node.name)
+    empty = [node for node in showing
+             if node.getRole() == pyatspi.ROLE_LABEL and not label_text(node).strip()]
+    print(f"empty labels: {len(empty)}")
+
+
 def main():
     app = application()
     if sys.argv[1] == "cell":
@@ -125,6 +151,8 @@ def main():
         button(app, sys.argv[2])
     elif sys.argv[1] == "sheet":
         sheet(app)
+    elif sys.argv[1] == "design":
+        design(app)
     else:
         sys.exit(__doc__)
 

@@ -62,6 +62,12 @@ sleep 0.5
 [ "$(cell_name 15 9)" = "7.11" ] && pass "without a case a cell reads as its text" ||
     fail "an unmarked cell reads '$(cell_name 15 9)'"
 
+# Read aloud: no label of the window is read without a text of its own (an empty label in a
+# group would read as the group's title).
+read_aloud=$(/usr/bin/python3 "$probe" design)
+[ "${read_aloud##*$'\n'}" = "empty labels: 0" ] && pass "no label is read without a text" ||
+    fail "labels read without a text: ${read_aloud##*$'\n'}"
+
 type_into "Design pressure" 5
 type_into "Allowable stress S" 137.9
 type_into "Allowance" 3
