@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -85,7 +86,11 @@ std::optional<TableLightest> ChooseLightestOfTable(const MarkContext& context,
     };
     std::vector<std::thread> threads;
     for (std::int32_t part = 1; part < parts; ++part) {
-        threads.emplace_back(weigh, part);
+        try {
+            threads.emplace_back(weigh, part);
+        } catch (const std::system_error&) {
+            weigh(part);  // no thread to be had: this one weighs it
+        }
     }
     weigh(0);
     for (std::thread& thread : threads) {

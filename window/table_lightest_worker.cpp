@@ -1,7 +1,7 @@
 #include "table_lightest_worker.h"
 
 #include <QMetaObject>
-#include <QPointer>
+#include <exception>
 
 namespace ferrolin {
 
@@ -30,8 +30,12 @@ void TableLightestWorker::Start(const PipeTable& table, const MaterialDensities&
     thread_ = std::thread([this, &table, densities, material, decimalSeparator, classes,
                            held = HeldCases(cases), cancelled = cancelled_] {
         const MarkContext context{table, densities, material, decimalSeparator, classes};
-        std::optional<TableLightest> result =
-            ChooseLightestOfTable(context, held.Cases(), *cancelled);
+        std::optional<TableLightest> result;
+        try {
+            result = ChooseLightestOfTable(context, held.Cases(), *cancelled);
+        } catch (const std::exception&) {
+            return;  // out of memory: the line stays empty, the marks are the window's
+        }
         if (!result) {
             return;
         }
