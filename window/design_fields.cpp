@@ -76,7 +76,6 @@ void DesignWindow::BuildFields(QGridLayout& grid) {
         QWidget* unit = nullptr;
         if (info.units.size() > 1) {
             auto* units = new QComboBox(this);
-            units->setAccessibleName(DecodeBytes(info.name) + " unit");
             for (const DesignUnit u : info.units) {
                 units->addItem(DecodeBytes(UnitText(u)), static_cast<int>(u));
             }
@@ -95,6 +94,9 @@ void DesignWindow::BuildFields(QGridLayout& grid) {
         grid.addWidget(field, row, 1);
         grid.addWidget(unit, row, 2);
         grid.addWidget(Problems[i], row + 1, 1, 1, 2);
+        if (Units[i] != nullptr) {
+            NameUnitBox(*Units[i], DecodeBytes(info.name) + " unit");
+        }
         connect(field, &QLineEdit::textChanged, this, &DesignWindow::FieldsChanged);
     }
     Fields[static_cast<std::size_t>(DesignInput::Stress)]->setToolTip(kStressHint);
@@ -143,7 +145,6 @@ DesignWindow::UnitInput DesignWindow::AddUnitInput(QGridLayout& grid, int row,
     field->setAccessibleName(DecodeBytes(name));
     label->setBuddy(field);
     auto* box = new QComboBox(this);
-    box->setAccessibleName(DecodeBytes(name) + " unit");
     for (const DesignUnit u : units) {
         box->addItem(DecodeBytes(UnitText(u)), static_cast<int>(u));
     }
@@ -152,6 +153,7 @@ DesignWindow::UnitInput DesignWindow::AddUnitInput(QGridLayout& grid, int row,
     grid.addWidget(field, row, 1);
     grid.addWidget(box, row, 2);
     grid.addWidget(problem, row + 1, 1, 1, 2);
+    NameUnitBox(*box, DecodeBytes(name) + " unit");
     connect(field, &QLineEdit::textChanged, this, &DesignWindow::FieldsChanged);
     connect(box, &QComboBox::currentIndexChanged, this, &DesignWindow::FieldsChanged);
     return {field, box, problem};
@@ -174,7 +176,7 @@ void DesignWindow::ShowCodeFields() {
             inputRows_[i].label->setText(name + ":");
             Fields[i]->setAccessibleName(name);
             if (Units[i] != nullptr) {
-                Units[i]->setAccessibleName(name + " unit");
+                NameUnitBox(*Units[i], name + " unit");
             }
         }
         // What an emptied field stands for.

@@ -1,5 +1,7 @@
 #include "design_labels.h"
 
+#include <QComboBox>
+
 #include <QColor>
 #include <QLabel>
 #include <QPalette>
@@ -14,6 +16,20 @@ QLabel* ProblemLabel(QWidget* parent) {
     label->setPalette(palette);
     label->hide();
     return label;
+}
+
+void NameUnitBox(QComboBox& box, const QString& name) {
+    box.setAccessibleName(name);
+    QLabel* label = nullptr;
+    for (QLabel* sibling : box.parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        label = sibling->buddy() == &box ? sibling : label;
+    }
+    if (label == nullptr) {
+        label = PlainLabel({}, box.parentWidget());
+        label->setBuddy(&box);
+        label->hide();
+    }
+    label->setText(name);
 }
 
 QLabel* PlainLabel(const QString& text, QWidget* parent) {

@@ -14,7 +14,8 @@
     atspi_probe.py sheet             the property sheet's rows, their cells joined by tabs,
                                      or "closed" when it is not showing
     atspi_probe.py design            what the design window reads aloud: the name of each
-                                     showing list box, one a line, then "empty labels: N"
+                                     showing list box (that of the label it is labelled by,
+                                     else its own), one a line, then "empty labels: N"
                                      for the showing labels whose own text is empty
 
 Waits up to ten seconds for the program to show its window.
@@ -117,6 +118,15 @@ def label_text(node):
     return "" if parent is not None and node.name == parent.name else node.name
 
 
+def box_name(node):
+    # A list box reads its current item as its name; what names it is the label it is
+    # labelled by, as a screen reader takes it.
+    for relation in node.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            return relation.getTarget(0).name
+    return node.name
+
+
 def design(app):
     window = next((node for node in app if node is not None and node.name == "Design"), None)
     if window is None:
@@ -125,7 +135,7 @@ def design(app):
                if node.getState().contains(pyatspi.STATE_SHOWING)]
     for node in showing:
         if node.getRole() == pyatspi.ROLE_COMBO_BOX:
-            print(node.name)
+            print(box_name(node))
     empty = [node for node in showing
              if node.getRole() == pyatspi.ROLE_LABEL and not label_text(node).strip()]
     print(f"empty labels: {len(empty)}")

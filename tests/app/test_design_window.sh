@@ -62,9 +62,17 @@ sleep 0.5
 [ "$(cell_name 15 9)" = "7.11" ] && pass "without a case a cell reads as its text" ||
     fail "an unmarked cell reads '$(cell_name 15 9)'"
 
-# Read aloud: no label of the window is read without a text of its own (an empty label in a
-# group would read as the group's title).
+# Read aloud: each list box by its own name, a unit box by its field's ("Design pressure
+# unit", not the unit it shows), no two alike; and no label of the window read without a
+# text of its own (an empty label in a group would read as the group's title).
 read_aloud=$(/usr/bin/python3 "$probe" design)
+boxes=$(echo "$read_aloud" | head -n -1)
+[ "$(echo "$boxes" | sed -n 2,4p | tr '\n' '|')" = \
+    "Design pressure unit|Allowable stress S unit|Allowance unit|" ] &&
+    [ "$(echo "$boxes" | sort | uniq -d)" = "" ] &&
+    [ "$(echo "$boxes" | grep -c ' unit$')" -eq 18 ] &&
+    pass "a screen reader reads each unit box by its field's name" ||
+    fail "the list boxes read: $(echo "$boxes" | tr '\n' '|')"
 [ "${read_aloud##*$'\n'}" = "empty labels: 0" ] && pass "no label is read without a text" ||
     fail "labels read without a text: ${read_aloud##*$'\n'}"
 
