@@ -43,6 +43,7 @@ QLabel* Sample(CellMark mark, QWidget* parent, bool framed = false) {
 QWidget* DesignWindow::BuildLegend() {
     auto* legend = new QGroupBox("The table's marks", this);
     auto* grid = new QGridLayout(legend);
+    grid->setVerticalSpacing(2);
     const std::string marked = LegendOfMarked(kByPressure);
     const std::string lightest = LegendOfLightest(kByPressure);
     const std::tuple<CellMark, const char*, bool> entries[] = {

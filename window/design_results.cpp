@@ -29,6 +29,7 @@ QWidget* DesignWindow::BuildResults() {
     auto* box = new QGroupBox(kLastCalculation, this);
     resultsBox_ = box;
     auto* grid = new QGridLayout(box);
+    grid->setVerticalSpacing(2);  // as the fields': the window keeps within a 1024-pixel screen
     // The checks' rows: every quantity but those without a case; the flow's beside the
     // others, so that the window keeps within a screen's height.
     const QuantityList all = Shown(kSheetQuantities, {true, true, true, true, true});
@@ -65,6 +66,11 @@ QWidget* DesignWindow::BuildResults() {
     grid->addWidget(Verdict, below, 0, 1, width);
     TableLightestLine = PlainLabel({}, box);
     TableLightestLine->setWordWrap(true);
+    // Its line is kept while it waits for the table's weighing, so that the window placed on
+    // the screen does not grow past it when the line comes.
+    QSizePolicy policy = TableLightestLine->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    TableLightestLine->setSizePolicy(policy);
     TableLightestLine->hide();
     grid->addWidget(TableLightestLine, below + 1, 0, 1, width);
     grid->setColumnMinimumWidth(kBlockColumns - 1, 24);
