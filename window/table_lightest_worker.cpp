@@ -5,41 +5,72 @@
 
 namespace ferrolin {
 
+namespace {
+
+// How long the requests must pause before the table is weighed: about a typist's gap
+// between two keystrokes.
+constexpr int kPauseMs = 100;
+
+}  // namespace
+
 TableLightestWorker::TableLightestWorker(std::function<void(const TableLightest&)> chosen,
                                          QObject* parent)
-    : QObject(parent), chosen_(std::move(chosen)) {}
+    : QObject(parent), chosen_(std::move(chosen)) {
+    pause_.setSingleShot(true);
+    pause_.setInterval(kPauseMs);
+    connect(&pause_, &QTimer::timeout, this, &TableLightestWorker::Launch);
+}
 
 TableLightestWorker::~TableLightestWorker() { Stop(); }
 
-void TableLightestWorker::Stop() {
+void TableLightestWorker::Cancel() {
     if (cancelled_) {
         cancelled_->store(true);
     }
-    // A stopped weighing ends within a row.
+}
+
+void TableLightestWorker::Join() {
     if (thread_.joinable()) {
         thread_.join();
     }
     cancelled_.reset();
 }
 
+void TableLightestWorker::Stop() {
+    pause_.stop();
+    waiting_.reset();
+    Cancel();
+    Join();
+}
+
 void TableLightestWorker::Start(const PipeTable& table, const MaterialDensities& densities,
                                 int material, char decimalSeparator,
                                 const StainlessClasses& classes, const MarkCases& cases) {
-    Stop();
+    Cancel();  // its result would be of cases that no longer stand
+    waiting_.emplace(
+        Request{&table, densities, material, decimalSeparator, classes, HeldCases(cases)});
+    pause_.start();
+}
+
+void TableLightestWorker::Launch() {
+    if (!waiting_) {
+        return;
+    }
+    Join();
     cancelled_ = std::make_shared<std::atomic<bool>>(false);
-    thread_ = std::thread([this, &table, densities, material, decimalSeparator, classes,
-                           held = HeldCases(cases), cancelled = cancelled_] {
-        const MarkContext context{table, densities, material, decimalSeparator, classes};
+    thread_ = std::thread([this, request = std::move(*waiting_), cancelled = cancelled_] {
+        const MarkContext context{*request.table, request.densities, request.material,
+                                  request.decimalSeparator, request.classes};
         std::optional<TableLightest> result;
         try {
-            result = ChooseLightestOfTable(context, held.Cases(), *cancelled);
+            result = ChooseLightestOfTable(context, request.cases.Cases(), *cancelled);
         } catch (const std::exception&) {
             return;  // out of memory: the line stays empty, the marks are the window's
         }
         if (!result) {
             return;
         }
-        // Handed on the window's thread, and only while no newer weighing has begun.
+        // Handed on the window's thread, and only while no newer request has come.
         QMetaObject::invokeMethod(
             this,
             [this, cancelled, result = std::move(*result)] {
@@ -49,6 +80,7 @@ void TableLightestWorker::Start(const PipeTable& table, const MaterialDensities&
             },
             Qt::QueuedConnection);
     });
+    waiting_.reset();
 }
 
 }  // namespace ferrolin
