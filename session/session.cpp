@@ -89,6 +89,7 @@ LastCalculation Session::Last() const {
         last.design = CheckDesignOf(*design, sectionProperties_.OutsideDiameter,
                                     sectionProperties_.WallThickness, cases_.SiPressureUnit(),
                                     DesignUnit::Psi);
+        AddHydrotest(*last.design, *design);
     }
     if (const auto& load = cases_.LoadRead().load) {
         last.span = CheckSpanOf(*load, SpanSectionOf(sectionProperties_));

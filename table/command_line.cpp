@@ -24,6 +24,7 @@ enum OptionId : int {
     kCode,
     kPressure,
     kStress,
+    kTestStress,
     kAllowance,
     kTolerance,
     kQualityFactor,
@@ -50,6 +51,13 @@ enum OptionId : int {
     kMinVelocity,
     kMaxDrop,
     kLightest,
+    kSheet,
+    kSheetProject,
+    kSheetLine,
+    kSheetRevision,
+    kSheetPreparedBy,
+    kSheetCheckedBy,
+    kSheetDate,
     kHelp,
     kVersion
 };
@@ -99,6 +107,10 @@ constexpr OptionText kOptions[] = {
      "check every wall: the design pressure, as 40bar", kDesign},
     {"stress", kStress, kValue, "    --stress=VALUEUNIT",
      "the allowable stress (barlow: SMYS), MPa or psi", kDesign},
+    {"test-stress", kTestStress, kValue, "    --test-stress=VALUEUNIT",
+     "b31.3's stress at the test temperature, for the\n"
+     "hydrotest pressure of --sheet (default: --stress)",
+     kDesign},
     {"allowance", kAllowance, kValue, "    --allowance=VALUEUNIT",
      "the allowance c, mm or in (default 0mm)", kDesign},
     {"tolerance", kTolerance, kValue, "    --tolerance=PERCENT",
@@ -157,6 +169,18 @@ constexpr OptionText kOptions[] = {
      "row: each size's lightest wall that passes\n"
      "every check given (the default); table: the\n"
      "lightest pipe of the table, one for each material"},
+    {"sheet", kSheet, kValue, "    --sheet=SIZE/CLASS",
+     "write the calculation sheet of one cell as text,\n"
+     "as '6\"/Sch 40' (needs a case; not with --format,\n"
+     "--separator, --raw or --lightest)"},
+    {"sheet-project", kSheetProject, kValue, "    --sheet-project=TEXT", "the sheet's project"},
+    {"sheet-line", kSheetLine, kValue, "    --sheet-line=TEXT", "the sheet's line number or tag"},
+    {"sheet-revision", kSheetRevision, kValue, "    --sheet-revision=TEXT", "its revision"},
+    {"sheet-prepared-by", kSheetPreparedBy, kValue, "    --sheet-prepared-by=NAME",
+     "who prepared it"},
+    {"sheet-checked-by", kSheetCheckedBy, kValue, "    --sheet-checked-by=NAME",
+     "who checked it"},
+    {"sheet-date", kSheetDate, kValue, "    --sheet-date=TEXT", "its date (default: today)"},
     {"help", kHelp, kNoValue, "-h, --help", "show this help and exit"},
     {"version", kVersion, kNoValue, "    --version", "show the version and exit"},
 };
@@ -244,6 +268,17 @@ std::string TakeOption(int id, const std::string& value, CommandLine& line) {
         case OptionGroup::Table:
             break;
     }
+    if (id == kSheet) {
+        if (value.find('/') == std::string::npos) {
+            return "invalid argument " + Quoted(value) + " for '--sheet'; it is SIZE/CLASS";
+        }
+        line.sheet = value;
+        return {};
+    }
+    if (id >= kSheetProject && id <= kSheetDate) {
+        line.sheetTitle.texts[static_cast<std::size_t>(id - kSheetProject)] = value;
+        return {};
+    }
     if (id == kLightest) {
         line.lightest = LightestOf::Row;
         return value.empty() ? std::string()
@@ -273,6 +308,20 @@ std::string TakeOption(int id, const std::string& value, CommandLine& line) {
         line.ini = value;
     } else if (value != "-") {
         line.output = value;  // "-" leaves it empty: standard output
+    }
+    return {};
+}
+
+// What --sheet cannot be given with: the table's own layout, or no case to check.
+std::string SheetProblem(const CommandLine& line, const std::set<int>& seen) {
+    for (const int table : {kFormat, kSeparator, kRaw, kLightest}) {
+        if (seen.contains(table)) {
+            return "option '--" + std::string(OptionById(table)->name) +
+                   "' does not apply to --sheet";
+        }
+    }
+    if (line.design.empty() && line.load.empty() && line.flow.empty()) {
+        return "option '--sheet' requires --pressure, --span or --flow";
     }
     return {};
 }
@@ -343,6 +392,16 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         parsed.problem = "unexpected argument " + Quoted(argv[optind]);
     } else if (seen.contains(kSeparator) && parsed.line.options.format != TableFormat::Csv) {
         parsed.problem = "option '--separator' applies to --format=csv only";
+    } else if (parsed.line.sheet) {
+        parsed.problem = SheetProblem(parsed.line, seen);
+    } else {
+        for (int title = kSheetProject; title <= kSheetDate; ++title) {
+            if (seen.contains(title)) {
+                parsed.problem =
+                    "option '--" + std::string(OptionById(title)->name) + "' requires --sheet";
+                break;
+            }
+        }
     }
     return parsed;
 }

@@ -1,10 +1,12 @@
 // The command line of ferrolin-table, read as GNU tools read theirs.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "sheet/title_block.h"
 #include "table_options.h"
 
 namespace ferrolin {
@@ -24,6 +26,9 @@ struct CommandLine {
     std::vector<std::pair<std::string, std::string>> load;
     std::vector<std::pair<std::string, std::string>> flow;
     LightestOf lightest = LightestOf::None;  // --lightest[=row|table]
+    // --sheet's cell, "SIZE/CLASS", and the sheet's title block.
+    std::optional<std::string> sheet;
+    TitleBlock sheetTitle;
 };
 
 struct ParsedCommandLine {

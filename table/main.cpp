@@ -21,6 +21,7 @@
 #include "program_title.h"
 #include "property_table.h"
 #include "qt/text_codec.h"
+#include "sheet_output.h"
 #include "startup/startup.h"
 
 namespace {
@@ -182,13 +183,24 @@ int Run(const CommandLine& line) {
         return NotWritten(file->path, file->role);  // as `>> FERROLIN.TXT` would have it
     }
     try {
+        // A sheet is made whole before anything is written: a cell it refuses writes nothing.
+        const std::optional<std::string> sheets =
+            line.sheet ? std::optional(SheetsText(table, densities, options, line, files))
+                       : std::nullopt;
+        const auto write = [&](TextSink& out) {
+            if (sheets) {
+                out.Write(*sheets);
+            } else {
+                WritePropertyTable(table, densities, options, out);
+            }
+        };
         if (line.output.empty()) {
             StandardOutput out;
-            WritePropertyTable(table, densities, options, out);
+            write(out);
             out.Finish();
         } else {
             OutputFile out(line.output, kept);
-            WritePropertyTable(table, densities, options, out);
+            write(out);
             out.Commit();
         }
     } catch (const SaveError& error) {

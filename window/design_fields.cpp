@@ -18,6 +18,9 @@ constexpr const char* kStressHint =
     "B31.3: the allowable stress at the design temperature; EN 13480-3: the design stress f; "
     "Barlow: the specified minimum yield strength (SMYS). Ferrolin ships no table of "
     "stresses: take S from your code book.";
+constexpr const char* kTestStressHint =
+    "B31.3 345.4.2: the allowable stress at the test temperature, for the hydrotest pressure; "
+    "empty: the allowable stress S.";
 constexpr const char* kYHint =
     "B31.3's Table 304.1.1 gives 0.4 for ferritic and austenitic steels below 482 \u00B0C, "
     "and higher values above.";
@@ -102,6 +105,9 @@ void DesignWindow::BuildFields(QGridLayout& grid) {
     Fields[static_cast<std::size_t>(DesignInput::Stress)]->setToolTip(kStressHint);
     Fields[static_cast<std::size_t>(DesignInput::Smys)]->setToolTip(kStressHint);
     Fields[static_cast<std::size_t>(DesignInput::YCoefficient)]->setToolTip(kYHint);
+    QLineEdit* testStress = Fields[static_cast<std::size_t>(DesignInput::TestStress)];
+    testStress->setToolTip(kTestStressHint);
+    testStress->setPlaceholderText("as S");
 }
 
 void DesignWindow::BuildLoadFields(QGridLayout& grid, QGridLayout& contents) {

@@ -41,14 +41,22 @@ QWidget* DesignWindow::BuildResults() {
         grid->addWidget(PlainLabel("SI", box), 0, block * kBlockColumns + 1);
         grid->addWidget(PlainLabel("US", box), 0, block * kBlockColumns + 3);
     }
+    // The hydrostatic test pressure follows the pressure check's rows.
+    std::vector<std::pair<std::string_view, int>> names;  // and their blocks
+    for (std::size_t q = first; q < all.size(); ++q) {
+        const QuantityGroup group = RowOf(all[q]).group;
+        names.emplace_back(QuantityName(all[q]),
+                           group == QuantityGroup::Flow || group == QuantityGroup::FlowLimit);
+        if (all[q] == Quantity::Holds) {
+            names.emplace_back(kHydrotestName, 0);
+        }
+    }
     for (std::size_t row = 0; row < results_.size(); ++row) {
-        const Quantity quantity = all[first + row];
-        const QuantityGroup group = RowOf(quantity).group;
-        const int block = group == QuantityGroup::Flow || group == QuantityGroup::FlowLimit ? 1 : 0;
+        const auto [name, block] = names[row];
         const int r = ++rowsOfBlock[static_cast<std::size_t>(block)];
         const int left = block * kBlockColumns;
-        resultNames_[row] = QuantityName(quantity);
-        grid->addWidget(PlainLabel(DecodeBytes(resultNames_[row]), box), r, left);
+        resultNames_[row] = name;
+        grid->addWidget(PlainLabel(DecodeBytes(name), box), r, left);
         for (std::size_t column = 0; column < 4; ++column) {
             auto* label = PlainLabel({}, box);
             label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -110,7 +118,8 @@ void DesignWindow::ShowCalculation(const LastCalculation& calculation, const Cas
     // All made before anything changes: a fault leaves the window as it was.
     std::vector<SheetRow> rows = DesignSheetRows(
         calculation.properties, design ? &*design : nullptr, span ? &*span : nullptr,
-        flow ? &*flow : nullptr, calculation.decimalSeparator);
+        flow ? &*flow : nullptr, calculation.decimalSeparator,
+        design && cases_.DesignFields().code == DesignCode::B31_3);
     QString verdict = DecodeBytes(calculation.rowVerdict);
     // A wall without a check says why in place of its numbers, before the row's verdict.
     if (const CheckFault* fault = FirstFault(design ? &*design : nullptr, span ? &*span : nullptr,

@@ -122,10 +122,11 @@ private:
     // The legend's words for a wall that does what the marks ask, and for the lightest.
     std::array<QLabel*, 2> legend_{};
     std::array<QLabel*, 2> legendSamples_{};  // their samples, named by the same words
-    // A row for each quantity of the cases: SI value and unit, US value and unit.
+    // A row for each quantity of the cases and the hydrostatic test pressure: SI value and
+    // unit, US value and unit.
     static constexpr std::size_t kResultRows =
         Shown(kSheetQuantities, {true, true, true, true, true}).size() -
-        Shown(kSheetQuantities, {}).size();
+        Shown(kSheetQuantities, {}).size() + 1;
     std::array<std::array<QLabel*, 4>, kResultRows> results_{};
     std::array<std::string_view, kResultRows> resultNames_{};
     std::vector<SheetRow> rows_;

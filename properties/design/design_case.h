@@ -37,6 +37,7 @@ struct DesignCase {
     float temperatureFactor = 1;  // T, Barlow
     float allowance = 0;          // c
     float tolerance = 12.5f;      // u: 12.5 for B31.3 and EN 13480-3, 0 for Barlow
+    float testStress = 0;         // ST, B31.3's hydrotest: 0 until given, and then S is taken
 };
 
 // Each input of a case, in the order the design window and the help show them.
@@ -44,6 +45,7 @@ enum class DesignInput {
     Pressure,
     Stress,  // the allowable stress of B31.3 and EN 13480-3
     Smys,    // Barlow's, kept apart, so that a switch of codes never carries one into the other
+    TestStress,  // B31.3's stress at the test temperature, for the hydrotest pressure
     QualityFactor,
     WeldFactor,
     YCoefficient,
@@ -96,6 +98,8 @@ inline constexpr DesignInputInfo kDesignInputs[] = {
      "stress", "", InputRange::Positive, true, &DesignCase::stress},
     {DesignInput::Smys, "SMYS", kStressUnits, "Smys", "SmysUnit",
      "stress", "", InputRange::Positive, true, &DesignCase::stress},
+    {DesignInput::TestStress, "Stress at test temperature", kStressUnits, "TestStress",
+     "TestStressUnit", "test-stress", "", InputRange::Positive, false, &DesignCase::testStress},
     {DesignInput::QualityFactor, "Quality factor E", {}, "QualityFactor", "",
      "quality-factor", "1", InputRange::Factor, false, &DesignCase::qualityFactor},
     {DesignInput::WeldFactor, "Weld strength reduction factor W", {}, "WeldFactor", "",

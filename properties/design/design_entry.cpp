@@ -47,6 +47,9 @@ DesignReading ReadDesignEntry(const DesignEntry& entry, char decimalSeparator) {
             set = false;  // no case yet: nothing to refuse
             continue;
         }
+        if (input == DesignInput::TestStress && entry.texts[i].empty()) {
+            continue;  // the test is taken at the design stress
+        }
         const DesignUnit unit = entry.units[i];
         if (unit == DesignUnit::None && !InfoOf(input).units.empty()) {
             reading.problems[i] = UnitProblem(input, entry.code);

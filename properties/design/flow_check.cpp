@@ -91,18 +91,28 @@ CheckedNumber FrictionFactor(FrictionFormula formula, CheckedNumber Re, CheckedN
                                                  : SwameeJain(Re, relative);
 }
 
+FlowSteps FlowStepsOf(const FlowCase& flow, float insideDiameter) {
+    FlowSteps steps;
+    steps.d = Stored(insideDiameter) / 1000;  // m
+    steps.rho = Stored(flow.density) * kCubicMillimetresPerCubicMetre;  // kg/m3
+    steps.area = kPiNumber * steps.d * steps.d / 4;
+    steps.relative = Stored(flow.roughness) / 1000 / steps.d;
+    return steps;
+}
+
 FlowCheck CheckFlow(const FlowCase& flow, float insideDiameter) {
-    const CheckedNumber d = Stored(insideDiameter) / 1000;  // m
+    const FlowSteps steps = FlowStepsOf(flow, insideDiameter);
+    const CheckedNumber d = steps.d;
     const CheckedNumber Q = Stored(flow.flowRate);
-    const CheckedNumber rho = Stored(flow.density) * kCubicMillimetresPerCubicMetre;  // kg/m3
+    const CheckedNumber rho = steps.rho;
     const CheckedNumber mu = Stored(flow.viscosity);
 
     FlowCheck check;
-    check.velocity = Single(Q / (kPiNumber * d * d / 4));
+    check.velocity = Single(Q / steps.area);
     const CheckedNumber v = Stored(check.velocity);
     check.reynolds = Single(rho * v * d / mu);
     const CheckedNumber Re = Stored(check.reynolds);
-    const CheckedNumber relative = Stored(flow.roughness) / 1000 / d;
+    const CheckedNumber relative = steps.relative;
     check.friction = Single(FrictionFactor(flow.friction, Re, relative));
     check.drop = Single(Stored(check.friction) * rho * (v * v) / (2 * d));
 

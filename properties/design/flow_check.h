@@ -41,6 +41,16 @@ CheckedNumber FrictionFactor(FrictionFormula formula, CheckedNumber reynolds,
 
 inline constexpr const char* kFrictionUnsettled = "The friction factor does not settle";
 
+// The steps before the velocity, as CheckFlow takes them and the sheet shows them: the
+// bore in m, the density in kg/m3, the bore's area in m2 and its relative roughness ε ÷ d.
+struct FlowSteps {
+    CheckedNumber d;
+    CheckedNumber rho;
+    CheckedNumber area;
+    CheckedNumber relative;
+};
+FlowSteps FlowStepsOf(const FlowCase& flow, float insideDiameter);
+
 // The flow through a bore of stored inside diameter `insideDiameter` (mm): each step one
 // checked extended operation in the order the formulas are written, each result rounded
 // once and used on as stored; a fault throws Error.

@@ -22,22 +22,25 @@ std::string_view HoldsWord(Holds holds) {
     return {};
 }
 
-PressureCheck CheckPressure(const DesignCase& design, float outside, float wall) {
+PressureSteps PressureStepsOf(const DesignCase& design, float outside, float wall) {
     const N D = Stored(outside);
     const N T = Stored(wall);
     const N P = Stored(design.pressure);
     const N c = Stored(design.allowance);
 
-    PressureCheck check;
-    const N k = 1 - (Stored(design.tolerance) / 100);
-    const N Tm = T * k;
+    PressureSteps steps;
+    PressureCheck& check = steps.check;
+    steps.k = 1 - (Stored(design.tolerance) / 100);
+    const N Tm = T * steps.k;
     check.minWall = Single(Tm);
-    const N ta = Tm - c;  // the wall left for pressure
+    steps.allowed = Tm - c;  // the wall left for pressure
+    const N ta = steps.allowed;
 
     const DesignCodeRow& code = CodeRow(design.code);
-    const N t = code.thickness(design, P, D);
+    steps.thickness = code.thickness(design, P, D);
+    const N t = steps.thickness;
     const bool beyond = code.beyond(design, P, D, t);
-    check.requiredWall = Single((t + c) / k);
+    check.requiredWall = Single((t + c) / steps.k);
 
     // The allowance may take the whole wall, which then allows nothing.
     if (const std::optional<N> mawp = ta <= 0 ? std::optional<N>(0) : code.mawp(design, D, ta)) {
@@ -47,7 +50,11 @@ PressureCheck CheckPressure(const DesignCase& design, float outside, float wall)
         }
     }
     check.holds = beyond ? Holds::Beyond : check.requiredWall <= wall ? Holds::Yes : Holds::No;
-    return check;
+    return steps;
+}
+
+PressureCheck CheckPressure(const DesignCase& design, float outside, float wall) {
+    return PressureStepsOf(design, outside, wall).check;
 }
 
 }  // namespace ferrolin

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "design_case.h"
+#include "properties/numbers/checked_number.h"
 
 namespace ferrolin {
 
@@ -29,6 +30,17 @@ struct PressureCheck {
     std::optional<float> utilisation;
     Holds holds = Holds::No;
 };
+
+// The check with the steps it carries in extended precision and never stores, as the sheet
+// shows them: k = 1 − u/100, the wall left for pressure ta = T·k − c, and the pressure
+// design thickness t.
+struct PressureSteps {
+    CheckedNumber k;
+    CheckedNumber allowed;
+    CheckedNumber thickness;
+    PressureCheck check;
+};
+PressureSteps PressureStepsOf(const DesignCase& design, float outside, float wall);
 
 // The check of the wall `wall` of a pipe of outside diameter `outside` (the cell's stored
 // singles) for `design`. Every operation is one checked extended operation in the order

@@ -6,55 +6,56 @@
 #include "properties/section/calculate_properties.h"
 
 namespace ferrolin {
-namespace {
-
-constexpr CheckedNumber kGravity{9.80665L};  // m/s2, standard
-
-struct Beam {
-    int momentDivisor;  // M = wL² / k
-    int sagFactor;      // δ = c·wL⁴ / 384EI
-};
-
-Beam BeamOf(SpanModel model) { return model == SpanModel::Fixed ? Beam{12, 1} : Beam{8, 5}; }
-
-}  // namespace
+SpanBeam BeamOf(SpanModel model) {
+    return model == SpanModel::Fixed ? SpanBeam{12, 1} : SpanBeam{8, 5};
+}
 
 SpanSection SpanSectionOf(const SectionProperties& p) {
     return {p.OutsideDiameter, p.WallThickness,  p.MassPerMetre,
             p.InsideArea,      p.SectionModulus, p.MomentOfInertia};
 }
 
-SpanCheck CheckSpan(const LoadCase& load, const SpanSection& cell) {
+SpanSteps SpanStepsOf(const LoadCase& load, const SpanSection& cell) {
     const CheckedNumber D = Stored(cell.outsideDiameter);
     const CheckedNumber pi = kPiNumber;
 
     // The contents as the water-filled mass takes its water, so that the default case's load
     // is that mass to the bit.
-    const CheckedNumber contents = Stored(cell.insideArea) * 1000 * Stored(load.contents);
+    SpanSteps steps;
+    steps.contents = Stored(cell.insideArea) * 1000 * Stored(load.contents);
     const CheckedNumber Do = D + 2 * Stored(load.insulation);
-    const CheckedNumber insulation =
-        ((Do * Do) - (D * D)) * pi / 4 * 1000 * Stored(load.insulationDensity);
-    SpanCheck check;
-    check.load = Single(Stored(cell.massPerMetre) + contents + insulation + Stored(load.otherLoad));
-    const CheckedNumber q = Stored(check.load) * kGravity / 1000;  // N/mm
+    steps.insulation = ((Do * Do) - (D * D)) * pi / 4 * 1000 * Stored(load.insulationDensity);
+    steps.load = Single(Stored(cell.massPerMetre) + steps.contents + steps.insulation +
+                        Stored(load.otherLoad));
+    steps.q = Stored(steps.load) * kStandardGravity / 1000;  // N/mm
 
     // The section for the spans, Z and I: the wall less the allowance, by the section's own
     // steps.
-    float Z = cell.sectionModulus;
-    float I = cell.momentOfInertia;
-    float wall = cell.wall;
+    steps.sectionModulus = cell.sectionModulus;
+    steps.momentOfInertia = cell.momentOfInertia;
+    steps.wall = cell.wall;
     if (load.sectionAllowance != 0) {
-        wall = Single(Stored(cell.wall) - Stored(load.sectionAllowance));
-        if (wall > 0) {
-            const BendingSection section = BendingSectionOf(cell.outsideDiameter, wall);
-            Z = section.sectionModulus;
-            I = section.momentOfInertia;
+        steps.wall = Single(Stored(cell.wall) - Stored(load.sectionAllowance));
+        if (steps.wall > 0) {
+            const BendingSection section = BendingSectionOf(cell.outsideDiameter, steps.wall);
+            steps.sectionModulus = section.sectionModulus;
+            steps.momentOfInertia = section.momentOfInertia;
         }
     }
-    if (!(q > CheckedNumber(0)) || !(wall > 0)) {
+    return steps;
+}
+
+SpanCheck CheckSpan(const LoadCase& load, const SpanSection& cell) {
+    const SpanSteps steps = SpanStepsOf(load, cell);
+    SpanCheck check;
+    check.load = steps.load;
+    const CheckedNumber q = steps.q;
+    const float Z = steps.sectionModulus;
+    const float I = steps.momentOfInertia;
+    if (!(q > CheckedNumber(0)) || !(steps.wall > 0)) {
         return check;
     }
-    const Beam beam = BeamOf(load.model);
+    const SpanBeam beam = BeamOf(load.model);
     const CheckedNumber k(beam.momentDivisor);
     const CheckedNumber c(beam.sagFactor);
     const CheckedNumber Sb = Stored(load.bendingStress);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "load_case.h"
+#include "properties/numbers/checked_number.h"
 #include "properties/section/section_properties.h"
 
 namespace ferrolin {
@@ -33,6 +34,29 @@ struct SpanCheck {
     // With a spacing: whether the span reaches it; none without a spacing or a span.
     std::optional<bool> reaches;
 };
+
+// The beam of a support model: M = wL² / k, δ = c·wL⁴ / 384EI.
+struct SpanBeam {
+    int momentDivisor;  // k
+    int sagFactor;      // c
+};
+SpanBeam BeamOf(SpanModel model);
+
+inline constexpr CheckedNumber kStandardGravity{9.80665L};  // m/s2
+
+// The steps before the spans, as CheckSpan takes them and the sheet shows them: the load's
+// parts in kg/m, the load per length in N/mm, and the section the spans bend (the wall
+// less the section allowance, and its Z and I).
+struct SpanSteps {
+    CheckedNumber contents;    // the contents' mass per length
+    CheckedNumber insulation;  // the insulation's
+    float load = 0;            // the stored load, kg/m
+    CheckedNumber q;           // N/mm
+    float wall = 0;
+    float sectionModulus = 0;
+    float momentOfInertia = 0;
+};
+SpanSteps SpanStepsOf(const LoadCase& load, const SpanSection& section);
 
 // Every operation one checked extended operation in the order the formulas are written,
 // intermediates extended, each output rounded once; a fault throws Error with the section

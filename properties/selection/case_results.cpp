@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "errors/error_message.h"
+#include "properties/design/hydrotest.h"
 #include "properties/design/row_choice.h"
 
 namespace ferrolin {
@@ -40,6 +41,18 @@ DesignResults CheckDesignOf(const DesignCase& design, float outside, float wall,
         }
     });
     return results;
+}
+
+void AddHydrotest(DesignResults& results, const DesignCase& design) {
+    try {
+        if (const std::optional<HydrotestSteps> steps = HydrotestOf(design)) {
+            PressureIn(steps->pressure, results.siPressureUnit);
+            PressureIn(steps->pressure, results.usPressureUnit);
+            results.testPressure = steps->pressure;
+        }
+    } catch (const std::exception&) {
+        results.testPressure.reset();  // shown as no value
+    }
 }
 
 SpanResults CheckSpanOf(const LoadCase& load, const SpanSection& section) {

@@ -17,6 +17,10 @@ namespace ferrolin {
 DesignResults CheckDesignOf(const DesignCase& design, float outside, float wall, DesignUnit si,
                             DesignUnit us);
 
+// The hydrostatic test pressure of `design` added to its check's results, where the code
+// has one and it and its shown values compute.
+void AddHydrotest(DesignResults& results, const DesignCase& design);
+
 // The span check of a cell's section, as CheckDesignOf.
 SpanResults CheckSpanOf(const LoadCase& load, const SpanSection& section);
 

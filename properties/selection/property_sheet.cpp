@@ -32,12 +32,32 @@ std::vector<SheetRow> SheetRows(const SectionProperties& p, const ChartQuantitie
 
 std::vector<SheetRow> DesignSheetRows(const SectionProperties& p, const DesignResults* design,
                                       const SpanResults* span, const FlowResults* flow,
-                                      char decimalSeparator) {
+                                      char decimalSeparator, bool withHydrotest) {
     std::vector<SheetRow> rows =
         SheetRows(p, ChartQuantities{}, decimalSeparator, design, span, flow);
     rows.erase(rows.begin(),
                rows.begin() + static_cast<std::ptrdiff_t>(Shown(kSheetQuantities, {}).size()));
+    if (design != nullptr && withHydrotest) {
+        const auto after = rows.begin() + static_cast<std::ptrdiff_t>(quantity_rows::CountOf(QuantityGroup::Pressure));
+        rows.insert(after, HydrotestRow(*design, decimalSeparator));
+    }
     return rows;
+}
+
+SheetRow HydrotestRow(const DesignResults& design, char decimalSeparator) {
+    SheetRow row{kHydrotestName, {}, UnitText(design.siPressureUnit), {},
+                 UnitText(design.usPressureUnit)};
+    if (design.testPressure) {
+        AppendQuantityText(row.si, Quantity::Mawp, Units::Si,
+                           QuantityValue::Of(PressureIn(*design.testPressure, design.siPressureUnit)),
+                           decimalSeparator, &design);
+        AppendQuantityText(row.us, Quantity::Mawp, Units::Us,
+                           QuantityValue::Of(PressureIn(*design.testPressure, design.usPressureUnit)),
+                           decimalSeparator, &design);
+    }
+    row.si = OrDash(row.si);
+    row.us = OrDash(row.us);
+    return row;
 }
 
 std::string DesignSheetText(const SheetPipe& pipe, const DesignEntry& entry, const LoadEntry& load,

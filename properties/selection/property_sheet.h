@@ -31,11 +31,19 @@ std::vector<SheetRow> SheetRows(const SectionProperties& p, const ChartQuantitie
                                 const SpanResults* span = nullptr,
                                 const FlowResults* flow = nullptr);
 
-// The checks' rows alone, Min wall to Holds (with a design case), Load to Reaches (with a
-// load case) and Velocity to Fits (with a flow case), for the design window.
+// The design window's name of the hydrostatic test pressure's row.
+inline constexpr std::string_view kHydrotestName = "Hydrotest pressure";
+
+// The checks' rows alone, Min wall to Holds (with a design case, and after it the
+// hydrostatic test pressure where the code has one), Load to Reaches (with a load case) and
+// Velocity to Fits (with a flow case), for the design window.
 std::vector<SheetRow> DesignSheetRows(const SectionProperties& p, const DesignResults* design,
                                       const SpanResults* span, const FlowResults* flow,
-                                      char decimalSeparator);
+                                      char decimalSeparator, bool withHydrotest = false);
+
+// The hydrostatic test pressure in the units the check's pressures are shown in, in the
+// MAWP's format; no value without one.
+SheetRow HydrotestRow(const DesignResults& design, char decimalSeparator);
 
 // The pipe the design window's results are of, for its Copy: "2\" Sch 40" and "Carbon
 // steel"; empty before a calculation.

@@ -94,6 +94,9 @@ struct DesignResults {
     DesignUnit siPressureUnit = DesignUnit::MPa;
     DesignUnit usPressureUnit = DesignUnit::Psi;
     CheckFault why;
+    // The hydrostatic test pressure PT in N/mm2, of a B31.3 case alone; none for another
+    // code, or where its arithmetic faulted. It is the case's, the same for every wall.
+    std::optional<float> testPressure;
 };
 
 // The span check of a calculation; none where it has no result (see `why`).

@@ -1,0 +1,72 @@
+// The calculation sheet of one pipe: what an engineer files for a line and a checker signs.
+// A title block, the summary of each check set, what the sheet was made from, the pipe,
+// each check in detail (its inputs, its code's clause, each step as formula, numbers and
+// result), the hydrostatic test pressure and the assumptions, as one list of lines that the
+// text, the clipboard and the printed page all show.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "properties/design/design_case.h"
+#include "properties/design/flow_case.h"
+#include "properties/design/load_case.h"
+#include "properties/section/section_properties.h"
+#include "properties/selection/quantity_texts.h"
+#include "title_block.h"
+
+namespace ferrolin {
+
+// What the sheet is of and where its data came from.
+struct SheetSubject {
+    const SectionProperties& section;
+    std::string_view materialName;
+    std::string_view dataFileName;    // "FERROLIN.TXT"
+    std::string_view dataDigest;      // the data file's SHA-256 in hexadecimal; empty: unread
+    std::string_view settingsFileName;  // where the density was read: "FERROLIN.INI"
+};
+
+// Where an input's value came from, as the sheet says it: "entered: 20000 psi",
+// "default", "--stress=20000psi".
+struct InputSources {
+    std::function<std::string(DesignInput)> design;
+    std::function<std::string(LoadInput)> load;
+    std::function<std::string(FlowInput)> flow;
+};
+
+// The cases set, as the checks take them; none that is not set.
+struct SheetCases {
+    const DesignCase* design = nullptr;
+    DesignUnit siPressureUnit = DesignUnit::MPa;  // MPa, or bar where the pressure is in bar
+    const LoadCase* load = nullptr;
+    const FlowCase* flow = nullptr;
+    InputSources sources;
+};
+
+struct CalculationSheet {
+    std::vector<std::string> lines;
+    // The title block's first line, which heads every printed page.
+    std::string heading;
+    // The print job's and the PDF's title: "Calculation sheet, 6" Sch 40, Carbon steel".
+    std::string documentName;
+    // For the PDF's suggested name: the line, the pipe and the material.
+    std::string lineText;
+    std::string pipeText;
+    std::string materialName;
+
+    // The lines, each ended by a line feed, as UTF-8 text.
+    std::string Text() const;
+};
+
+// The sheet of `subject` under `cases`, its results in `units` (those of the design
+// window's results), every number in `decimalSeparator`. An empty date in `title` is
+// `today`. A check's fault is its result, as in the design window; nothing here throws for
+// a fault of the arithmetic.
+CalculationSheet MakeCalculationSheet(const SheetSubject& subject, const SheetCases& cases,
+                                      const TitleBlock& title, std::string_view today,
+                                      Units units, char decimalSeparator);
+
+}  // namespace ferrolin

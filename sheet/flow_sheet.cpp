@@ -1,0 +1,152 @@
+#include <exception>
+
+#include "properties/design/flow_check.h"
+#include "properties/numbers/number_formats.h"
+#include "sheet_parts.h"
+
+// The flow check on the sheet: Darcy-Weisbach with the chosen friction formula, its inputs,
+// the velocity, Reynolds, the friction factor, the pressure drop and the limits.
+namespace ferrolin {
+namespace {
+
+struct FlowInputText {
+    FlowInput input;
+    std::string_view symbol;
+    std::string_view unit;  // the stored value's
+};
+
+constexpr FlowInputText kFlowTexts[] = {
+    {FlowInput::FlowRate, "Q", "m3/s"},     {FlowInput::Viscosity, "μ", "Pa·s"},
+    {FlowInput::Roughness, "ε", "mm"},      {FlowInput::MaxVelocity, "vmax", "m/s"},
+    {FlowInput::MinVelocity, "vmin", "m/s"}, {FlowInput::MaxDrop, "Δpmax", "Pa/m"},
+};
+
+std::string SourceOf(const SheetContext& sheet, FlowInput input) {
+    return sheet.cases.sources.flow ? sheet.cases.sources.flow(input) : std::string();
+}
+
+std::optional<float> StoredValue(const FlowCase& flow, FlowInput input) {
+    switch (input) {
+        case FlowInput::FlowRate:
+            return flow.flowRate;
+        case FlowInput::Viscosity:
+            return flow.viscosity;
+        case FlowInput::Roughness:
+            return flow.roughness;
+        case FlowInput::MaxVelocity:
+            return flow.maxVelocity;
+        case FlowInput::MinVelocity:
+            return flow.minVelocity;
+        case FlowInput::MaxDrop:
+            return flow.maxDrop;
+    }
+    return std::nullopt;
+}
+
+std::string_view FormulaOf(FrictionFormula formula) {
+    switch (formula) {
+        case FrictionFormula::Colebrook:
+            return "1/√f = −2·log10(ε/(3.7·d) + 2.51/(Re·√f)), solved by Newton's method; "
+                   "f = 64/Re below Re 2000";
+        case FrictionFormula::Churchill:
+            return "f = 8·((8/Re)^12 + (A + B)^−1.5)^(1/12), A = (2.457·ln(1/((7/Re)^0.9 + "
+                   "0.27·ε/d)))^16, B = (37530/Re)^16, at every Re";
+        case FrictionFormula::SwameeJain:
+            return "f = 0.25 / log10(ε/(3.7·d) + 5.74/Re^0.9)²; f = 64/Re below Re 2000";
+    }
+    return {};
+}
+
+}  // namespace
+
+Verdict FlowSummary(SheetWriter& out, const SheetContext& s) {
+    const FlowResults& results = *s.flow;
+    if (!results.check) {
+        return FaultSummary(out, "Flow", results.why);
+    }
+    const FlowCase& flow = *s.cases.flow;
+    std::string figures = "velocity " + s.Result("Velocity");
+    if (flow.minVelocity) {
+        figures += ", at least " + s.Figure(Quantity::Velocity, *flow.minVelocity,
+                                            FeetPerSecond(*flow.minVelocity));
+    }
+    if (flow.maxVelocity) {
+        figures += ", at most " + s.Figure(Quantity::Velocity, *flow.maxVelocity,
+                                           FeetPerSecond(*flow.maxVelocity));
+    }
+    figures += "; pressure drop " + s.Result("Pressure drop");
+    if (flow.maxDrop) {
+        figures += ", at most " + s.Figure(Quantity::PressureDrop,
+                                           KilopascalsPer100Metres(*flow.maxDrop),
+                                           PsiPer100Feet(*flow.maxDrop));
+    }
+    figures += "; " + s.Result("Regime");
+    const Verdict verdict = !results.check->fits    ? Verdict::None
+                            : *results.check->fits ? Verdict::Pass
+                                                   : Verdict::Fail;
+    SummaryLine(out, "Flow", figures, verdict);
+    return verdict;
+}
+
+void FlowDetail(SheetWriter& out, const SheetContext& s) {
+    const FlowCase& flow = *s.cases.flow;
+    out.Heading("FLOW: Darcy-Weisbach, Δp/L = f·ρ·v²/(2·d), friction factor by " +
+                std::string(RowOf(flow.friction).name));
+    out.Wrapped("  " + std::string(FormulaOf(flow.friction)), 4);
+    for (const FlowInputText& input : kFlowTexts) {
+        if (const std::optional<float> value = StoredValue(flow, input.input)) {
+            InputLine(out, input.symbol, InfoOf(input.input).name, s.Input(*value), input.unit,
+                      SourceOf(s, input.input));
+        }
+    }
+    const SectionProperties& p = s.subject.section;
+    InputLine(out, "ρ", "Contents density", DensityFormat(flow.density, s.separator), "kg/mm3",
+              s.cases.sources.load ? s.cases.sources.load(LoadInput::Contents) : std::string());
+    InputLine(out, "ID", "Inside diameter", s.Length(Stored(p.InsideDiameter)), "mm",
+              "the section");
+    if (!s.flow->check) {
+        out.Wrapped("  No result: " + s.flow->why.message, 4);
+        return;
+    }
+    FlowSteps steps;
+    try {
+        steps = FlowStepsOf(flow, p.InsideDiameter);
+    } catch (const std::exception&) {
+        out.Wrapped("  No result: " + s.flow->why.message, 4);
+        return;
+    }
+    const FlowCheck& check = *s.flow->check;
+    const std::string d = s.Ratio(steps.d, 5);
+    StepLine(out, "d = ID/1000", s.Length(Stored(p.InsideDiameter)) + " / 1000", d + " m");
+    StepLine(out, "ρ in kg/m3", DensityFormat(flow.density, s.separator) + " × 1E9",
+             s.Ratio(steps.rho, 2) + " kg/m3");
+    const std::string area = s.Scientific(steps.area);
+    StepLine(out, "A = π·d²/4", "π × " + d + "² / 4", area + " m2");
+    StepLine(out, "v = Q/A", s.Input(flow.flowRate) + " / " + area, s.SiResult("Velocity"),
+             "Velocity");
+    const std::string v = DecimalsFormat(check.velocity, 4, s.separator);
+    StepLine(out, "Re = ρ·v·d/μ",
+             s.Ratio(steps.rho, 2) + " × " + v + " × " + d + " / " + s.Input(flow.viscosity),
+             s.SiResult("Reynolds"), "Reynolds");
+    StepLine(out, "ε/d", s.Input(flow.roughness) + " / 1000 / " + d, s.Scientific(steps.relative));
+    StepLine(out, "f", std::string(RowOf(flow.friction).name) + " at Re " +
+                           s.SiResult("Reynolds"),
+             s.SiResult("Friction factor"), "Friction factor");
+    StepLine(out, "Δp/L = f·ρ·v²/(2·d)",
+             s.SiResult("Friction factor") + " × " + s.Ratio(steps.rho, 2) + " × " + v + "² / (2 × " +
+                 d + ")",
+             DecimalsFormat(check.drop, 2, s.separator) + " Pa/m = " + s.SiResult("Pressure drop"),
+             "Pressure drop");
+    out.Wrapped("  Regime: " + s.SiResult("Regime") +
+                    " (laminar below Re 2000, transitional from 2000 below 4000, turbulent from "
+                    "4000)",
+                4);
+    if (check.regime == FlowRegime::Transitional) {
+        out.Wrapped("  The flow is transitional: no friction formula is reliable there.", 4);
+    }
+    if (check.fits) {
+        out.Wrapped(std::string("  Within the limits given: ") + (*check.fits ? "yes" : "no"), 4);
+    }
+}
+
+}  // namespace ferrolin

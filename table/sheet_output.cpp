@@ -1,0 +1,113 @@
+#include "sheet_output.h"
+
+#include <filesystem>
+#include <optional>
+
+#include "errors/error.h"
+#include "errors/error_message.h"
+#include "files/file_bytes.h"
+#include "files/sha256.h"
+#include "properties/design/design_codes.h"
+#include "properties/section/calculate_properties.h"
+#include "properties/selection/selection.h"
+#include "sheet/calculation_sheet.h"
+
+namespace ferrolin {
+namespace {
+
+struct CellAt {
+    std::int32_t column = 0;
+    std::int32_t row = 0;
+};
+
+std::optional<CellAt> FindCell(const PipeTable& table, std::string_view size,
+                               std::string_view className) {
+    for (std::int32_t row = kHeadingRow + 1; row < table.RowCount(); ++row) {
+        if (table.Cell(kSizeColumn, row) != size) {
+            continue;
+        }
+        for (std::int32_t column = kLeadingColumns; column < table.ColCount(); ++column) {
+            if (table.Cell(column, kHeadingRow) == className) {
+                return CellAt{column, row};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+using GivenOptions = std::vector<std::pair<std::string, std::string>>;
+
+// Where an input came from on the command line: its option as given, else its default.
+std::string OptionSource(const GivenOptions& given, std::string_view option) {
+    for (const auto& [name, value] : given) {
+        if (name == option) {
+            return "--" + name + "=" + value;
+        }
+    }
+    return "default";
+}
+
+std::string FileName(const std::string& path) {
+    return std::filesystem::path(path).filename().string();
+}
+
+}  // namespace
+
+std::string SheetsText(const PipeTable& table, const MaterialDensities& densities,
+                       const TableOptions& options, const CommandLine& line,
+                       const ProgramFiles& files) {
+    const std::string& cell = *line.sheet;
+    const std::size_t slash = cell.find('/');
+    const std::string size = cell.substr(0, slash);
+    const std::string className = cell.substr(slash + 1);
+    const std::optional<CellAt> at = FindCell(table, size, className);
+    if (!at || !IsThicknessCell(table.Cell(at->column, at->row), at->column)) {
+        throw Error("no cell " + cell + " in " + FileName(files.data));
+    }
+    const std::optional<std::string> bytes = ReadFileBytes(files.data);
+    const std::string digest = bytes ? Sha256Hex(*bytes) : std::string();
+    SheetCases cases;
+    cases.design = options.design ? &*options.design : nullptr;
+    cases.siPressureUnit =
+        options.pressureUnit == DesignUnit::Bar ? DesignUnit::Bar : DesignUnit::MPa;
+    cases.load = options.load ? &*options.load : nullptr;
+    cases.flow = options.flow ? &*options.flow : nullptr;
+    const DesignCode code = options.design ? options.design->code : DesignCode::B31_3;
+    cases.sources.design = [&](DesignInput input) {
+        std::string source = OptionSource(line.design, InfoOf(input).option);
+        return InputOfOption(InfoOf(input).option, code) == input ? source
+                                                                   : std::string("default");
+    };
+    cases.sources.load = [&](LoadInput input) {
+        return OptionSource(line.load, InfoOf(input).option);
+    };
+    cases.sources.flow = [&](FlowInput input) {
+        return OptionSource(line.flow, InfoOf(input).option);
+    };
+    const std::vector<int> materials = options.materials == Materials::Both ? std::vector{0, 1}
+                                       : options.materials == Materials::Stainless
+                                           ? std::vector{1}
+                                           : std::vector{0};
+    std::string text;
+    for (const int material : materials) {
+        SectionProperties properties;
+        try {
+            CalculateProperties(table, at->column, at->row, material, densities,
+                                options.decimalSeparator, properties);
+        } catch (const Error& error) {
+            throw Error(cell + ": " + error.Message());
+        }
+        const std::string data = FileName(files.data);
+        const std::string settings = FileName(files.settings);
+        const SheetSubject subject{properties, Material(material).Name(), data, digest, settings};
+        if (!text.empty()) {
+            text += '\n';
+        }
+        text += MakeCalculationSheet(subject, cases, line.sheetTitle, TodayText(), options.units,
+                                     options.decimalSeparator)
+                    .Text();
+    }
+    return text;
+}
+
+}  // namespace ferrolin
