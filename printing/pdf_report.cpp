@@ -17,8 +17,7 @@ QPageSize PdfPageSize(const QLocale& locale) {
                                                                              : QPageSize::A4);
 }
 
-QString SuggestedPdfName(const Report& report) {
-    const QString text = DecodeBytes(report.sizeText) + ' ' + DecodeBytes(report.classText);
+QString AsciiFileStem(const QString& text) {
     QString name;
     for (const QChar c : text.simplified()) {
         if (c.decompositionTag() == QChar::Fraction) {
@@ -44,14 +43,20 @@ QString SuggestedPdfName(const Report& report) {
             }
         }
     }
+    return name;
+}
+
+QString SuggestedPdfName(const Report& report) {
+    QString name = AsciiFileStem(DecodeBytes(report.sizeText) + ' ' + DecodeBytes(report.classText));
     if (name.isEmpty()) {
         name = "report";
     }
     return name + '-' + DecodeBytes(report.materialName).toLower().replace(' ', '-') + ".pdf";
 }
 
-void WritePdfReport(const QString& path, const Report& report, const QPageSize& pageSize,
-                    const std::vector<KeptFile>& kept) {
+void SavePdf(const QString& path, const QString& title, const QPageSize& pageSize,
+             const std::vector<KeptFile>& kept,
+             const std::function<void(QPagedPaintDevice&)>& paint) {
     // Made whole in memory first, then saved as every file of the program is, so that a
     // device or FIFO chosen as the file is written in place, never replaced.
     const std::string file = QFile::encodeName(path).toStdString();
@@ -62,9 +67,9 @@ void WritePdfReport(const QString& path, const Report& report, const QPageSize& 
         QPdfWriter writer(&pdf);
         writer.setPageSize(pageSize);
         writer.setPageOrientation(QPageLayout::Portrait);
-        writer.setTitle(DecodeBytes(report.documentName));
+        writer.setTitle(title);
         try {
-            PrintReportPage(writer, report.lines);
+            paint(writer);
         } catch (const Error&) {
             throw Error(UnableToWrite(file));  // nothing was saved
         }
@@ -72,6 +77,12 @@ void WritePdfReport(const QString& path, const Report& report, const QPageSize& 
     const QByteArray& bytes = pdf.data();
     SaveFileBytes(file, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
                   kept);
+}
+
+void WritePdfReport(const QString& path, const Report& report, const QPageSize& pageSize,
+                    const std::vector<KeptFile>& kept) {
+    SavePdf(path, DecodeBytes(report.documentName), pageSize, kept,
+            [&](QPagedPaintDevice& device) { PrintReportPage(device, report.lines); });
 }
 
 }  // namespace ferrolin

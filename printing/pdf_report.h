@@ -4,12 +4,15 @@
 #include <QLocale>
 #include <QPageSize>
 #include <QString>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "files/file_save.h"
 #include "report/report.h"
+
+class QPagedPaintDevice;
 
 namespace ferrolin {
 
@@ -20,6 +23,16 @@ QPageSize PdfPageSize(const QLocale& locale);
 // steel gives "2in-Sch-40-carbon-steel.pdf", 1½" "1-1_2in-...". Blanks become hyphens,
 // an inch mark "in", a fraction its digits, and characters a file name should not hold go.
 QString SuggestedPdfName(const Report& report);
+
+// `text` as an ASCII file name's stem: blanks become hyphens, an inch mark "in", a fraction
+// its digits, and characters a file name should not hold go.
+QString AsciiFileStem(const QString& text);
+
+// Makes a portrait PDF of `pageSize` titled `title` in memory by `paint`, then saves it
+// through FileSave; a failure of either throws Error("Unable to write to <path>").
+void SavePdf(const QString& path, const QString& title, const QPageSize& pageSize,
+             const std::vector<KeptFile>& kept,
+             const std::function<void(QPagedPaintDevice&)>& paint);
 
 // Writes `report` as one portrait page, in the printed page's layout and font with the
 // first line bold, titled with the report's document name. The page is made in memory and saved

@@ -12,6 +12,7 @@
 #include "pdf_report.h"
 #include "qt/text_codec.h"
 #include "report_page.h"
+#include "sheet_page.h"
 
 namespace ferrolin {
 namespace {
@@ -63,15 +64,29 @@ QString QtReportPrinter::RunSaveDialog(QWidget* parent, const QString& path) {
 
 bool QtReportPrinter::HasPrinter() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
 
-void QtReportPrinter::SaveReport(QWidget* parent, const Report& report,
-                                 const std::vector<KeptFile>& kept) {
-    const QString path = saveDialog_(parent, QDir(PdfFolder()).filePath(SuggestedPdfName(report)));
+void QtReportPrinter::SavePdfAs(QWidget* parent, const QString& name,
+                                const std::function<void(const QString&)>& write) {
+    const QString path = saveDialog_(parent, QDir(PdfFolder()).filePath(name));
     if (path.isEmpty()) {
         return;
     }
     const WaitCursor cursor;
-    WritePdfReport(path, report, PdfPageSize(QLocale::system()), kept);
+    write(path);
     lastPdfFolder_ = QFileInfo(path).absolutePath();
+}
+
+void QtReportPrinter::SaveReport(QWidget* parent, const Report& report,
+                                 const std::vector<KeptFile>& kept) {
+    SavePdfAs(parent, SuggestedPdfName(report), [&](const QString& path) {
+        WritePdfReport(path, report, PdfPageSize(QLocale::system()), kept);
+    });
+}
+
+void QtReportPrinter::SaveSheet(QWidget* parent, const CalculationSheet& sheet,
+                                const std::vector<KeptFile>& kept) {
+    SavePdfAs(parent, SuggestedSheetPdfName(sheet), [&](const QString& path) {
+        WritePdfSheet(path, sheet, PdfPageSize(QLocale::system()), kept);
+    });
 }
 
 QString QtReportPrinter::PdfFolder() const {
@@ -96,7 +111,7 @@ bool QtReportPrinter::RunPrintDialog(QPrinter& printer, QWidget* parent) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-void QtReportPrinter::PrintReport(QWidget* parent, const Report& report) {
+QPrinter& QtReportPrinter::Printer() {
     if (!printer_) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     }
@@ -104,6 +119,22 @@ void QtReportPrinter::PrintReport(QWidget* parent, const Report& report) {
     if (printer.outputFormat() == QPrinter::NativeFormat && printer.printerName().isEmpty()) {
         throw Error("There is no printer installed");
     }
+    return printer;
+}
+
+void QtReportPrinter::PrintSheet(QWidget* parent, const CalculationSheet& sheet) {
+    QPrinter& printer = Printer();
+    if (!dialog_(printer, parent)) {
+        return;
+    }
+    const WaitCursor cursor;
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setDocName(QString::fromUtf8(sheet.documentName));
+    PrintSheetPages(printer, sheet);
+}
+
+void QtReportPrinter::PrintReport(QWidget* parent, const Report& report) {
+    QPrinter& printer = Printer();
     if (!dialog_(printer, parent)) {
         return;
     }

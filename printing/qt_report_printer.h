@@ -26,6 +26,9 @@ public:
     bool HasPrinter() override;
     void SaveReport(QWidget* parent, const Report& report,
                     const std::vector<KeptFile>& kept) override;
+    void PrintSheet(QWidget* parent, const CalculationSheet& sheet) override;
+    void SaveSheet(QWidget* parent, const CalculationSheet& sheet,
+                   const std::vector<KeptFile>& kept) override;
 
     // The dialog with the report's options: copies, but no page range, no selection and
     // no printing to a file.
@@ -39,6 +42,13 @@ public:
     QString PdfFolder() const;
 
 private:
+    // The printer, made at the first job; none when there is no printer to print on.
+    QPrinter& Printer();
+    // Asks where to save a PDF, starting at `name` in the folder of the last one; writes it
+    // there by `write`, and keeps its folder.
+    void SavePdfAs(QWidget* parent, const QString& name,
+                   const std::function<void(const QString&)>& write);
+
     PrintDialog dialog_;
     SaveDialog saveDialog_;
     // Made at the first report, since finding the default printer takes a while, then

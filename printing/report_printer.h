@@ -6,6 +6,7 @@
 
 #include "files/file_save.h"
 #include "report/report.h"
+#include "sheet/calculation_sheet.h"
 
 class QWidget;
 
@@ -26,6 +27,11 @@ public:
     // Error and leaves nothing behind.
     virtual void SaveReport(QWidget* parent, const Report& report,
                             const std::vector<KeptFile>& kept) = 0;
+
+    // The same for a calculation sheet, over as many pages as it takes.
+    virtual void PrintSheet(QWidget* parent, const CalculationSheet& sheet) = 0;
+    virtual void SaveSheet(QWidget* parent, const CalculationSheet& sheet,
+                           const std::vector<KeptFile>& kept) = 0;
 };
 
 }  // namespace ferrolin

@@ -1,13 +1,17 @@
 #include "cases.h"
 
+#include "sheet_settings.h"
+
 namespace ferrolin {
 
-Cases::Cases(KeptDesign kept, char decimalSeparator)
+Cases::Cases(KeptDesign kept, char decimalSeparator, TitleBlock sheetTitle)
     : kept_(std::move(kept)),
       readKeys_(KeptDesignKeys(kept_)),
       codeKnownAtRead_(kept_.codeProblem.empty()),
       modelKnownAtRead_(kept_.modelProblem.empty()),
-      decimalSeparator_(decimalSeparator) {
+      decimalSeparator_(decimalSeparator),
+      sheetTitle_(sheetTitle),
+      sheetTitleRead_(std::move(sheetTitle)) {
     designRead_ = ReadDesignEntry(kept_.entry, decimalSeparator_);
     loadRead_ = ReadLoadEntry(kept_.load, decimalSeparator_);
     flowRead_ = ReadFlowEntry(kept_.flow, kept_.load, decimalSeparator_);
@@ -81,6 +85,10 @@ std::vector<std::pair<std::string_view, std::string>> Cases::ChangedKeys() const
         }
     }
     return changed;
+}
+
+std::vector<std::pair<std::string_view, std::string>> Cases::ChangedSheetKeys() const {
+    return ChangedTitleKeys(sheetTitleRead_, sheetTitle_);
 }
 
 void Cases::Touch() {

@@ -11,6 +11,7 @@
 
 #include "design_marks.h"
 #include "design_settings.h"
+#include "sheet/title_block.h"
 #include "properties/design/design_entry.h"
 #include "properties/design/flow_entry.h"
 #include "properties/design/load_entry.h"
@@ -22,7 +23,7 @@ public:
     Cases() = default;
     // The cases kept in the settings file: a code or a model it names and the program does
     // not know is no case until the user chooses one.
-    Cases(KeptDesign kept, char decimalSeparator);
+    Cases(KeptDesign kept, char decimalSeparator, TitleBlock sheetTitle = {});
 
     char DecimalSeparator() const { return decimalSeparator_; }
 
@@ -71,6 +72,12 @@ public:
     // stays as written until the user chooses one.
     bool Changed() const { return changed_; }
     std::vector<std::pair<std::string_view, std::string>> ChangedKeys() const;
+    // The calculation sheet's title block: it marks nothing, and is kept at close in the
+    // [Sheet] section, each key whose value is not the one read.
+    const TitleBlock& SheetTitle() const { return sheetTitle_; }
+    void SetSheetTitle(const TitleBlock& title) { sheetTitle_ = title; }
+    std::vector<std::pair<std::string_view, std::string>> ChangedSheetKeys() const;
+
     // Counts every change, so that what was made of the cases can tell it is out of date.
     std::uint64_t Generation() const { return generation_; }
 
@@ -88,6 +95,8 @@ private:
     char decimalSeparator_ = '.';
     bool changed_ = false;
     std::uint64_t generation_ = 0;
+    TitleBlock sheetTitle_;
+    TitleBlock sheetTitleRead_;
 };
 
 }  // namespace ferrolin

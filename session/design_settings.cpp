@@ -8,17 +8,6 @@
 namespace ferrolin {
 namespace {
 
-// A key's value holds no line end or NUL: a text pasted with one keeps its other
-// characters, each such byte a blank.
-std::string OneLine(std::string text) {
-    for (char& c : text) {
-        if (c == '\r' || c == '\n' || c == '\0') {
-            c = ' ';
-        }
-    }
-    return text;
-}
-
 constexpr std::string_view kModels[] = {"simple", "fixed"};
 
 // Whether an earlier input's row has the same key: z and E are one key, the chosen code's.
@@ -39,6 +28,15 @@ const std::string& KeyText(const DesignEntry& entry, const DesignInputInfo& info
 }
 
 }  // namespace
+
+std::string OneLine(std::string text) {
+    for (char& c : text) {
+        if (c == '\r' || c == '\n' || c == '\0') {
+            c = ' ';
+        }
+    }
+    return text;
+}
 
 KeptDesign ReadKeptDesign(std::string_view file, char decimalSeparator, float water) {
     KeptDesign kept{DefaultDesignEntry(decimalSeparator),

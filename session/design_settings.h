@@ -35,6 +35,10 @@ struct KeptDesign {
     std::string modelProblem;
 };
 
+// A key's value holds no line end or NUL: a text pasted with one keeps its other
+// characters, each such byte a blank.
+std::string OneLine(std::string text);
+
 // The section of the settings file's text `file`; each key it lacks keeps its default (the
 // contents: water of `water` kg/mm3), and a marking the program does not know keeps its
 // own. A unit the input does not take is kept as none, which the case refuses.

@@ -2,9 +2,31 @@
 
 #include "errors/error.h"
 #include "errors/error_message.h"
+#include "files/file_bytes.h"
+#include "files/sha256.h"
 #include "properties/selection/case_results.h"
+#include "sheet_settings.h"
 
 namespace ferrolin {
+namespace {
+
+// Where a field's value came from, as the sheet says it: its default, or what was typed.
+std::string EnteredSource(const std::string& text, DesignUnit unit, const std::string& byDefault,
+                          DesignUnit defaultUnit) {
+    if (text.empty() || (text == byDefault && unit == defaultUnit)) {
+        return "default";
+    }
+    const std::string_view unitText = UnitText(unit);
+    return "entered: " + text + (unitText.empty() ? "" : " " + std::string(unitText));
+}
+
+// The file's name without its folder.
+std::string NameOfFile(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
 
 Session::Session(const std::string& executablePath, char decimalSeparator)
     : programFolder_(FolderOf(executablePath)),
@@ -20,7 +42,7 @@ std::optional<StartupProblem> Session::ReadSettings(WindowFrame& frame) {
     stainlessClasses_ = StainlessClasses(state_.settings.StainlessOnly);
     cases_ = Cases(
         ReadKeptDesign(state_.settings.Text, decimalSeparator_, WaterDensityOf(state_.settings)),
-        decimalSeparator_);
+        decimalSeparator_, ReadKeptTitleBlock(state_.settings.Text));
     return problem;
 }
 
@@ -73,6 +95,9 @@ void Session::SaveFrame(WindowFrame& frame) {
             design.push_back({kDesignSection, key, std::move(value)});
         }
     }
+    for (auto& [key, value] : cases_.ChangedSheetKeys()) {
+        design.push_back({kSheetSection, key, std::move(value)});
+    }
     AccessSettings(kWriteFrame, files_.settings, decimalSeparator_, state_.settings, frame, design);
 }
 
@@ -100,6 +125,48 @@ LastCalculation Session::Last() const {
                         sectionProperties_.InsideDiameter);
     }
     return last;
+}
+
+CalculationSheet Session::MakeSheet() const {
+    const DesignEntry& entry = cases_.DesignFields();
+    const LoadEntry& load = cases_.LoadFields();
+    const FlowEntry& flow = cases_.FlowFields();
+    const char separator = decimalSeparator_;
+    SheetCases cases;
+    const auto& design = cases_.DesignRead().design;
+    cases.design = design ? &*design : nullptr;
+    cases.siPressureUnit = cases_.SiPressureUnit();
+    const auto& loadCase = cases_.LoadRead().load;
+    cases.load = loadCase ? &*loadCase : nullptr;
+    const auto& flowCase = cases_.FlowRead().flow;
+    cases.flow = flowCase ? &*flowCase : nullptr;
+    const DesignEntry designDefaults = DefaultDesignEntry(separator);
+    const LoadEntry loadDefaults = DefaultLoadEntry(WaterDensityOf(state_.settings), separator);
+    const FlowEntry flowDefaults = DefaultFlowEntry(separator);
+    cases.sources.design = [&](DesignInput input) {
+        return EnteredSource(entry.Text(input), entry.Unit(input),
+                             DefaultText(input, entry.code, separator),
+                             designDefaults.Unit(input));
+    };
+    cases.sources.load = [&](LoadInput input) {
+        return EnteredSource(load.Text(input), load.Unit(input), loadDefaults.Text(input),
+                             loadDefaults.Unit(input));
+    };
+    cases.sources.flow = [&](FlowInput input) {
+        return EnteredSource(flow.Text(input), flow.Unit(input), flowDefaults.Text(input),
+                             flowDefaults.Unit(input));
+    };
+    // The digest of the file as it stands now, read once for the sheet.
+    const std::optional<std::string> bytes = ReadFileBytes(files_.data);
+    const std::string digest = bytes ? Sha256Hex(*bytes) : std::string();
+    const std::string data = NameOfFile(files_.data);
+    const std::string settings = NameOfFile(files_.settings);
+    const SheetSubject subject{sectionProperties_, Material(calculatedMaterial_).Name(), data,
+                               digest, settings};
+    // The sheet in the units the user works in: US where the pressure is in psi.
+    const bool us = entry.Unit(DesignInput::Pressure) == DesignUnit::Psi;
+    return MakeCalculationSheet(subject, cases, cases_.SheetTitle(), TodayText(),
+                                us ? Units::Us : Units::Si, decimalSeparator_);
 }
 
 const RowMarks& Session::MarksOfRow(std::int32_t row, int material) const {

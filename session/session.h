@@ -22,6 +22,7 @@
 #include "properties/selection/quantity_texts.h"
 #include "properties/selection/selection.h"
 #include "report/report.h"
+#include "sheet/calculation_sheet.h"
 #include "settings/access_settings.h"
 #include "startup/startup.h"
 
@@ -72,6 +73,10 @@ public:
     // values as they stand, after a failed calculation too, for the material they were
     // computed for.
     Report MakeReport(std::string_view title) const;
+    // The calculation sheet of the last calculation under the set cases and the title block,
+    // in US units where the design pressure is in psi; the data file is read again for its
+    // digest. Its checks never throw.
+    CalculationSheet MakeSheet() const;
 
     const std::string& ProgramFolder() const { return programFolder_; }
     // The settings file and the data file the session was started with, which no save of

@@ -29,19 +29,20 @@ std::string WithUnit(const std::string& value, std::string_view unit) {
 }
 
 std::string TitleLine(const TitleBlock& title, std::string_view field, SheetField which) {
-    return std::string(field) + ": " + title.Text(which);
+    return std::string(field) + ": " + Utf8Text(title.Text(which));
 }
 
 void WriteTitleBlock(SheetWriter& out, CalculationSheet& sheet, const TitleBlock& title,
                      std::string_view today) {
-    std::string date = title.Text(SheetField::Date);
+    std::string date = Utf8Text(title.Text(SheetField::Date));
     if (date.empty()) {
         date = today;
     }
-    sheet.heading = "Calculation sheet. " + TitleLine(title, "Project", SheetField::Project) +
-                    "; " + TitleLine(title, "Line", SheetField::Line) + "; " +
-                    TitleLine(title, "Revision", SheetField::Revision);
-    out.Wrapped(sheet.heading);
+    const std::size_t first = sheet.lines.size();
+    out.Wrapped("Calculation sheet. " + TitleLine(title, "Project", SheetField::Project) + "; " +
+                TitleLine(title, "Line", SheetField::Line) + "; " +
+                TitleLine(title, "Revision", SheetField::Revision));
+    sheet.heading = sheet.lines[first];
     out.Wrapped(TitleLine(title, "Prepared by", SheetField::PreparedBy) + "; " +
                 TitleLine(title, "Checked by", SheetField::CheckedBy) + "; Date: " + date);
 }
@@ -63,9 +64,9 @@ void WriteTraceability(SheetWriter& out, const SheetContext& sheet) {
 void WritePipe(SheetWriter& out, const SheetContext& sheet) {
     const SectionProperties& p = sheet.subject.section;
     out.Heading("PIPE");
-    out.Pair("Size", p.SizeText);
-    out.Pair("Class", p.ClassText);
-    out.Pair("NB", p.BoreText);
+    out.Pair("Size", Utf8Text(p.SizeText));
+    out.Pair("Class", Utf8Text(p.ClassText));
+    out.Pair("NB", Utf8Text(p.BoreText));
     for (const char* name : {"OD", "Wall", "ID", "Mass", "Z", "I"}) {
         out.Pair(name, sheet.PipeResult(name));
     }
@@ -90,7 +91,7 @@ void WriteAssumptions(SheetWriter& out, const SheetContext& sheet) {
         "The stresses and the factors are the user's, from the code book; Ferrolin holds no "
         "table of them.");
     for (std::size_t i = 0; i < items.size(); ++i) {
-        out.Wrapped(std::to_string(i + 1) + ". " + items[i], 3);
+        out.Wrapped("  " + std::to_string(i + 1) + ". " + items[i], 5);
     }
 }
 
@@ -195,7 +196,7 @@ void InputLine(SheetWriter& out, std::string_view symbol, std::string_view descr
     line += PadTo(unit.empty() ? std::string(value) : std::string(value) + " " + std::string(unit),
                   18);
     line += " ";
-    line += source;
+    line += Utf8Text(source);
     out.Wrapped(line, 60);
 }
 
@@ -268,14 +269,15 @@ CalculationSheet MakeCalculationSheet(const SheetSubject& subject, const SheetCa
     sheet.pipeRows = SheetRows(p, chart.value_or(ChartQuantities{}), decimalSeparator);
 
     CalculationSheet result;
-    result.lineText = title.Text(SheetField::Line);
-    result.pipeText = p.SizeText + " " + p.ClassText;
+    const std::string pipe = Utf8Text(SheetTitle(p, subject.materialName));
+    result.lineText = Utf8Text(title.Text(SheetField::Line));
+    result.pipeText = Utf8Text(p.SizeText + " " + p.ClassText);
     result.materialName = std::string(subject.materialName);
-    result.documentName = "Calculation sheet, " + SheetTitle(p, subject.materialName);
+    result.documentName = "Calculation sheet, " + pipe;
     SheetWriter out(result.lines);
     WriteTitleBlock(out, result, title, today);
 
-    out.Heading("SUMMARY: " + SheetTitle(p, subject.materialName));
+    out.Heading("SUMMARY: " + pipe);
     std::vector<Verdict> verdicts;
     if (sheet.design) {
         verdicts.push_back(PressureSummary(out, sheet));
@@ -305,7 +307,7 @@ CalculationSheet MakeCalculationSheet(const SheetSubject& subject, const SheetCa
     }
     WriteAssumptions(out, sheet);
     out.Blank();
-    out.Wrapped(std::string(kRounding), 0);
+    out.Wrapped("  " + std::string(kRounding), 2);
     return result;
 }
 

@@ -20,6 +20,9 @@
 
 namespace ferrolin {
 
+// The widest line of a sheet, in characters: a page in the sheet's font holds it.
+inline constexpr std::size_t kSheetWidth = 90;
+
 // What the sheet is of and where its data came from.
 struct SheetSubject {
     const SectionProperties& section;

@@ -8,10 +8,9 @@
 #include <string_view>
 #include <vector>
 
-namespace ferrolin {
+#include "calculation_sheet.h"
 
-// The widest line, in characters: a page of the sheet's font holds it.
-inline constexpr std::size_t kSheetWidth = 90;
+namespace ferrolin {
 
 class SheetWriter {
 public:
@@ -28,6 +27,10 @@ public:
 private:
     std::vector<std::string>& lines_;
 };
+
+// `bytes` as UTF-8: as they are where they are valid UTF-8, else read as Latin-1, as the
+// window shows a data file saved in an 8-bit code page.
+std::string Utf8Text(std::string_view bytes);
 
 // The count of characters `text` shows: its UTF-8 bytes that begin a character.
 std::size_t ShownWidth(std::string_view text);

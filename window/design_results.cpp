@@ -141,6 +141,7 @@ void DesignWindow::ShowCalculation(const LastCalculation& calculation, const Cas
              std::string(Material(calculation.material).Name())};
     ShowResults(rows, verdict.isEmpty() ? NoCaseText() : verdict);
     resultsBox_->setTitle(QString(kLastCalculation) + ": " + pipe);
+    EnableSheet(true);
 }
 
 QString DesignWindow::NoCaseText() const {
@@ -156,6 +157,7 @@ void DesignWindow::ShowNotAvailable() {
     pipe_ = {};
     const bool set = cases_.DesignRead().design || cases_.LoadRead().load || cases_.FlowRead().flow;
     ShowResults({}, set ? DecodeBytes(kNotAvailable) : NoCaseText());
+    EnableSheet(false);
 }
 
 void DesignWindow::CopyClick() {

@@ -45,9 +45,14 @@ DesignWindow::DesignWindow(Cases& cases, QWidget* parent) : QDialog(parent), cas
     first->addWidget(fields);
     first->addWidget(flow);
     first->addStretch(1);
+    auto* sheet = new QGroupBox("Sheet", this);
+    auto* sheetGrid = new QGridLayout(sheet);
+    sheetGrid->setVerticalSpacing(2);
+    BuildSheetFields(*sheetGrid);
     auto* second = new QVBoxLayout;
     second->addWidget(fluid);
     second->addWidget(supports);
+    second->addWidget(sheet);
     second->addStretch(1);
     auto* both = new QHBoxLayout;
     both->addLayout(first);
@@ -60,6 +65,7 @@ DesignWindow::DesignWindow(Cases& cases, QWidget* parent) : QDialog(parent), cas
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     auto* buttons = new QHBoxLayout;
+    buttons->addLayout(BuildSheetButtons());
     buttons->addStretch(1);
     buttons->addWidget(CopyButton);
     buttons->addWidget(close);
@@ -73,6 +79,7 @@ DesignWindow::DesignWindow(Cases& cases, QWidget* parent) : QDialog(parent), cas
     layout->addLayout(buttons);
 
     ShowEntry();
+    ShowSheetTitle();
     ShowNotAvailable();
 }
 

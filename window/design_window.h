@@ -74,10 +74,20 @@ public:
     // table is not marked.
     QLabel* TableLightestLine = nullptr;
     QPushButton* CopyButton = nullptr;
+    // By SheetField: the calculation sheet's title block.
+    std::array<QLineEdit*, kSheetFieldCount> SheetFields{};
+    // The sheet of the results shown: enabled while they are a calculation's.
+    QPushButton* PrintSheetButton = nullptr;
+    QPushButton* SaveSheetButton = nullptr;
+    QPushButton* CopySheetButton = nullptr;
 
 signals:
     // The case or its marking changed: the table is to be marked again.
     void CaseChanged();
+    // The sheet of the last calculation is asked for: the main window makes it.
+    void PrintSheetClicked();
+    void SaveSheetClicked();
+    void CopySheetClicked();
 
 private:
     struct InputRow {
@@ -98,6 +108,12 @@ private:
     // The contents' density goes in `contents`, the fluid's own place, for both cases.
     void BuildLoadFields(QGridLayout& grid, QGridLayout& contents);
     void BuildFlowFields(QGridLayout& grid);
+    void BuildSheetFields(QGridLayout& grid);
+    QLayout* BuildSheetButtons();
+    void ShowSheetTitle();
+    // The title block as the fields stand, handed to the cases.
+    void SheetTitleChanged();
+    void EnableSheet(bool enabled);
     QLayout* BuildMarking();
     // The marking as the check boxes stand; the last one checked cannot be cleared.
     MarkBy MarkingChosen() const;

@@ -36,6 +36,8 @@ namespace {
 
 constexpr const char* kNoPrinterQuestion =
     "There is no printer installed. Save the report as a PDF file instead?";
+constexpr const char* kNoPrinterSheetQuestion =
+    "There is no printer installed. Save the sheet as a PDF file instead?";
 
 }  // namespace
 
@@ -214,6 +216,30 @@ void TForm1::SavePdfClick() {
     });
 }
 
+// The calculation sheet of the last calculation, from the design window; its boxes stand
+// over that window.
+void TForm1::PrintSheetClick() {
+    Guarded(boxes_, Design, [&] {
+        if (!printer_.HasPrinter()) {
+            if (boxes_.Ask(Design, DecodeBytes(ApplicationTitle()), kNoPrinterSheetQuestion,
+                           Design->SaveSheetButton->text().remove('&'))) {
+                SaveSheetClick();
+            }
+            return;
+        }
+        printer_.PrintSheet(Design, session_.MakeSheet());
+    });
+}
+
+void TForm1::SaveSheetClick() {
+    Guarded(boxes_, Design,
+            [&] { printer_.SaveSheet(Design, session_.MakeSheet(), session_.KeptFiles()); });
+}
+
+void TForm1::CopySheetClick() {
+    PutOnClipboard(QString::fromUtf8(session_.MakeSheet().Text()));
+}
+
 void TForm1::CopyClick() {
     // A summary line with the focus and a selection copies that, as a label does.
     for (const SummaryLine* line : {PipeSize, Properties}) {
@@ -251,6 +277,9 @@ void TForm1::DesignClick() {
             MarkTable();
             TellFollowers();
         });
+        connect(Design, &DesignWindow::PrintSheetClicked, this, &TForm1::PrintSheetClick);
+        connect(Design, &DesignWindow::SaveSheetClicked, this, &TForm1::SaveSheetClick);
+        connect(Design, &DesignWindow::CopySheetClicked, this, &TForm1::CopySheetClick);
         // Beside the table it marks, where the screen has room; from then on wherever the
         // user puts it, for the rest of the run.
         Design->adjustSize();

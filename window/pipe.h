@@ -94,6 +94,11 @@ public:
     // The design window, beside the window; it follows every later calculation while it
     // is open, and the table is marked with its case.
     void DesignClick();
+    // The design window's sheet buttons: the last calculation's sheet printed, saved as a
+    // PDF file or copied as text.
+    void PrintSheetClick();
+    void SaveSheetClick();
+    void CopySheetClick();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -67,10 +67,10 @@ sleep 0.5
 # text of its own (an empty label in a group would read as the group's title).
 read_aloud=$(/usr/bin/python3 "$probe" design)
 boxes=$(echo "$read_aloud" | head -n -1)
-[ "$(echo "$boxes" | sed -n 2,4p | tr '\n' '|')" = \
-    "Design pressure unit|Allowable stress S unit|Allowance unit|" ] &&
+[ "$(echo "$boxes" | sed -n 2,5p | tr '\n' '|')" = \
+    "Design pressure unit|Allowable stress S unit|Stress at test temperature unit|Allowance unit|" ] &&
     [ "$(echo "$boxes" | sort | uniq -d)" = "" ] &&
-    [ "$(echo "$boxes" | grep -c ' unit$')" -eq 18 ] &&
+    [ "$(echo "$boxes" | grep -c ' unit$')" -eq 19 ] &&
     pass "a screen reader reads each unit box by its field's name" ||
     fail "the list boxes read: $(echo "$boxes" | tr '\n' '|')"
 [ "${read_aloud##*$'\n'}" = "empty labels: 0" ] && pass "no label is read without a text" ||

@@ -51,6 +51,19 @@ struct RecordedPrinter final : ferrolin::ReportPrinter {
         kept = k;
         report = r;
     }
+    int sheetsPrinted = 0;
+    int sheetsSaved = 0;
+    ferrolin::CalculationSheet sheet;  // the last one printed or saved
+    void PrintSheet(QWidget*, const ferrolin::CalculationSheet& s) override {
+        ++sheetsPrinted;
+        sheet = s;
+    }
+    void SaveSheet(QWidget*, const ferrolin::CalculationSheet& s,
+                   const std::vector<ferrolin::KeptFile>& k) override {
+        ++sheetsSaved;
+        kept = k;
+        sheet = s;
+    }
 };
 
 inline const QByteArray kDefaultSettings =
