@@ -47,7 +47,8 @@ QString AsciiFileStem(const QString& text) {
 }
 
 QString SuggestedPdfName(const Report& report) {
-    QString name = AsciiFileStem(DecodeBytes(report.sizeText) + ' ' + DecodeBytes(report.classText));
+    QString name =
+        AsciiFileStem(DecodeBytes(report.sizeText) + ' ' + DecodeBytes(report.classText));
     if (name.isEmpty()) {
         name = "report";
     }

@@ -48,7 +48,8 @@ void PrintSheetPages(QPagedPaintDevice& device, const CalculationSheet& sheet) {
         QtTextSurface surface(painter, device, FittedFont(device));
         // As the report's lines are spaced: the text's height and 2.
         const int lineHeight = surface.CharHeight() + 2;
-        const auto linesPerPage = static_cast<std::size_t>(std::max(1, device.height() / lineHeight));
+        const auto linesPerPage =
+            static_cast<std::size_t>(std::max(1, device.height() / lineHeight));
         const std::vector<std::vector<std::string>> pages = SheetPages(sheet, linesPerPage);
         for (std::size_t p = 0; p < pages.size(); ++p) {
             if (p > 0) {

@@ -11,10 +11,10 @@
 
 #include "design_marks.h"
 #include "design_settings.h"
-#include "sheet/title_block.h"
 #include "properties/design/design_entry.h"
 #include "properties/design/flow_entry.h"
 #include "properties/design/load_entry.h"
+#include "sheet/title_block.h"
 
 namespace ferrolin {
 

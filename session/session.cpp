@@ -145,8 +145,7 @@ CalculationSheet Session::MakeSheet() const {
     const FlowEntry flowDefaults = DefaultFlowEntry(separator);
     cases.sources.design = [&](DesignInput input) {
         return EnteredSource(entry.Text(input), entry.Unit(input),
-                             DefaultText(input, entry.code, separator),
-                             designDefaults.Unit(input));
+                             DefaultText(input, entry.code, separator), designDefaults.Unit(input));
     };
     cases.sources.load = [&](LoadInput input) {
         return EnteredSource(load.Text(input), load.Unit(input), loadDefaults.Text(input),

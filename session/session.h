@@ -22,8 +22,8 @@
 #include "properties/selection/quantity_texts.h"
 #include "properties/selection/selection.h"
 #include "report/report.h"
-#include "sheet/calculation_sheet.h"
 #include "settings/access_settings.h"
+#include "sheet/calculation_sheet.h"
 #include "startup/startup.h"
 
 namespace ferrolin {

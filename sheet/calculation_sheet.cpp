@@ -51,14 +51,13 @@ void WriteTraceability(SheetWriter& out, const SheetContext& sheet) {
     const SheetSubject& subject = sheet.subject;
     out.Heading("MADE FROM");
     out.Pair("Program", std::string("Ferrolin ") + kProgramVersion);
-    const std::string digest =
-        subject.dataDigest.empty() ? std::string("could not be read")
+    const std::string digest = subject.dataDigest.empty()
+                                   ? std::string("could not be read")
                                    : "SHA-256 " + std::string(subject.dataDigest.substr(0, 16));
     out.Pair("Data file", std::string(subject.dataFileName) + ", " + digest);
-    out.Pair("Material",
-             std::string(subject.materialName) + ", density " +
-                 DensityFormat(subject.section.Density, sheet.separator) + " kg/mm3 from " +
-                 std::string(subject.settingsFileName));
+    out.Pair("Material", std::string(subject.materialName) + ", density " +
+                             DensityFormat(subject.section.Density, sheet.separator) +
+                             " kg/mm3 from " + std::string(subject.settingsFileName));
 }
 
 void WritePipe(SheetWriter& out, const SheetContext& sheet) {
@@ -137,8 +136,7 @@ std::string SheetContext::PipeResult(std::string_view name) const {
     if (row == nullptr) {
         return {};
     }
-    return pipeUnits == Units::Us ? WithUnit(row->us, row->usUnit)
-                                  : WithUnit(row->si, row->siUnit);
+    return pipeUnits == Units::Us ? WithUnit(row->us, row->usUnit) : WithUnit(row->si, row->siUnit);
 }
 
 std::string SheetContext::Megapascals(float newtonsPerSquareMillimetre) const {
@@ -192,12 +190,12 @@ std::string SheetContext::Figure(Quantity quantity, float si, float us) const {
 
 void InputLine(SheetWriter& out, std::string_view symbol, std::string_view description,
                std::string_view value, std::string_view unit, std::string_view source) {
-    std::string line = "  " + PadTo(symbol, 5) + " " + PadTo(description, 32) + " ";
-    line += PadTo(unit.empty() ? std::string(value) : std::string(value) + " " + std::string(unit),
-                  18);
+    std::string line = "  " + PadTo(symbol, 5) + " " + PadTo(description, 34) + " ";
+    line +=
+        PadTo(unit.empty() ? std::string(value) : std::string(value) + " " + std::string(unit), 18);
     line += " ";
     line += Utf8Text(source);
-    out.Wrapped(line, 60);
+    out.Wrapped(line, 62);
 }
 
 void StepLine(SheetWriter& out, std::string_view formula, std::string_view numbers,
@@ -237,8 +235,8 @@ std::string CalculationSheet::Text() const {
 }
 
 CalculationSheet MakeCalculationSheet(const SheetSubject& subject, const SheetCases& cases,
-                                      const TitleBlock& title, std::string_view today,
-                                      Units units, char decimalSeparator) {
+                                      const TitleBlock& title, std::string_view today, Units units,
+                                      char decimalSeparator) {
     const SectionProperties& p = subject.section;
     SheetContext sheet{subject, cases, units, decimalSeparator, {}, {}, {}, {}, {}, Units::Si};
     // The checks as the design window makes them, so that the two never disagree.

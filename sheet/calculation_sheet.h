@@ -27,8 +27,8 @@ inline constexpr std::size_t kSheetWidth = 90;
 struct SheetSubject {
     const SectionProperties& section;
     std::string_view materialName;
-    std::string_view dataFileName;    // "FERROLIN.TXT"
-    std::string_view dataDigest;      // the data file's SHA-256 in hexadecimal; empty: unread
+    std::string_view dataFileName;      // "FERROLIN.TXT"
+    std::string_view dataDigest;        // the data file's SHA-256 in hexadecimal; empty: unread
     std::string_view settingsFileName;  // where the density was read: "FERROLIN.INI"
 };
 
@@ -69,7 +69,7 @@ struct CalculationSheet {
 // `today`. A check's fault is its result, as in the design window; nothing here throws for
 // a fault of the arithmetic.
 CalculationSheet MakeCalculationSheet(const SheetSubject& subject, const SheetCases& cases,
-                                      const TitleBlock& title, std::string_view today,
-                                      Units units, char decimalSeparator);
+                                      const TitleBlock& title, std::string_view today, Units units,
+                                      char decimalSeparator);
 
 }  // namespace ferrolin

@@ -16,8 +16,8 @@ struct FlowInputText {
 };
 
 constexpr FlowInputText kFlowTexts[] = {
-    {FlowInput::FlowRate, "Q", "m3/s"},     {FlowInput::Viscosity, "μ", "Pa·s"},
-    {FlowInput::Roughness, "ε", "mm"},      {FlowInput::MaxVelocity, "vmax", "m/s"},
+    {FlowInput::FlowRate, "Q", "m3/s"},      {FlowInput::Viscosity, "μ", "Pa·s"},
+    {FlowInput::Roughness, "ε", "mm"},       {FlowInput::MaxVelocity, "vmax", "m/s"},
     {FlowInput::MinVelocity, "vmin", "m/s"}, {FlowInput::MaxDrop, "Δpmax", "Pa/m"},
 };
 
@@ -76,12 +76,12 @@ Verdict FlowSummary(SheetWriter& out, const SheetContext& s) {
     }
     figures += "; pressure drop " + s.Result("Pressure drop");
     if (flow.maxDrop) {
-        figures += ", at most " + s.Figure(Quantity::PressureDrop,
-                                           KilopascalsPer100Metres(*flow.maxDrop),
-                                           PsiPer100Feet(*flow.maxDrop));
+        figures +=
+            ", at most " + s.Figure(Quantity::PressureDrop, KilopascalsPer100Metres(*flow.maxDrop),
+                                    PsiPer100Feet(*flow.maxDrop));
     }
     figures += "; " + s.Result("Regime");
-    const Verdict verdict = !results.check->fits    ? Verdict::None
+    const Verdict verdict = !results.check->fits   ? Verdict::None
                             : *results.check->fits ? Verdict::Pass
                                                    : Verdict::Fail;
     SummaryLine(out, "Flow", figures, verdict);
@@ -129,12 +129,11 @@ void FlowDetail(SheetWriter& out, const SheetContext& s) {
              s.Ratio(steps.rho, 2) + " × " + v + " × " + d + " / " + s.Input(flow.viscosity),
              s.SiResult("Reynolds"), "Reynolds");
     StepLine(out, "ε/d", s.Input(flow.roughness) + " / 1000 / " + d, s.Scientific(steps.relative));
-    StepLine(out, "f", std::string(RowOf(flow.friction).name) + " at Re " +
-                           s.SiResult("Reynolds"),
+    StepLine(out, "f", std::string(RowOf(flow.friction).name) + " at Re " + s.SiResult("Reynolds"),
              s.SiResult("Friction factor"), "Friction factor");
     StepLine(out, "Δp/L = f·ρ·v²/(2·d)",
-             s.SiResult("Friction factor") + " × " + s.Ratio(steps.rho, 2) + " × " + v + "² / (2 × " +
-                 d + ")",
+             s.SiResult("Friction factor") + " × " + s.Ratio(steps.rho, 2) + " × " + v +
+                 "² / (2 × " + d + ")",
              DecimalsFormat(check.drop, 2, s.separator) + " Pa/m = " + s.SiResult("Pressure drop"),
              "Pressure drop");
     out.Wrapped("  Regime: " + s.SiResult("Regime") +

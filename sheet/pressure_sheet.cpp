@@ -17,7 +17,7 @@ struct CodeText {
     std::string_view clause;
     std::string_view thickness;  // "t = P·D / (2·(S·E·W + P·Y))"
     std::string_view mawp;
-    std::string_view wall;       // the nominal wall's symbol
+    std::string_view wall;  // the nominal wall's symbol
 };
 
 CodeText TextOf(DesignCode code) {
@@ -94,9 +94,9 @@ std::string ThicknessNumbers(const SheetContext& s, const DesignCase& c, std::st
     const std::string S = s.Input(c.stress);
     switch (c.code) {
         case DesignCode::B31_3:
-            return P + " × " + std::string(D) + " / (2 × (" + S + " × " +
-                   s.Input(c.qualityFactor) + " × " + s.Input(c.weldFactor) + " + " + P + " × " +
-                   s.Input(c.yCoefficient) + "))";
+            return P + " × " + std::string(D) + " / (2 × (" + S + " × " + s.Input(c.qualityFactor) +
+                   " × " + s.Input(c.weldFactor) + " + " + P + " × " + s.Input(c.yCoefficient) +
+                   "))";
         case DesignCode::EN13480:
             return P + " × " + std::string(D) + " / (2 × " + S + " × " +
                    s.Input(c.jointCoefficient) + " + " + P + ")";
@@ -148,10 +148,10 @@ void Limits(SheetWriter& out, const SheetContext& s, const DesignCase& c, N D, N
             StepLine(out, "Di = Do − 2·e", s.Length(D) + " − 2 × " + s.Length(t),
                      s.Length(Di) + " mm");
             const bool holds = Di > N(0) && !(D / Di > N(1.7L));
-            out.Wrapped("  Do/Di ≤ 1.7: " +
-                            (Di > N(0) ? s.Ratio(D / Di) : std::string("no bore left")) + ", " +
-                            within(holds) + " the formula",
-                        6);
+            out.Wrapped(
+                "  Do/Di ≤ 1.7: " + (Di > N(0) ? s.Ratio(D / Di) : std::string("no bore left")) +
+                    ", " + within(holds) + " the formula",
+                6);
             return;
         }
         case DesignCode::Barlow: {
@@ -230,13 +230,13 @@ void PressureDetail(SheetWriter& out, const SheetContext& s) {
              "(" + t + " + " + cText + ") / " + s.Ratio(steps.k), s.SiResult("Required wall"),
              "Required wall");
     const std::string ta = s.Length(steps.allowed);
-    StepLine(out, "ta = Tm − c", s.Length(Stored(steps.check.minWall)) + " − " + cText,
-             ta + " mm");
+    StepLine(out, "ta = Tm − c", s.Length(Stored(steps.check.minWall)) + " − " + cText, ta + " mm");
     const PressureCheck& check = *s.design->check;
     if (!(steps.allowed > N(0))) {
         out.Wrapped("  The allowance takes the whole wall: MAWP = 0", 4);
     } else if (check.mawp) {
-        StepLine(out, text.mawp, MawpNumbers(s, c, D, ta), s.Megapascals(*check.mawp) + " MPa", "MAWP");
+        StepLine(out, text.mawp, MawpNumbers(s, c, D, ta), s.Megapascals(*check.mawp) + " MPa",
+                 "MAWP");
     } else {
         out.Wrapped("  MAWP: none, the wall itself lies beyond the formula", 4);
     }
@@ -248,7 +248,8 @@ void PressureDetail(SheetWriter& out, const SheetContext& s) {
     Limits(out, s, c, Stored(p.OutsideDiameter), steps.thickness, Stored(p.WallThickness));
     const std::string holds = check.holds == Holds::Beyond
                                   ? "beyond the formula: the code's special considerations apply"
-                              : check.holds == Holds::Yes ? "yes" : "no";
+                              : check.holds == Holds::Yes ? "yes"
+                                                          : "no";
     out.Wrapped("  Holds: nominal wall " + T + " mm against the required " +
                     s.SiResult("Required wall") + ": " + holds,
                 4);

@@ -23,9 +23,8 @@ std::vector<std::vector<std::string>> SheetPages(const CalculationSheet& sheet,
             page = {sheet.heading, std::string()};
         }
         // The room left above the blank line and the footer.
-        const std::size_t room =
-            std::max<std::size_t>(1, linesPerPage > page.size() + 2 ? linesPerPage - page.size() - 2
-                                                                    : 1);
+        const std::size_t room = std::max<std::size_t>(
+            1, linesPerPage > page.size() + 2 ? linesPerPage - page.size() - 2 : 1);
         std::size_t end = std::min(lines.size(), next + room);
         // A heading (and the blank before it) does not end a page.
         while (end < lines.size() && end - 1 > next &&

@@ -93,10 +93,10 @@ void SpanDetail(SheetWriter& out, const SheetContext& s) {
         out.Wrapped("  No result: " + s.span->why.message, 4);
         return;
     }
-    StepLine(out, "wc = Ai·1000·ρc",
-             s.Length(Stored(p.InsideArea)) + " × 1000 × " +
-                 DensityFormat(load.contents, s.separator),
-             s.Length(steps.contents) + " kg/m");
+    StepLine(
+        out, "wc = Ai·1000·ρc",
+        s.Length(Stored(p.InsideArea)) + " × 1000 × " + DensityFormat(load.contents, s.separator),
+        s.Length(steps.contents) + " kg/m");
     StepLine(out, "wi = ((D + 2·ti)² − D²)·π/4·1000·ρi",
              "((" + s.Length(Stored(p.OutsideDiameter)) + " + 2 × " + s.Input(load.insulation) +
                  ")² − " + s.Length(Stored(p.OutsideDiameter)) + "²) × π/4 × 1000 × " +

@@ -75,8 +75,7 @@ std::string SheetsText(const PipeTable& table, const MaterialDensities& densitie
     const DesignCode code = options.design ? options.design->code : DesignCode::B31_3;
     cases.sources.design = [&](DesignInput input) {
         std::string source = OptionSource(line.design, InfoOf(input).option);
-        return InputOfOption(InfoOf(input).option, code) == input ? source
-                                                                   : std::string("default");
+        return InputOfOption(InfoOf(input).option, code) == input ? source : std::string("default");
     };
     cases.sources.load = [&](LoadInput input) {
         return OptionSource(line.load, InfoOf(input).option);
@@ -85,9 +84,8 @@ std::string SheetsText(const PipeTable& table, const MaterialDensities& densitie
         return OptionSource(line.flow, InfoOf(input).option);
     };
     const std::vector<int> materials = options.materials == Materials::Both ? std::vector{0, 1}
-                                       : options.materials == Materials::Stainless
-                                           ? std::vector{1}
-                                           : std::vector{0};
+                                       : options.materials == Materials::Stainless ? std::vector{1}
+                                                                                   : std::vector{0};
     std::string text;
     for (const int material : materials) {
         SectionProperties properties;

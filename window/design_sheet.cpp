@@ -19,13 +19,14 @@ void DesignWindow::BuildSheetFields(QGridLayout& grid) {
         int span;
     };
     constexpr Place kPlaces[] = {
-        {SheetField::Project, 0, 0, 3},    {SheetField::Line, 1, 0, 1},
-        {SheetField::Revision, 1, 2, 1},   {SheetField::PreparedBy, 2, 0, 1},
-        {SheetField::CheckedBy, 2, 2, 1},  {SheetField::Date, 3, 0, 1},
+        {SheetField::Project, 0, 0, 3},   {SheetField::Line, 1, 0, 1},
+        {SheetField::Revision, 1, 2, 1},  {SheetField::PreparedBy, 2, 0, 1},
+        {SheetField::CheckedBy, 2, 2, 1}, {SheetField::Date, 3, 0, 1},
     };
     for (const Place& place : kPlaces) {
         const SheetFieldInfo& info = kSheetFields[static_cast<std::size_t>(place.field)];
-        const QString name = QString::fromUtf8(info.name.data(), static_cast<int>(info.name.size()));
+        const QString name =
+            QString::fromUtf8(info.name.data(), static_cast<int>(info.name.size()));
         auto* label = PlainLabel(name + ":", this);
         auto* edit = new QLineEdit(this);
         edit->setAccessibleName("Sheet " + name.toLower());

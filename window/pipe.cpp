@@ -236,9 +236,7 @@ void TForm1::SaveSheetClick() {
             [&] { printer_.SaveSheet(Design, session_.MakeSheet(), session_.KeptFiles()); });
 }
 
-void TForm1::CopySheetClick() {
-    PutOnClipboard(QString::fromUtf8(session_.MakeSheet().Text()));
-}
+void TForm1::CopySheetClick() { PutOnClipboard(QString::fromUtf8(session_.MakeSheet().Text())); }
 
 void TForm1::CopyClick() {
     // A summary line with the focus and a selection copies that, as a label does.

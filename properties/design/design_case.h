@@ -43,8 +43,8 @@ struct DesignCase {
 // Each input of a case, in the order the design window and the help show them.
 enum class DesignInput {
     Pressure,
-    Stress,  // the allowable stress of B31.3 and EN 13480-3
-    Smys,    // Barlow's, kept apart, so that a switch of codes never carries one into the other
+    Stress,      // the allowable stress of B31.3 and EN 13480-3
+    Smys,        // Barlow's, kept apart, so that a switch of codes never carries one into the other
     TestStress,  // B31.3's stress at the test temperature, for the hydrotest pressure
     QualityFactor,
     WeldFactor,

@@ -91,7 +91,7 @@ std::optional<N> BarlowMawp(const DesignCase& c, N D, N ta) {
     return ((2 * BarlowStress(c)) * ta) / D;
 }
 
-constexpr DesignInput kB31_3Inputs[] = {I::Pressure,     I::Stress,     I::TestStress,
+constexpr DesignInput kB31_3Inputs[] = {I::Pressure,      I::Stress,     I::TestStress,
                                         I::QualityFactor, I::WeldFactor, I::YCoefficient,
                                         I::Allowance,     I::Tolerance};
 constexpr DesignInput kEN13480Inputs[] = {I::Pressure, I::Stress, I::JointCoefficient, I::Allowance,

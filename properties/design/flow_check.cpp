@@ -93,7 +93,7 @@ CheckedNumber FrictionFactor(FrictionFormula formula, CheckedNumber Re, CheckedN
 
 FlowSteps FlowStepsOf(const FlowCase& flow, float insideDiameter) {
     FlowSteps steps;
-    steps.d = Stored(insideDiameter) / 1000;  // m
+    steps.d = Stored(insideDiameter) / 1000;                            // m
     steps.rho = Stored(flow.density) * kCubicMillimetresPerCubicMetre;  // kg/m3
     steps.area = kPiNumber * steps.d * steps.d / 4;
     steps.relative = Stored(flow.roughness) / 1000 / steps.d;

@@ -17,9 +17,9 @@ inline constexpr CheckedNumber kTestStressRatioLimit{6.5L};
 
 // The steps, each one checked extended operation, as the sheet shows them.
 struct HydrotestSteps {
-    CheckedNumber ratio;    // ST ÷ S, the test stress S's where none is given
-    CheckedNumber taken;    // R: the ratio held to 1 to 6.5
-    float pressure = 0;     // PT, N/mm2, stored
+    CheckedNumber ratio;  // ST ÷ S, the test stress S's where none is given
+    CheckedNumber taken;  // R: the ratio held to 1 to 6.5
+    float pressure = 0;   // PT, N/mm2, stored
 };
 
 // The steps for `design`; none for a code other than B31.3, whose test pressure the

@@ -38,22 +38,25 @@ std::vector<SheetRow> DesignSheetRows(const SectionProperties& p, const DesignRe
     rows.erase(rows.begin(),
                rows.begin() + static_cast<std::ptrdiff_t>(Shown(kSheetQuantities, {}).size()));
     if (design != nullptr && withHydrotest) {
-        const auto after = rows.begin() + static_cast<std::ptrdiff_t>(quantity_rows::CountOf(QuantityGroup::Pressure));
+        const auto after = rows.begin() + static_cast<std::ptrdiff_t>(
+                                              quantity_rows::CountOf(QuantityGroup::Pressure));
         rows.insert(after, HydrotestRow(*design, decimalSeparator));
     }
     return rows;
 }
 
 SheetRow HydrotestRow(const DesignResults& design, char decimalSeparator) {
-    SheetRow row{kHydrotestName, {}, UnitText(design.siPressureUnit), {},
-                 UnitText(design.usPressureUnit)};
+    SheetRow row{
+        kHydrotestName, {}, UnitText(design.siPressureUnit), {}, UnitText(design.usPressureUnit)};
     if (design.testPressure) {
-        AppendQuantityText(row.si, Quantity::Mawp, Units::Si,
-                           QuantityValue::Of(PressureIn(*design.testPressure, design.siPressureUnit)),
-                           decimalSeparator, &design);
-        AppendQuantityText(row.us, Quantity::Mawp, Units::Us,
-                           QuantityValue::Of(PressureIn(*design.testPressure, design.usPressureUnit)),
-                           decimalSeparator, &design);
+        AppendQuantityText(
+            row.si, Quantity::Mawp, Units::Si,
+            QuantityValue::Of(PressureIn(*design.testPressure, design.siPressureUnit)),
+            decimalSeparator, &design);
+        AppendQuantityText(
+            row.us, Quantity::Mawp, Units::Us,
+            QuantityValue::Of(PressureIn(*design.testPressure, design.usPressureUnit)),
+            decimalSeparator, &design);
     }
     row.si = OrDash(row.si);
     row.us = OrDash(row.us);

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QtTest/QtTest>
 
+#include "files/sha256.h"
 #include "session/session.h"
 #include "support/bytes.h"
 #include "support/fake_frame.h"
@@ -357,6 +358,49 @@ private slots:
         s.session->UserCases().SetDesignFields(entry);
         QCOMPARE(Marks(s.session->MarksOfRow(1, 0)), QString("---bbbb"));
         QCOMPARE(s.session->MarksOfRow(1, 0).walls[4], 7.11f);
+    }
+
+    // The sheet's title block: read back from [Sheet], its bytes kept while nobody changes
+    // it, and only a changed key written, on one line.
+    void keptSheetTitle() {
+        const QByteArray section = "[Sheet]\nProject=Old works\n; by hand\n";
+        {
+            Started s(kSettings + section);
+            QCOMPARE(s.session->UserCases().SheetTitle().Text(SheetField::Project),
+                     std::string("Old works"));
+            s.session->SaveFrame(s.frame);
+            QVERIFY(s.Settings().endsWith(section));
+        }
+        Started s(kSettings + section);
+        TitleBlock title = s.session->UserCases().SheetTitle();
+        title.Text(SheetField::Line) = "10\"-P-1\nA";
+        title.Text(SheetField::CheckedBy) = "Zoë";
+        s.session->UserCases().SetSheetTitle(title);
+        s.session->SaveFrame(s.frame);
+        QVERIFY2(s.Settings().endsWith("[Sheet]\nProject=Old works\nLine=10\"-P-1 A\n"
+                                       "CheckedBy=Zoë\n; by hand\n"),
+                 s.Settings().constData());
+        Started again(s.Settings());
+        QCOMPARE(again.session->UserCases().SheetTitle().Text(SheetField::Line),
+                 std::string("10\"-P-1 A"));
+        QCOMPARE(again.session->UserCases().SheetTitle().Text(SheetField::CheckedBy),
+                 std::string("Zoë"));
+    }
+
+    // The sheet of the last calculation names where each input came from, and the data
+    // file by its digest.
+    void sheetOfTheLastCalculation() {
+        Started s(kSettings + kCase + "[Sheet]\nProject=Works\n");
+        s.session->SelectCell(4, 1, s.view);  // 6" Sch 40
+        const CalculationSheet sheet = s.session->MakeSheet();
+        const std::string text = sheet.Text();
+        QVERIFY(text.starts_with("Calculation sheet. Project: Works; Line: ; Revision: \n"));
+        const QString words = QString::fromStdString(text).simplified();
+        QVERIFY2(words.contains("S Allowable stress S 137.9 MPa entered: 137.9 MPa"), text.c_str());
+        QVERIFY(words.contains("E Quality factor E 1 default"));
+        const std::string digest = Sha256Hex(Bytes(kData)).substr(0, 16);
+        QVERIFY(text.find("FERROLIN.TXT, SHA-256 " + digest + "\n") != std::string::npos);
+        QCOMPARE(sheet.pipeText, std::string("6\" Sch 40"));
     }
 };
 

@@ -125,14 +125,12 @@ private slots:
         const int b31 = int(DesignCode::B31_3);
         const int us = int(Units::Us);
         const int si = int(Units::Si);
-        QTest::newRow("B31.3 6\" Sch 40, psi") << b31 << QByteArray("750 psi")
-                                               << QByteArray("17900 psi") << QByteArray("0.0625 in")
-                                               << QByteArray("168.3") << QByteArray("7.11") << us
-                                               << QByteArray("PASS");
-        QTest::newRow("B31.3 6\" Sch 10, psi") << b31 << QByteArray("750 psi")
-                                               << QByteArray("17900 psi") << QByteArray("0.0625 in")
-                                               << QByteArray("168.3") << QByteArray("3.4") << us
-                                               << QByteArray("FAIL");
+        QTest::newRow("B31.3 6\" Sch 40, psi")
+            << b31 << QByteArray("750 psi") << QByteArray("17900 psi") << QByteArray("0.0625 in")
+            << QByteArray("168.3") << QByteArray("7.11") << us << QByteArray("PASS");
+        QTest::newRow("B31.3 6\" Sch 10, psi")
+            << b31 << QByteArray("750 psi") << QByteArray("17900 psi") << QByteArray("0.0625 in")
+            << QByteArray("168.3") << QByteArray("3.4") << us << QByteArray("FAIL");
         QTest::newRow("B31.3 6\" Sch 40, MPa")
             << b31 << QByteArray("5 MPa") << QByteArray("137.9 MPa") << QByteArray("3 mm")
             << QByteArray("168.3") << QByteArray("7.11") << si << QByteArray("PASS");
@@ -172,8 +170,7 @@ private slots:
         const std::string summary = Joined(made.text);
         for (const char* name : {"Required wall", "Utilisation"}) {
             const std::string shown = WindowText(rows, name, Units(units));
-            QVERIFY2(shown.starts_with("—") || summary.find(shown) != std::string::npos,
-                     name);
+            QVERIFY2(shown.starts_with("—") || summary.find(shown) != std::string::npos, name);
         }
         if (verdict != "BEYOND THE FORMULA") {
             QVERIFY(summary.find("MAWP " + WindowText(rows, "MAWP", Units(units))) !=
@@ -193,13 +190,14 @@ private slots:
         SheetCases cases;
         cases.design = &design;
         const Made made = Sheet(Pipe("168.3", "7.11"), cases);
-        QVERIFY2(HasLine(made.sheet, "  t = P·D / (2·(S·E·W + P·Y)) = 5 × 168.30 / (2 × (137.9 × "
-                                     "1 × 1 + 5 × 0.4)) = 3.01 mm"),
+        QVERIFY2(HasLine(made.sheet,
+                         "  t = P·D / (2·(S·E·W + P·Y)) = 5 × 168.30 / (2 × (137.9 × "
+                         "1 × 1 + 5 × 0.4)) = 3.01 mm"),
                  made.text.c_str());
-        QVERIFY(HasLine(made.sheet, "  P/(S·E) = 5 / (137.9 × 1) = 0.0363 ≤ 0.385: within the "
-                                    "formula"));
-        QVERIFY(made.text.find("Intermediate values are rounded for display") !=
-                std::string::npos);
+        QVERIFY(HasLine(made.sheet,
+                        "  P/(S·E) = 5 / (137.9 × 1) = 0.0363 ≤ 0.385: within the "
+                        "formula"));
+        QVERIFY(made.text.find("Intermediate values are rounded for display") != std::string::npos);
     }
 
     // PT = 1.5 × P × max(1, min(ST/S, 6.5)), as the window's results show it.
@@ -212,15 +210,15 @@ private slots:
         QTest::addColumn<QByteArray>("shown");
         const int us = int(Units::Us);
         const int si = int(Units::Si);
-        QTest::newRow("ST = S: 1.5 P") << QByteArray("750 psi") << QByteArray("17900 psi")
-                                       << QByteArray() << us << QByteArray("1.0000")
-                                       << QByteArray("1125.00 psi");
+        QTest::newRow("ST = S: 1.5 P")
+            << QByteArray("750 psi") << QByteArray("17900 psi") << QByteArray() << us
+            << QByteArray("1.0000") << QByteArray("1125.00 psi");
         QTest::newRow("ST/S of 7 taken as 6.5")
             << QByteArray("5 MPa") << QByteArray("20 MPa") << QByteArray("140 MPa") << si
             << QByteArray("6.5000") << QByteArray("48.750 MPa");
-        QTest::newRow("ST/S of 2") << QByteArray("5 MPa") << QByteArray("100 MPa")
-                                   << QByteArray("200 MPa") << si << QByteArray("2.0000")
-                                   << QByteArray("15.000 MPa");
+        QTest::newRow("ST/S of 2")
+            << QByteArray("5 MPa") << QByteArray("100 MPa") << QByteArray("200 MPa") << si
+            << QByteArray("2.0000") << QByteArray("15.000 MPa");
         QTest::newRow("ST below S: never below 1.5 P")
             << QByteArray("5 MPa") << QByteArray("137.9 MPa") << QByteArray("100 MPa") << si
             << QByteArray("1.0000") << QByteArray("7.500 MPa");
@@ -233,9 +231,8 @@ private slots:
         QFETCH(int, units);
         QFETCH(QByteArray, ratio);
         QFETCH(QByteArray, shown);
-        const DesignCase design =
-            Case(DesignCode::B31_3, pressure, stress, "0 mm", nullptr,
-                 testStress.isEmpty() ? nullptr : testStress.constData());
+        const DesignCase design = Case(DesignCode::B31_3, pressure, stress, "0 mm", nullptr,
+                                       testStress.isEmpty() ? nullptr : testStress.constData());
         SheetCases cases;
         cases.design = &design;
         const SectionProperties p = Pipe("168.3", "7.11");
@@ -262,8 +259,9 @@ private slots:
         const DesignCase en = Case(DesignCode::EN13480, "40 bar", "137.9 MPa");
         SheetCases cases;
         cases.design = &en;
-        QVERIFY(Sheet(Pipe("168.3", "7.11"), cases).text.find(
-                    "The code's test pressure is not computed by Ferrolin.") != std::string::npos);
+        QVERIFY(Sheet(Pipe("168.3", "7.11"), cases)
+                    .text.find("The code's test pressure is not computed by Ferrolin.") !=
+                std::string::npos);
         const DesignCase barlow = Case(DesignCode::Barlow, "1000 psi", "52000 psi", "0 mm", "0");
         cases.design = &barlow;
         const std::string thin = Sheet(Pipe("323.8", "9.53"), cases).text;  // D/t 34
@@ -282,11 +280,13 @@ private slots:
         QTest::addColumn<QByteArray>("summary");
         QTest::newRow("no spacing") << QByteArray() << QByteArray("  Supports  span 3.48 m");
         QTest::newRow("reaches") << QByteArray("3")
-                                 << QByteArray("  Supports  span 3.48 m against the support "
-                                               "spacing 3.00 m: PASS");
+                                 << QByteArray(
+                                        "  Supports  span 3.48 m against the support "
+                                        "spacing 3.00 m: PASS");
         QTest::newRow("falls short") << QByteArray("4")
-                                     << QByteArray("  Supports  span 3.48 m against the support "
-                                                   "spacing 4.00 m: FAIL");
+                                     << QByteArray(
+                                            "  Supports  span 3.48 m against the support "
+                                            "spacing 4.00 m: FAIL");
     }
 
     void spans() {
@@ -330,8 +330,7 @@ private slots:
         QVERIFY(text.find("= 3.43 kPa/100 m  (Pressure drop)") != std::string::npos);
         QVERIFY(text.find("friction factor by Colebrook-White") != std::string::npos);
         const Made us = Sheet(Pipe("168.3", "7.11"), cases, Units::Us);
-        QVERIFY(Joined(us.text).find("velocity 2.44 ft/s, at most 6.56 ft/s") !=
-                std::string::npos);
+        QVERIFY(Joined(us.text).find("velocity 2.44 ft/s, at most 6.56 ft/s") != std::string::npos);
     }
 
     // A check whose arithmetic faults says so, and the overall verdict is no pass.

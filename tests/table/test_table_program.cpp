@@ -717,6 +717,98 @@ private slots:
         QTest::newRow("an ambiguous abbreviation")
             << QStringList{"--d=FERROLIN.TXT"}
             << QByteArray("option '--d' is ambiguous; possibilities: '--data' '--design-factor'");
+        QTest::newRow("a test stress of 0")
+            << QStringList{"--pressure=40bar", "--stress=137.9MPa", "--test-stress=0MPa"}
+            << QByteArray("--test-stress: Stress at test temperature must be greater than 0");
+        QTest::newRow("a test stress of another code")
+            << QStringList{"--code=barlow", "--pressure=40bar", "--stress=241MPa",
+                           "--test-stress=241MPa"}
+            << QByteArray("option '--test-stress' does not apply to --code=barlow");
+        QTest::newRow("--te, now ambiguous")
+            << QStringList{"--pressure=40bar", "--stress=137.9MPa", "--te=1"}
+            << QByteArray(
+                   "option '--te' is ambiguous; possibilities: '--test-stress' "
+                   "'--temperature-factor'");
+        const QStringList sheet{"--sheet=6\"/Sch 40", "--pressure=5MPa", "--stress=137.9MPa"};
+        QTest::newRow("a sheet of no case")
+            << QStringList{"--sheet=6\"/Sch 40"}
+            << QByteArray("option '--sheet' requires --pressure, --span or --flow");
+        QTest::newRow("a sheet as CSV")
+            << sheet + QStringList{"--format=csv"}
+            << QByteArray("option '--format' does not apply to --sheet");
+        QTest::newRow("a sheet of semicolons")
+            << sheet + QStringList{"--separator=;"}
+            << QByteArray("option '--separator' does not apply to --sheet");
+        QTest::newRow("a raw sheet") << sheet + QStringList{"--raw"}
+                                     << QByteArray("option '--raw' does not apply to --sheet");
+        QTest::newRow("a sheet of the lightest")
+            << sheet + QStringList{"--lightest"}
+            << QByteArray("option '--lightest' does not apply to --sheet");
+        QTest::newRow("a sheet of no class")
+            << QStringList{"--sheet=6\"", "--pressure=5MPa", "--stress=137.9MPa"}
+            << QByteArray("invalid argument '6\"' for '--sheet'; it is SIZE/CLASS");
+        QTest::newRow("a title without a sheet")
+            << QStringList{"--sheet-project=Works", "--pressure=5MPa", "--stress=137.9MPa"}
+            << QByteArray("option '--sheet-project' requires --sheet");
+    }
+
+    // The calculation sheet of one cell: the design window's texts, the options that gave
+    // each input, a sheet a material; a cell the file does not have, or that does not
+    // calculate, writes nothing.
+    void sheet() {
+        QTemporaryDir dir;
+        const QString output = dir.filePath("sheet.txt");
+        const QStringList sheet{"--data",
+                                kShippedData,
+                                "--ini",
+                                kShippedSettings,
+                                "--sheet=6\"/Sch 40",
+                                "--pressure=750psi",
+                                "--stress=17900psi",
+                                "--allowance=0.0625in",
+                                "--units=us",
+                                "--material=both",
+                                "--sheet-line=10-P-1001",
+                                "--output",
+                                output};
+        const Result result = Run(sheet);
+        QCOMPARE(result.status, 0);
+        QCOMPARE(result.errors, QByteArray());
+        const QByteArray text = ReadBytes(output);
+        QCOMPARE(text.count("Calculation sheet. Project: ; Line: 10-P-1001; Revision: \n"), 2);
+        QVERIFY(text.contains("SUMMARY: 6\" Sch 40, Carbon steel\n"));
+        QVERIFY(text.contains("SUMMARY: 6\" Sch 40, Stainless steel\n"));
+        const QByteArray words = QString::fromUtf8(text).simplified().toUtf8();
+        QVERIFY2(words.contains("MAWP 1007.87 psi against the design pressure 750.00 psi; "
+                                "utilisation 74.41 %: PASS"),
+                 text.constData());
+        QVERIFY(words.contains("Hydrotest pressure: 1125.00 psi"));
+        QVERIFY(words.contains("S Allowable stress S 123.41615 MPa --stress=17900psi"));
+        QVERIFY(words.contains("E Quality factor E 1 default"));
+        QVERIFY(QString::fromUtf8(text).contains(
+            QRegularExpression("FERROLIN.TXT, SHA-256 [0-9a-f]{16}\n")));
+
+        for (const auto& [cell, message] :
+             {std::pair{"--sheet=6\"/Sch 99", "no cell 6\"/Sch 99 in FERROLIN.TXT"},
+              std::pair{"--sheet=7\"/Sch 40", "no cell 7\"/Sch 40 in FERROLIN.TXT"},
+              std::pair{"--sheet=1/8\"/Sch 5", "no cell 1/8\"/Sch 5 in FERROLIN.TXT"}}) {
+            const QString none = dir.filePath("none.txt");
+            const Result missing = Run({"--data", kShippedData, "--ini", kShippedSettings, cell,
+                                        "--pressure=5MPa", "--stress=137.9MPa", "--output", none});
+            QCOMPARE(missing.status, 1);
+            QCOMPARE(missing.errors, "ferrolin-table: " + QByteArray(message) + "\n");
+            QVERIFY(!QFile::exists(none));
+        }
+        // A wall that does not convert says why.
+        const QString data = dir.filePath("odd.txt");
+        WriteBytes(data, "Size/NB/OD/Sch 40/\n6\"/150/168.3/7,11/\n");
+        const Result refused = Run({"--data", data, "--ini", kShippedSettings, "--sheet=6\"/Sch 40",
+                                    "--pressure=5MPa", "--stress=137.9MPa"});
+        QCOMPARE(refused.status, 1);
+        QCOMPARE(refused.errors,
+                 QByteArray("ferrolin-table: 6\"/Sch 40: '7,11' is not a valid floating point "
+                            "value\n"));
+        QCOMPARE(refused.output, QByteArray());
     }
 
     void designUsageErrors() {

@@ -331,6 +331,55 @@ private slots:
                  QString("Enter the design pressure and the allowable stress."));
     }
 
+    // The hydrotest pressure among the results, and the calculation sheet of the last
+    // calculation: printed, saved or copied from the design window, its title block kept
+    // with the cases; a window without a calculation offers none.
+    void calculationSheet() {
+        WindowFixture f;
+        f.Start(kDefaultSettings, ShippedData());
+        ferrolin::DesignWindow& window = OpenDesign(f);
+        for (QPushButton* button :
+             {window.PrintSheetButton, window.SaveSheetButton, window.CopySheetButton}) {
+            QVERIFY(!button->isEnabled());
+        }
+        TypeWorkedCase(window);
+        window.SheetFields[std::size_t(ferrolin::SheetField::Project)]->setText("Works");
+        window.SheetFields[std::size_t(ferrolin::SheetField::Line)]->setText("10-P-1001");
+        QCOMPARE(f.session->UserCases().SheetTitle().Text(ferrolin::SheetField::Line),
+                 std::string("10-P-1001"));
+        Click(*f.form, CellOf(*f.form, "6\"", "Sch 40"));
+        QVERIFY(window.PrintSheetButton->isEnabled());
+        window.CopyClick();
+        QVERIFY2(QApplication::clipboard()->text().contains(
+                     "\nHydrotest pressure\t7.500\tMPa\t1087.78\tpsi\n"),
+                 qPrintable(QApplication::clipboard()->text()));
+
+        window.PrintSheetButton->click();
+        QCOMPARE(f.printer.sheetsPrinted, 1);
+        QCOMPARE(f.printer.sheet.pipeText, std::string("6\" Sch 40"));
+        QCOMPARE(f.printer.sheet.lineText, std::string("10-P-1001"));
+        window.SaveSheetButton->click();
+        QCOMPARE(f.printer.sheetsSaved, 1);
+        QCOMPARE(f.printer.kept.size(), std::size_t(2));  // never the data or settings file
+        window.CopySheetButton->click();
+        const QString sheet = QApplication::clipboard()->text();
+        QCOMPARE(sheet, QString::fromStdString(f.session->MakeSheet().Text()));
+        QVERIFY(sheet.startsWith("Calculation sheet. Project: Works; Line: 10-P-1001;"));
+        QVERIFY(sheet.contains("Hydrotest pressure: 7.500 MPa"));
+
+        // No printer: the sheet is offered as a PDF instead.
+        f.printer.hasPrinter = false;
+        window.PrintSheetButton->click();
+        QCOMPARE(f.boxes.questions.last(),
+                 QString("There is no printer installed. Save the sheet as a PDF file instead?"));
+        QCOMPARE(f.printer.sheetsPrinted, 1);
+        QCOMPARE(f.printer.sheetsSaved, 2);
+
+        // A refused selection leaves no calculation to file.
+        Field(window, DesignInput::Pressure)->clear();
+        QVERIFY(!window.CopySheetButton->isEnabled());
+    }
+
     // The supports: the span's marks, then both cases' marks, with what a screen reader reads,
     // the window's sentence, a refused field, and the sheet's rows.
     void marksBySpanAndBoth() {
