@@ -3,7 +3,8 @@
 # window, a case typed into its fields marks the table (a screen reader reads a marked
 # cell's state, the lightest wall of a row is drawn bold on the deeper tint), a change of
 # code marks it anew, a cleared pressure gives back the table as it was, and a span case
-# marks the walls that reach the spacing and adds its rows to the property sheet.
+# marks the walls that reach the spacing and adds its rows to the property sheet, and Copy
+# sheet puts the calculation sheet on the clipboard.
 #   test_design_window.sh <ferrolin executable> <folder with the shipped files>
 set -euo pipefail
 source "$(dirname "$0")/x_session.sh" "$0" "$@"
@@ -137,6 +138,22 @@ sleep 0.5
     [ "$(cell_name 9 9)" = "3.91, does not reach the support spacing" ] &&
     pass "marked by the span, a screen reader reads which walls reach the spacing" ||
     fail "marked by the span the cells read '$(cell_name 9 13)', '$(cell_name 9 9)'"
+# The calculation sheet of the last cell, copied from the design window as a user files
+# it: its title block as typed, and the span's summary and steps.
+if command -v xclip >/dev/null; then
+    type_into "Sheet project" "Refinery upgrade"
+    type_into "Sheet line" "10-P-1001"
+    click_button "Copy sheet"
+    copied=$(xclip -o -selection clipboard 2>/dev/null || true)
+    grep -q "^Calculation sheet. Project: Refinery upgrade; Line: 10-P-1001; Revision: $" \
+        <<<"$copied" && grep -q "^  Supports  span [0-9.]* m against the support spacing 3.50 m: [A-Z]*$" \
+        <<<"$copied" && grep -q "(Span by sag)$" <<<"$copied" &&
+        pass "Copy sheet puts the sheet with its title block on the clipboard" ||
+        fail "the copied sheet begins: $(head -4 <<<"$copied")"
+else
+    echo "SKIP: xclip is not installed (package xclip); the copied sheet is not read"
+fi
+
 xdotool windowmove "$design" 900 0  # off the cell to click
 sleep 0.5
 click_cell $pid 9 9

@@ -1,7 +1,8 @@
 // Prints the worked example through the main window's Print button on a named queue of
 // the printing system, the print dialog accepted (or, with --cancel, cancelled) as a user
-// would. Exits 0 when the window went through the whole path and restored the cursor.
-//   print_through_window <folder with the shipped files> <queue> [--cancel]
+// would; with --sheet, its calculation sheet at 5 MPa through the design window's Print
+// sheet. Exits 0 when the window went through the whole path and restored the cursor.
+//   print_through_window <folder with the shipped files> <queue> [--cancel|--sheet]
 #include <QApplication>
 #include <QFile>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include "printing/qt_report_printer.h"
 #include "session/session.h"
 #include "window/error_boxes.h"
+#include "window/design_window.h"
 #include "window/pipe.h"
 
 namespace {
@@ -38,6 +40,7 @@ int main(int argc, char* argv[]) {
     const QString dist = QString::fromLocal8Bit(argv[1]);
     const QString queue = QString::fromLocal8Bit(argv[2]);
     const bool cancel = argc > 3 && QByteArray(argv[3]) == "--cancel";
+    const bool sheet = argc > 3 && QByteArray(argv[3]) == "--sheet";
 
     QTemporaryDir folder;
     for (const char* name : {"FERROLIN.TXT", "FERROLIN.INI"}) {
@@ -57,8 +60,19 @@ int main(int argc, char* argv[]) {
     if (!form.Start()) {
         return 1;
     }
+    if (sheet) {
+        ferrolin::DesignEntry entry = session.UserCases().DesignFields();
+        entry.Text(ferrolin::DesignInput::Pressure) = "5";
+        entry.Text(ferrolin::DesignInput::Stress) = "137.9";
+        session.UserCases().SetDesignFields(entry);
+        form.DesignClick();
+    }
     form.StringGrid1SelectCell(9, 9);  // 2", Sch 40
-    form.PrintBtn->click();
+    if (sheet) {
+        form.Design->PrintSheetButton->click();
+    } else {
+        form.PrintBtn->click();
+    }
     if (!asked || boxes.shown > 0 || QApplication::overrideCursor() != nullptr) {
         return 1;
     }

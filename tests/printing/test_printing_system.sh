@@ -76,6 +76,31 @@ else
     fail "no output from the queue"
 fi
 
+# The calculation sheet through the design window's Print sheet, on the same queue.
+existing=$(ls "$output")
+before=$(jobs_done)
+if "$helper" "$dist" "$queue" --sheet; then pass "Print sheet went through"; else
+    fail "the Print sheet path failed"; fi
+pdf=""
+for _ in $(seq 100); do
+    pdf=$(comm -13 <(echo "$existing") <(ls "$output") | grep '\.pdf$' | head -1 || true)
+    [ -n "$pdf" ] && break
+    sleep 0.2
+done
+if [ -n "$pdf" ]; then
+    case "$pdf" in
+        Calculation_sheet*) pass "the sheet's job is named after the sheet" ;;
+        *) fail "the sheet's output is named '$pdf'" ;;
+    esac
+    # The queue's PDF holds its text in glyph codes of its own; its pages are what tells.
+    sleep 1  # cups-pdf may still be writing
+    pages=$(pdfinfo "$output/$pdf" | awk '/^Pages:/ {print $2}')
+    [ "$pages" = 1 ] && pass "the pressure's sheet on one page" || fail "$pages pages"
+    rm -f "$output/$pdf"
+else
+    fail "no sheet from the queue"
+fi
+
 before=$(jobs_done)
 if "$helper" "$dist" "$queue" --cancel; then pass "a cancelled dialog leaves the cursor"; else
     fail "the cancelled Print path failed"; fi
