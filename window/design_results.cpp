@@ -41,18 +41,20 @@ QWidget* DesignWindow::BuildResults() {
         grid->addWidget(PlainLabel("SI", box), 0, block * kBlockColumns + 1);
         grid->addWidget(PlainLabel("US", box), 0, block * kBlockColumns + 3);
     }
-    // The hydrostatic test pressure follows the pressure check's rows.
     std::vector<std::pair<std::string_view, int>> names;  // and their blocks
     for (std::size_t q = first; q < all.size(); ++q) {
         const QuantityGroup group = RowOf(all[q]).group;
         names.emplace_back(QuantityName(all[q]),
                            group == QuantityGroup::Flow || group == QuantityGroup::FlowLimit);
-        if (all[q] == Quantity::Holds) {
-            names.emplace_back(kHydrotestName, 0);
-        }
     }
+    // The hydrostatic test pressure, the case's and not the wall's, a row apart under the
+    // flow's: the pressure's and the span's rows are the taller block.
+    names.emplace_back(kHydrotestName, 1);
     for (std::size_t row = 0; row < results_.size(); ++row) {
         const auto [name, block] = names[row];
+        if (name == kHydrotestName) {
+            ++rowsOfBlock[1];
+        }
         const int r = ++rowsOfBlock[static_cast<std::size_t>(block)];
         const int left = block * kBlockColumns;
         resultNames_[row] = name;

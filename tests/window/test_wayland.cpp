@@ -83,6 +83,14 @@ private slots:
         QTRY_VERIFY(!design.TableLightestLine->text().isEmpty());
         const QString line = design.TableLightestLine->text();
         QCOMPARE(line, QString("Lightest of the table: 4\" Sch 40, 16.08 kg/m"));
+        // The calculation sheet of a cell clicked, printed from the design window.
+        design.SheetFields[std::size_t(ferrolin::SheetField::Project)]->setText("Works");
+        f.form->StringGrid1SelectCell(9, 9);  // 2", Sch 40
+        QVERIFY(design.PrintSheetButton->isEnabled());
+        design.PrintSheetButton->click();
+        QCOMPARE(f.printer.sheetsPrinted, 1);
+        QCOMPARE(f.printer.sheet.heading,
+                 std::string("Calculation sheet. Project: Works; Line: ; Revision: "));
         if (const QByteArray path = qgetenv("FERROLIN_SCREENSHOT"); !path.isEmpty()) {
             design.grab().save(QString::fromLocal8Bit(path + ".design.png"));
             f.form->grab().save(QString::fromLocal8Bit(path + ".flow.png"));
