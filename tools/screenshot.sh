@@ -45,7 +45,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash -c '
     design=$(xdotool search --onlyvisible --name "^Design$" | tail -1)
     xdotool windowfocus --sync "$design" key Tab type 5
     xdotool key Tab Tab type 137.9
-    xdotool key Tab Tab Tab Tab Tab ctrl+a type 3
+    xdotool key Tab Tab Tab Tab Tab Tab Tab ctrl+a type 3
     xdotool key Tab
     sleep 1
     xwd -id "$design" -silent | convert xwd:- "$5"
