@@ -122,26 +122,26 @@ QPrinter& QtReportPrinter::Printer() {
     return printer;
 }
 
-void QtReportPrinter::PrintSheet(QWidget* parent, const CalculationSheet& sheet) {
+void QtReportPrinter::PrintJob(QWidget* parent, const QString& documentName,
+                               const std::function<void(QPrinter&)>& print) {
     QPrinter& printer = Printer();
     if (!dialog_(printer, parent)) {
         return;
     }
     const WaitCursor cursor;
     printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setDocName(QString::fromUtf8(sheet.documentName));
-    PrintSheetPages(printer, sheet);
+    printer.setDocName(documentName);
+    print(printer);
+}
+
+void QtReportPrinter::PrintSheet(QWidget* parent, const CalculationSheet& sheet) {
+    PrintJob(parent, QString::fromUtf8(sheet.documentName),
+             [&](QPrinter& printer) { PrintSheetPages(printer, sheet); });
 }
 
 void QtReportPrinter::PrintReport(QWidget* parent, const Report& report) {
-    QPrinter& printer = Printer();
-    if (!dialog_(printer, parent)) {
-        return;
-    }
-    const WaitCursor cursor;
-    printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setDocName(DecodeBytes(report.documentName));
-    PrintReportPage(printer, report.lines);
+    PrintJob(parent, DecodeBytes(report.documentName),
+             [&](QPrinter& printer) { PrintReportPage(printer, report.lines); });
 }
 
 }  // namespace ferrolin

@@ -42,8 +42,11 @@ public:
     QString PdfFolder() const;
 
 private:
-    // The printer, made at the first job; none when there is no printer to print on.
+    // The printer, made at the first job; Error when there is no printer to print on.
     QPrinter& Printer();
+    // Asks for a printer, then prints one portrait job named `documentName` by `print`.
+    void PrintJob(QWidget* parent, const QString& documentName,
+                  const std::function<void(QPrinter&)>& print);
     // Asks where to save a PDF, starting at `name` in the folder of the last one; writes it
     // there by `write`, and keeps its folder.
     void SavePdfAs(QWidget* parent, const QString& name,

@@ -17,19 +17,13 @@ QFont ReportFont() {
     return font;
 }
 
-void PrintReportPage(QPagedPaintDevice& device, const std::vector<std::string>& lines) {
+void PaintJob(QPagedPaintDevice& device, const std::function<void(QPainter&)>& paint) {
     QPainter painter;
     if (!painter.begin(&device)) {
         throw Error("Printer selected is not valid");
     }
     try {
-        QtTextSurface surface(painter, device, ReportFont());
-        PrinterText text(surface);
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            surface.SetBold(i == 0);
-            text.WriteLine(lines[i]);
-        }
-        surface.SetBold(false);
+        paint(painter);
     } catch (...) {
         if (auto* printer = dynamic_cast<QPrinter*>(&device)) {
             printer->abort();
@@ -40,6 +34,18 @@ void PrintReportPage(QPagedPaintDevice& device, const std::vector<std::string>& 
     if (!painter.end()) {
         throw Error("Printer selected is not valid");
     }
+}
+
+void PrintReportPage(QPagedPaintDevice& device, const std::vector<std::string>& lines) {
+    PaintJob(device, [&](QPainter& painter) {
+        QtTextSurface surface(painter, device, ReportFont());
+        PrinterText text(surface);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            surface.SetBold(i == 0);
+            text.WriteLine(lines[i]);
+        }
+        surface.SetBold(false);
+    });
 }
 
 }  // namespace ferrolin

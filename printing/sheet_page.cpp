@@ -2,11 +2,10 @@
 
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 
-#include "errors/error.h"
 #include "pdf_report.h"
 #include "qt_text_surface.h"
+#include "report_page.h"
 #include "sheet/sheet_pages.h"
 
 namespace ferrolin {
@@ -40,11 +39,7 @@ QFont SheetFont() {
 }
 
 void PrintSheetPages(QPagedPaintDevice& device, const CalculationSheet& sheet) {
-    QPainter painter;
-    if (!painter.begin(&device)) {
-        throw Error("Printer selected is not valid");
-    }
-    try {
+    PaintJob(device, [&](QPainter& painter) {
         QtTextSurface surface(painter, device, FittedFont(device));
         // As the report's lines are spaced: the text's height and 2.
         const int lineHeight = surface.CharHeight() + 2;
@@ -63,16 +58,7 @@ void PrintSheetPages(QPagedPaintDevice& device, const CalculationSheet& sheet) {
             }
         }
         surface.SetBold(false);
-    } catch (...) {
-        if (auto* printer = dynamic_cast<QPrinter*>(&device)) {
-            printer->abort();
-        }
-        painter.end();
-        throw;
-    }
-    if (!painter.end()) {
-        throw Error("Printer selected is not valid");
-    }
+    });
 }
 
 QString SuggestedSheetPdfName(const CalculationSheet& sheet) {

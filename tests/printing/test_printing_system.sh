@@ -42,18 +42,23 @@ done
 lpadmin -p "$queue" -E -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd 2>/dev/null
 
 jobs_done() { lpstat -W completed -o "$queue" 2>/dev/null | wc -l; }
+# The first PDF in the queue's folder that was not in $existing, once it is there.
+new_pdf() {
+    local pdf=""
+    for _ in $(seq 100); do
+        pdf=$(comm -13 <(echo "$existing") <(ls "$output") | grep '\.pdf$' | head -1 || true)
+        [ -n "$pdf" ] && break
+        sleep 0.2
+    done
+    echo "$pdf"
+}
 mkdir -p "$output"
 before=$(jobs_done)
 existing=$(ls "$output")
 
 if "$helper" "$dist" "$queue"; then pass "Print went through and restored the cursor"; else
     fail "the Print path failed"; fi
-pdf=""
-for _ in $(seq 100); do
-    pdf=$(comm -13 <(echo "$existing") <(ls "$output") | grep '\.pdf$' | head -1 || true)
-    [ -n "$pdf" ] && break
-    sleep 0.2
-done
+pdf=$(new_pdf)
 # cups-pdf writes its file before the scheduler marks the job completed.
 done_jobs=$before
 for _ in $(seq 100); do
@@ -81,12 +86,7 @@ existing=$(ls "$output")
 before=$(jobs_done)
 if "$helper" "$dist" "$queue" --sheet; then pass "Print sheet went through"; else
     fail "the Print sheet path failed"; fi
-pdf=""
-for _ in $(seq 100); do
-    pdf=$(comm -13 <(echo "$existing") <(ls "$output") | grep '\.pdf$' | head -1 || true)
-    [ -n "$pdf" ] && break
-    sleep 0.2
-done
+pdf=$(new_pdf)
 if [ -n "$pdf" ]; then
     case "$pdf" in
         Calculation_sheet*) pass "the sheet's job is named after the sheet" ;;

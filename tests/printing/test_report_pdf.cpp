@@ -10,6 +10,7 @@
 #include "program_title.h"
 #include "report/report.h"
 #include "support/bytes.h"
+#include "support/run_tool.h"
 #include "support/worked_example.h"
 
 using namespace ferrolin;
@@ -17,15 +18,6 @@ using namespace ferrolin;
 namespace {
 
 const char* const kTitle = kWindowTitle;
-
-QString Run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
-        return "failed: " + program;
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 // Prints through the window's own path, the dialog accepted and pointed at a PDF file.
 QString PrintToPdf(const QTemporaryDir& dir, const SectionProperties& properties) {
@@ -52,7 +44,7 @@ private slots:
         const QString pdf = PrintToPdf(dir, WorkedExample());
         QVERIFY(QApplication::overrideCursor() == nullptr);  // restored after the job
 
-        const QString info = Run("pdfinfo", {pdf});
+        const QString info = RunTool("pdfinfo", {pdf});
         QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info));
         QVERIFY2(info.contains("595 x 842 pts (A4)"), qPrintable(info));  // portrait, not 842 x 595
         QVERIFY2(info.contains(QRegularExpression("Title:\\s+" +
@@ -61,7 +53,7 @@ private slots:
 
         // Every line of the report, in order (the text tool gives back runs of blanks only
         // roughly), with its columns where they belong.
-        const QStringList printed = Run("pdftotext", {"-layout", pdf, "-"}).split('\n');
+        const QStringList printed = RunTool("pdftotext", {"-layout", pdf, "-"}).split('\n');
         std::vector<std::string> expected =
             MakeReport(WorkedExample(), "Carbon steel", kTitle, '.').lines;
         int at = 0;
@@ -78,7 +70,7 @@ private slots:
 
         // On the page itself every "=" stands at one x, and so does every unit: the
         // characters sit on a strict grid.
-        const QString boxes = Run("pdftotext", {"-bbox", pdf, "-"});
+        const QString boxes = RunTool("pdftotext", {"-bbox", pdf, "-"});
         const QRegularExpression word("<word xMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>");
         QSet<QString> equalsAt;
         QSet<QString> unitsAt;
@@ -99,7 +91,7 @@ private slots:
 
     void onlyTheFirstLineIsBold() {
         QTemporaryDir dir;
-        const QString fonts = Run("pdffonts", {PrintToPdf(dir, WorkedExample())});
+        const QString fonts = RunTool("pdffonts", {PrintToPdf(dir, WorkedExample())});
         const QStringList rows = fonts.split('\n', Qt::SkipEmptyParts).mid(2);  // past the heading
         QCOMPARE(rows.size(), 2);
         QVERIFY2(rows.filter("Bold").size() == 1, qPrintable(fonts));

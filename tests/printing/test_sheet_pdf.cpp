@@ -8,20 +8,12 @@
 #include "printing/sheet_page.h"
 #include "sheet/calculation_sheet.h"
 #include "support/bytes.h"
+#include "support/run_tool.h"
 #include "support/worked_example.h"
 
 using namespace ferrolin;
 
 namespace {
-
-QString Run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
-        return "failed: " + program;
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 // The worked example's sheet with every check set, long enough for two pages.
 CalculationSheet WorkedSheet(const SectionProperties& p, std::string line = "10\"-P-1001") {
@@ -62,13 +54,13 @@ private slots:
         const CalculationSheet sheet = WorkedSheet(WorkedExample());
         WritePdfSheet(pdf, sheet, QPageSize(QPageSize::A4));
 
-        const QString info = Run("pdfinfo", {pdf});
+        const QString info = RunTool("pdfinfo", {pdf});
         QVERIFY2(info.contains(QRegularExpression("Pages:\\s+2\\n")), qPrintable(info));
         QVERIFY2(info.contains("595 x 842 pts (A4)"), qPrintable(info));
         QVERIFY2(info.contains("Title:           Calculation sheet, 2 STD, Carbon steel"),
                  qPrintable(info));
 
-        const QString text = Run("pdftotext", {"-layout", pdf, "-"});
+        const QString text = RunTool("pdftotext", {"-layout", pdf, "-"});
         const QStringList pages = text.split('\f', Qt::SkipEmptyParts);
         QCOMPARE(pages.size(), 2);
         QVERIFY(pages[0].contains("Page 1 of 2"));
