@@ -29,4 +29,13 @@ TableLoad LoadPipeTable(const std::string& path, std::int32_t columnCount, PipeT
     return load;
 }
 
+std::int32_t HeadingColumnCount(const std::string& path) {
+    LineReader reader(path);
+    if (reader.AtEnd()) {
+        return 0;
+    }
+    const std::string_view heading = reader.ReadLine();
+    return static_cast<std::int32_t>(std::count(heading.begin(), heading.end(), '/'));
+}
+
 }  // namespace ferrolin

@@ -27,4 +27,9 @@ struct TableLoad {
 TableLoad LoadPipeTable(const std::string& path, std::int32_t columnCount, PipeTable& table,
                         std::int16_t& rowCounter);
 
+// The column count a file's own heading line gives: its fields before the last "/" (as the
+// reader keeps the line: its first 160 characters); 0 for a file that cannot be read or has
+// no line.
+std::int32_t HeadingColumnCount(const std::string& path);
+
 }  // namespace ferrolin

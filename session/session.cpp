@@ -5,7 +5,10 @@
 #include "files/file_bytes.h"
 #include "files/sha256.h"
 #include "properties/selection/case_results.h"
+#include "recent_files.h"
 #include "sheet_settings.h"
+
+#include <cstring>
 
 namespace ferrolin {
 namespace {
@@ -20,6 +23,11 @@ std::string EnteredSource(const std::string& text, DesignUnit unit, const std::s
     return "entered: " + text + (unitText.empty() ? "" : " " + std::string(unitText));
 }
 
+// "Unable to read <path>: <the system's reason>".
+std::string UnableToRead(const std::string& path, int reason) {
+    return "Unable to read " + path + ": " + std::strerror(reason);
+}
+
 // The file's name without its folder.
 std::string NameOfFile(const std::string& path) {
     const std::size_t slash = path.rfind('/');
@@ -31,7 +39,8 @@ std::string NameOfFile(const std::string& path) {
 Session::Session(const std::string& executablePath, char decimalSeparator)
     : programFolder_(FolderOf(executablePath)),
       files_(FilesIn(programFolder_)),
-      decimalSeparator_(decimalSeparator) {}
+      decimalSeparator_(decimalSeparator),
+      dataFile_(files_.data) {}
 
 std::optional<StartupProblem> Session::ReadSettings(WindowFrame& frame) {
     auto problem = ReadStartupSettings(files_, decimalSeparator_, state_);
@@ -43,6 +52,8 @@ std::optional<StartupProblem> Session::ReadSettings(WindowFrame& frame) {
     cases_ = Cases(
         ReadKeptDesign(state_.settings.Text, decimalSeparator_, WaterDensityOf(state_.settings)),
         decimalSeparator_, ReadKeptTitleBlock(state_.settings.Text));
+    recent_ = ReadRecentFiles(state_.settings.Text);
+    recentRead_ = recent_;
     return problem;
 }
 
@@ -98,6 +109,14 @@ void Session::SaveFrame(WindowFrame& frame) {
     for (auto& [key, value] : cases_.ChangedSheetKeys()) {
         design.push_back({kSheetSection, key, std::move(value)});
     }
+    // Each key whose path moved, once the list changed; an emptied place is written empty.
+    const auto read = RecentFileKeys(recentRead_);
+    auto now = RecentFileKeys(recent_);
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        if (now[i] != read[i]) {
+            design.push_back({kDataSection, now[i].first, std::move(now[i].second)});
+        }
+    }
     AccessSettings(kWriteFrame, files_.settings, decimalSeparator_, state_.settings, frame, design);
 }
 
@@ -126,6 +145,46 @@ LastCalculation Session::Last() const {
     }
     return last;
 }
+
+std::vector<KeptFile> Session::KeptFiles() const {
+    std::vector<KeptFile> kept = KeptFilesOf(files_);
+    if (!ShowsStartupDataFile()) {
+        kept.push_back({dataFile_, "the data file"});
+    }
+    return kept;
+}
+
+void Session::OpenDataFile(const std::string& path, DisplayView& view) {
+    // Read whole into a table of its own first: a file that fails leaves the table shown.
+    int reason = 0;
+    if (!ReadFileBytes(path, &reason)) {
+        throw Error(UnableToRead(path, reason));
+    }
+    PipeTable table;
+    std::int16_t rows = 0;
+    table.SetColCount(HeadingColumnCount(path));
+    const TableLoad load = LoadPipeTable(path, table.ColCount(), table, rows);
+    if (load.readError != 0) {
+        throw Error(UnableToRead(path, load.readError));
+    }
+    if (table.RowCount() <= table.FixedRows()) {
+        throw Error(path + " holds no rows");
+    }
+    state_.table = std::move(table);
+    state_.rowCounter = rows;
+    state_.load = load;
+    dataFile_ = path;
+    rows_.clear();
+    accepted_.reset();
+    ResetDisplay(view);
+    std::erase(recent_, path);
+    recent_.insert(recent_.begin(), path);
+    if (recent_.size() > kMaxRecentFiles) {
+        recent_.resize(kMaxRecentFiles);
+    }
+}
+
+void Session::ForgetRecentFile(const std::string& path) { std::erase(recent_, path); }
 
 CalculationSheet Session::MakeSheet() const {
     const DesignEntry& entry = cases_.DesignFields();
@@ -156,9 +215,9 @@ CalculationSheet Session::MakeSheet() const {
                              flowDefaults.Unit(input));
     };
     // The digest of the file as it stands now, read once for the sheet.
-    const std::optional<std::string> bytes = ReadFileBytes(files_.data);
+    const std::optional<std::string> bytes = ReadFileBytes(dataFile_);
     const std::string digest = bytes ? Sha256Hex(*bytes) : std::string();
-    const std::string data = NameOfFile(files_.data);
+    const std::string data = NameOfFile(dataFile_);
     const std::string settings = NameOfFile(files_.settings);
     const SheetSubject subject{sectionProperties_, Material(calculatedMaterial_).Name(), data,
                                digest, settings};

@@ -78,11 +78,27 @@ public:
     // digest. Its checks never throw.
     CalculationSheet MakeSheet() const;
 
+    // Replaces the table by the data file at `path` for this run, its column count that of
+    // its own heading line, and puts it first in the recent files; the selection is reset
+    // and `view` shows no calculation. A file that cannot be read throws Error("Unable to
+    // read <path>: <reason>"), one of no rows Error("<path> holds no rows"), and the table
+    // stays as it was.
+    void OpenDataFile(const std::string& path, DisplayView& view);
+    // The data file the table shows: the one beside the program until another is opened.
+    const std::string& DataFile() const { return dataFile_; }
+    bool ShowsStartupDataFile() const { return dataFile_ == files_.data; }
+    // The files opened last, the newest first, at most kMaxRecentFiles; kept in [Data] by the
+    // save at close when the list changed.
+    const std::vector<std::string>& RecentFiles() const { return recent_; }
+    // A recent file that is gone leaves the list.
+    void ForgetRecentFile(const std::string& path);
+    static constexpr std::size_t kMaxRecentFiles = 5;
+
     const std::string& ProgramFolder() const { return programFolder_; }
     // The settings file and the data file the session was started with, which no save of
     // the window may replace.
     const ProgramFiles& Files() const { return files_; }
-    std::vector<KeptFile> KeptFiles() const { return KeptFilesOf(files_); }
+    std::vector<KeptFile> KeptFiles() const;
     char DecimalSeparator() const { return decimalSeparator_; }
     const SettingsValues& Settings() const { return state_.settings; }
     const PipeTable& Table() const { return state_.table; }
@@ -124,6 +140,9 @@ private:
     static constexpr std::size_t kMaxSectionRows = 4096;
 
     Cases cases_;
+    std::string dataFile_;
+    std::vector<std::string> recent_;
+    std::vector<std::string> recentRead_;  // as the settings file had it
 };
 
 }  // namespace ferrolin

@@ -74,11 +74,14 @@ void LoadTable(const ProgramFiles& files, LoadedState& state) {
 }
 
 std::optional<StartupProblem> StartUp(const ProgramFiles& files, char decimalSeparator,
-                                      LoadedState& state) {
+                                      LoadedState& state, std::optional<std::int32_t> columns) {
     if (auto problem = ReadStartupSettings(files, decimalSeparator, state)) {
         return problem;
     }
     SetColumnCount(state);
+    if (columns) {
+        state.table.SetColCount(*columns);
+    }
     if (auto problem = FindDataFile(files)) {
         return problem;
     }

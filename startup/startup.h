@@ -88,7 +88,9 @@ void LoadTable(const ProgramFiles& files, LoadedState& state);
 
 // The whole start-up of a program without a window: each step in turn, ending at the
 // first problem, fatal or not, which it returns.
+// `columns`, where given, is the column count instead of the settings file's.
 std::optional<StartupProblem> StartUp(const ProgramFiles& files, char decimalSeparator,
-                                      LoadedState& state);
+                                      LoadedState& state,
+                                      std::optional<std::int32_t> columns = std::nullopt);
 
 }  // namespace ferrolin

@@ -2,6 +2,7 @@
 
 #include <getopt.h>
 
+#include <algorithm>
 #include <array>
 #include <set>
 
@@ -21,6 +22,8 @@ enum OptionId : int {
     kData,
     kIni,
     kOutput,
+    kColumns,
+    kCheckData,
     kCode,
     kPressure,
     kStress,
@@ -102,6 +105,12 @@ constexpr OptionText kOptions[] = {
     {"output", kOutput, kValue, "    --output=FILE",
      "write to FILE, whole or not at all; - or\n"
      "none for standard output"},
+    {"columns", kColumns, kValue, "    --columns=N|heading",
+     "the data file's column count, 1 to 32767, or that\n"
+     "of its heading line (default: the settings file's)"},
+    {"check-data", kCheckData, kNoValue, "    --check-data",
+     "write the data file's problems, one a line, instead\n"
+     "of the table; status 1 when there are any"},
     {"code", kCode, kValue, "    --code=CODE", "b31.3, en13480 or barlow (default b31.3)", kDesign},
     {"pressure", kPressure, kValue, "    --pressure=VALUEUNIT",
      "check every wall: the design pressure, as 40bar", kDesign},
@@ -252,6 +261,24 @@ constexpr std::array<std::pair<const char*, LightestOf>, 2> kLightestChoices = {
     {"table", LightestOf::Table},
 }};
 
+// --columns=N (1 to 32767) or --columns=heading.
+std::string TakeColumns(const std::string& value, CommandLine& line) {
+    if (value == "heading") {
+        line.columns = 0;
+        return {};
+    }
+    const bool digits =
+        !value.empty() && value.size() <= 5 &&
+        std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const int count = digits ? std::stoi(value) : 0;
+    if (count < 1 || count > 32767) {
+        return "invalid argument " + Quoted(value) +
+               " for '--columns'; valid arguments are 1 to 32767 and 'heading'";
+    }
+    line.columns = count;
+    return {};
+}
+
 // Takes one option's value into the line, or says what is wrong with it.
 std::string TakeOption(int id, const std::string& value, CommandLine& line) {
     switch (OptionById(id)->group) {
@@ -266,6 +293,13 @@ std::string TakeOption(int id, const std::string& value, CommandLine& line) {
             return {};
         case OptionGroup::Table:
             break;
+    }
+    if (id == kColumns) {
+        return TakeColumns(value, line);
+    }
+    if (id == kCheckData) {
+        line.checkData = true;
+        return {};
     }
     if (id == kSheet) {
         if (value.find('/') == std::string::npos) {
@@ -391,6 +425,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         parsed.problem = "unexpected argument " + Quoted(argv[optind]);
     } else if (seen.contains(kSeparator) && parsed.line.options.format != TableFormat::Csv) {
         parsed.problem = "option '--separator' applies to --format=csv only";
+    } else if (parsed.line.checkData && parsed.line.sheet) {
+        parsed.problem = "option '--sheet' does not apply to --check-data";
     } else if (parsed.line.sheet) {
         parsed.problem = SheetProblem(parsed.line, seen);
     } else {

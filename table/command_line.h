@@ -26,6 +26,10 @@ struct CommandLine {
     std::vector<std::pair<std::string, std::string>> load;
     std::vector<std::pair<std::string, std::string>> flow;
     LightestOf lightest = LightestOf::None;  // --lightest[=row|table]
+    // --columns: a count, or the data file's heading's (0); none: the settings file's.
+    std::optional<std::int32_t> columns;
+    // --check-data: the data file's problems instead of the table.
+    bool checkData = false;
     // --sheet's cell, "SIZE/CLASS", and the sheet's title block.
     std::optional<std::string> sheet;
     TitleBlock sheetTitle;

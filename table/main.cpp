@@ -14,10 +14,12 @@
 #include <system_error>
 #include <vector>
 
+#include "audit/data_audit.h"
 #include "command_line.h"
 #include "design_options.h"
 #include "errors/error.h"
 #include "errors/error_message.h"
+#include "files/file_bytes.h"
 #include "program_title.h"
 #include "property_table.h"
 #include "qt/text_codec.h"
@@ -117,6 +119,36 @@ int Print(const std::string& text) {
     return 0;
 }
 
+// --check-data: the data file's problems, one a line; status 1 when there is one.
+int CheckData(const std::string& data, const std::string& output,
+              const MaterialDensities& densities, char decimalSeparator,
+              const std::vector<KeptFile>& kept) {
+    int reason = 0;
+    const std::optional<std::string> bytes = ReadFileBytes(data, &reason);
+    if (!bytes) {
+        return Fail(FileProblem(data, std::strerror(reason)));
+    }
+    std::string text;
+    const std::vector<DataProblem> problems = AuditDataFile(*bytes, densities, decimalSeparator);
+    for (const DataProblem& problem : problems) {
+        text += ProblemLine(data, problem) + "\n";
+    }
+    try {
+        if (output.empty()) {
+            StandardOutput out;
+            out.Write(text);
+            out.Finish();
+        } else {
+            OutputFile out(output, kept);
+            out.Write(text);
+            out.Commit();
+        }
+    } catch (const SaveError& error) {
+        return FailedSave(error, output);
+    }
+    return problems.empty() ? 0 : 1;
+}
+
 int Run(const CommandLine& line) {
     ProgramFiles files = FilesIn(ProgramFolder());
     if (!line.ini.empty()) {
@@ -143,7 +175,11 @@ int Run(const CommandLine& line) {
 
     // The frame keys are read with the rest and go nowhere: nothing is saved.
     LoadedState state;
-    const auto startup = StartUp(files, options.decimalSeparator, state);
+    std::optional<std::int32_t> columns = line.columns;
+    if (columns == 0) {
+        columns = HeadingColumnCount(files.data);  // --columns=heading
+    }
+    const auto startup = StartUp(files, options.decimalSeparator, state, columns);
     // A file that is there but cannot be read would give defaults or an empty table, which
     // a script could not tell from the real thing.
     if (state.settings.ReadFailure != 0) {
@@ -181,6 +217,9 @@ int Run(const CommandLine& line) {
     if (const KeptFile* file =
             line.output.empty() ? KeptFileBehind(STDOUT_FILENO, kept) : nullptr) {
         return NotWritten(file->path, file->role);  // as `>> FERROLIN.TXT` would have it
+    }
+    if (line.checkData) {
+        return CheckData(files.data, line.output, densities, options.decimalSeparator, kept);
     }
     try {
         // A sheet is made whole before anything is written: a cell it refuses writes nothing.

@@ -87,6 +87,7 @@ bool TForm1::FormShow() {
     StringGrid1->UpdateFixedCells();
     FormResize();
     ChainTabOrder();
+    ShowRecentFiles();  // as the settings file kept them
     MarkTable();  // with the case the settings file kept
 
     // The table is first in the tab order and has the focus; it starts with its first
@@ -270,6 +271,7 @@ void TForm1::DesignClick() {
     if (Design == nullptr) {
         Design = new DesignWindow(session_.UserCases(), this);
         Design->ShowTableLightest(tableLightestText_);
+        ShowDataFileName();
         followers_.push_back(Design);
         connect(Design, &DesignWindow::CaseChanged, this, [this] {
             MarkTable();

@@ -2,6 +2,8 @@
 // and the Quit and Print buttons. Its handlers hand every step to the program's session.
 #pragma once
 
+#include <functional>
+
 #include <QMainWindow>
 #include <QString>
 #include <cstdint>
@@ -14,6 +16,7 @@
 class QAction;
 class QFrame;
 class QGroupBox;
+class QMenu;
 class QLabel;
 class QPushButton;
 class QStatusBar;
@@ -67,6 +70,14 @@ public:
     QAction* SavePdfAction = nullptr;
     QAction* DetailsAction = nullptr;
     QAction* DesignAction = nullptr;
+    // Another data file for the run, the files opened last, and the check of the one shown.
+    QAction* OpenDataAction = nullptr;
+    QMenu* RecentMenu = nullptr;
+    QAction* CheckDataAction = nullptr;
+    // Asks for a data file to open, starting in `folder`; the empty text when cancelled.
+    // Tests put their own in.
+    std::function<QString(QWidget* parent, const QString& folder)> OpenDialog = RunOpenDialog;
+    static QString RunOpenDialog(QWidget* parent, const QString& folder);
     // The property sheet, made when Details first opens it.
     PropertySheet* Sheet = nullptr;
     // The design window, made when Design first opens it.
@@ -99,6 +110,12 @@ public:
     void PrintSheetClick();
     void SaveSheetClick();
     void CopySheetClick();
+    // Ctrl+O: a data file chosen replaces the table for the run; one that cannot be read, or
+    // holds no rows, says why and the table keeps what it showed.
+    void OpenDataClick();
+    void OpenDataFile(const QString& path);
+    // The data file's problems in a window of their own, or that there are none.
+    void CheckDataClick();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -112,6 +129,10 @@ private:
     void BuildTable(QWidget* parent);
     void BuildBottomPanel();
     void BuildActions();
+    void BuildDataFileActions();
+    void ShowRecentFiles();
+    // The design window names a data file other than the start-up one in its title.
+    void ShowDataFileName();
     void ChainTabOrder();
     // Tells every window that follows the last calculation.
     void TellFollowers();

@@ -62,6 +62,7 @@ TForm1::TForm1(Session& session, ErrorBoxes& boxes, ReportPrinter& printer, QWid
     BuildBottomPanel();
     layout->addWidget(Panel2);
     BuildActions();
+    BuildDataFileActions();
     setCentralWidget(central);
 
     StatusBar1 = new QStatusBar(this);

@@ -18,7 +18,7 @@ passes=0
 check() { if eval "$2"; then echo "PASS: $1"; passes=$((passes + 1)); else echo "FAIL: $1"; failures=$((failures + 1)); fi; }
 
 cmake --install "$build" --prefix "$prefix/Ferrolin" >/dev/null
-for file in ferrolin ferrolin-table FERROLIN.TXT FERROLIN.INI ferrolin.desktop ferrolin.xpm add-to-menu.sh share/man/man1/ferrolin-table.1 make_pipe_data.py pipe-schedules.tsv; do
+for file in ferrolin ferrolin-table FERROLIN.TXT FERROLIN.INI ferrolin.desktop ferrolin.xpm add-to-menu.sh share/man/man1/ferrolin-table.1 make_pipe_data.py pipe-schedules.tsv FERROLIN-EN10220.TXT en10220-series1.tsv; do
     check "$file installed" "[ -f '$prefix/Ferrolin/$file' ]"
 done
 check "the data tool in the folder makes its data file" \
@@ -75,7 +75,7 @@ check "a folder name the entry cannot carry is refused" \
 # The archive holds the same folder, less the entry that only an install can write.
 (cd "$build" && cpack -B "$prefix/package" >/dev/null)
 contents=$(tar -tzf "$prefix"/package/ferrolin-*-linux.tar.gz)
-for file in ferrolin ferrolin-table FERROLIN.TXT FERROLIN.INI ferrolin.xpm add-to-menu.sh ferrolin.desktop.in share/man/man1/ferrolin-table.1 make_pipe_data.py pipe-schedules.tsv; do
+for file in ferrolin ferrolin-table FERROLIN.TXT FERROLIN.INI ferrolin.xpm add-to-menu.sh ferrolin.desktop.in share/man/man1/ferrolin-table.1 make_pipe_data.py pipe-schedules.tsv FERROLIN-EN10220.TXT en10220-series1.tsv; do
     check "the archive holds $file" "printf '%s\n' \"\$contents\" | grep -q '/$file\$'"
 done
 check "the archive holds no desktop entry" "! printf '%s\n' \"\$contents\" | grep -q '/ferrolin.desktop\$'"

@@ -747,6 +747,25 @@ private slots:
         QTest::newRow("a sheet of no class")
             << QStringList{"--sheet=6\"", "--pressure=5MPa", "--stress=137.9MPa"}
             << QByteArray("invalid argument '6\"' for '--sheet'; it is SIZE/CLASS");
+        QTest::newRow("no column count")
+            << QStringList{"--columns=0"}
+            << QByteArray(
+                   "invalid argument '0' for '--columns'; valid arguments are 1 to 32767 and "
+                   "'heading'");
+        QTest::newRow("too many columns")
+            << QStringList{"--columns=32768"}
+            << QByteArray(
+                   "invalid argument '32768' for '--columns'; valid arguments are 1 to 32767 and "
+                   "'heading'");
+        QTest::newRow("columns of words")
+            << QStringList{"--columns=all"}
+            << QByteArray(
+                   "invalid argument 'all' for '--columns'; valid arguments are 1 to 32767 and "
+                   "'heading'");
+        QTest::newRow("a sheet of a check")
+            << QStringList{"--check-data", "--sheet=6\"/Sch 40", "--pressure=5MPa",
+                           "--stress=137.9MPa"}
+            << QByteArray("option '--sheet' does not apply to --check-data");
         QTest::newRow("a title without a sheet")
             << QStringList{"--sheet-project=Works", "--pressure=5MPa", "--stress=137.9MPa"}
             << QByteArray("option '--sheet-project' requires --sheet");
@@ -809,6 +828,53 @@ private slots:
                  QByteArray("ferrolin-table: 6\"/Sch 40: '7,11' is not a valid floating point "
                             "value\n"));
         QCOMPARE(refused.output, QByteArray());
+    }
+
+    // The metric table by its own heading's column count, and by a count given; the
+    // settings file's 21 columns leave its last wall out.
+    void columns() {
+        const QString en = FERROLIN_SOURCE_DIR "/dist/FERROLIN-EN10220.TXT";
+        const auto records = [&](const QString& columns) {
+            QStringList arguments{"--data", en, "--ini", kShippedSettings};
+            if (!columns.isEmpty()) {
+                arguments << columns;
+            }
+            const Result result = Run(arguments);
+            return result.status == 0 ? result.output.count('\n') - 1 : -1;
+        };
+        QCOMPARE(records("--columns=heading"), 119);
+        QCOMPARE(records("--columns=22"), 119);
+        QCOMPARE(records(""), 118);  // Columns=21: no 14.2 column, DN600's only wall of it
+        QCOMPARE(records("--columns=4"), 2);  // the 1.6 mm column alone: DN15 and DN20
+        const Result first = Run({"--data", en, "--ini", kShippedSettings, "--columns=heading"});
+        QVERIFY(first.output.startsWith(
+            "Size,Class,NB,Material,Wall (mm),OD (mm),ID (mm),Radius (mm),Mass (kg/m),"));
+        QVERIFY2(first.output.contains("\nDN15,1.6,15,Carbon steel,1.60,21.30,18.10,9.05,0.78,"),
+                 first.output.left(400).constData());
+    }
+
+    // --check-data: one line a problem and nothing else, status 1; the shipped files none.
+    void checkData() {
+        for (const QString& shipped : {kShippedData, QString(FERROLIN_SOURCE_DIR
+                                                             "/dist/FERROLIN-EN10220.TXT")}) {
+            const Result clean = Run({"--data", shipped, "--ini", kShippedSettings, "--check-data"});
+            QCOMPARE(clean.status, 0);
+            QCOMPARE(clean.output, QByteArray());
+            QCOMPARE(clean.errors, QByteArray());
+        }
+        QTemporaryDir dir;
+        const QString data = dir.filePath("faulty.txt");
+        WriteBytes(data,
+                   "Size/NB/OD/Sch 40/Sch 40/\n2\"/50/60.3/3,91/3.91/\n2\"/50/0/3.91/3.91/\n");
+        const Result faulty = Run({"--data", data, "--ini", kShippedSettings, "--check-data"});
+        QCOMPARE(faulty.status, 1);
+        QCOMPARE(faulty.errors, QByteArray());
+        QCOMPARE(faulty.output,
+                 (data + ":1: Size, Sch 40: the class stands also in column 4\n" + data +
+                  ":2: 2\", Sch 40: '3,91' is not a valid floating point value\n" + data +
+                  ":3: 2\", Size: the size stands also on line 2\n" + data +
+                  ":3: 2\", OD: The outside diameter must be greater than 0\n")
+                     .toUtf8());
     }
 
     void designUsageErrors() {

@@ -1,0 +1,135 @@
+#include "data_audit.h"
+
+#include <exception>
+#include <map>
+
+#include "data/pipe_table.h"
+#include "errors/error_message.h"
+#include "properties/design/row_choice.h"
+#include "properties/numbers/checked_number.h"
+#include "properties/numbers/text_to_number.h"
+#include "properties/section/calculate_properties.h"
+#include "properties/selection/selection.h"
+
+namespace ferrolin {
+namespace {
+
+// The file's lines as the data file's reader takes them: ended by LF, each CR dropped, a
+// Ctrl-Z ending the line's text (and the file at a line's start), the first 160 characters
+// kept.
+std::vector<std::string> LinesOf(std::string_view bytes) {
+    constexpr std::size_t kMaxLine = 160;
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    while (at < bytes.size() && bytes[at] != '\x1A') {
+        std::size_t end = bytes.find('\n', at);
+        if (end == std::string_view::npos) {
+            end = bytes.size();
+        }
+        std::string line;
+        for (std::size_t i = at; i < end && bytes[i] != '\x1A'; ++i) {
+            if (bytes[i] != '\r') {
+                line += bytes[i];
+            }
+        }
+        lines.push_back(line.substr(0, kMaxLine));
+        at = end + 1;
+    }
+    return lines;
+}
+
+// The fields before the last "/".
+std::vector<std::string> FieldsOf(const std::string& line) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (std::size_t slash = line.find('/'); slash != std::string::npos;
+         slash = line.find('/', start)) {
+        fields.push_back(line.substr(start, slash - start));
+        start = slash + 1;
+    }
+    return fields;
+}
+
+}  // namespace
+
+std::vector<DataProblem> AuditDataFile(std::string_view bytes, const MaterialDensities& densities,
+                                       char decimalSeparator) {
+    const std::vector<std::string> lines = LinesOf(bytes);
+    std::vector<DataProblem> problems;
+    if (lines.empty()) {
+        return problems;
+    }
+    const std::vector<std::string> heading = FieldsOf(lines[0]);
+    const auto columns = static_cast<std::int32_t>(heading.size());
+    const std::string headingSize = heading.empty() ? std::string() : heading[0];
+    std::map<std::string, std::size_t> classes;
+    for (std::size_t c = kLeadingColumns; c < heading.size(); ++c) {
+        const auto [at, fresh] = classes.emplace(heading[c], c + 1);
+        if (!fresh) {
+            problems.push_back({1, headingSize, heading[c],
+                                "the class stands also in column " + std::to_string(at->second)});
+        }
+    }
+    PipeTable table;
+    table.SetColCount(std::max(columns, 1));
+    std::map<std::string, std::size_t> sizes;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::size_t lineNumber = i + 1;
+        const std::vector<std::string> fields = FieldsOf(lines[i]);
+        if (lines[i].empty()) {
+            continue;  // a blank line, such as one after the last row, is no row
+        }
+        const std::string size = fields.empty() ? lines[i] : fields[0];
+        if (fields.size() < heading.size()) {
+            problems.push_back({lineNumber, size, heading[fields.size()],
+                                "the row has " + std::to_string(fields.size()) +
+                                    " fields where the heading has " +
+                                    std::to_string(heading.size())});
+        }
+        if (const auto [at, fresh] = sizes.emplace(size, lineNumber); !fresh) {
+            problems.push_back({lineNumber, size, headingSize,
+                                "the size stands also on line " + std::to_string(at->second)});
+        }
+        const auto row = static_cast<std::int32_t>(i);
+        table.SetRowFields(row, lines[i], columns);
+        // The outside diameter once for the row: its walls cannot be calculated without it.
+        const std::string_view outside = table.Cell(kOutsideDiameterColumn, row);
+        const std::string odName =
+            heading.size() > std::size_t(kOutsideDiameterColumn) ? heading[kOutsideDiameterColumn]
+                                                                 : std::string("OD");
+        try {
+            if (!(checked::ToSingle(TextToNumber(outside, decimalSeparator)) > 0)) {
+                problems.push_back(
+                    {lineNumber, size, odName, "The outside diameter must be greater than 0"});
+                continue;
+            }
+        } catch (const std::exception& error) {
+            problems.push_back({lineNumber, size, odName, MessageOf(error)});
+            continue;
+        }
+        for (std::int32_t column = kLeadingColumns; column < columns; ++column) {
+            if (!IsThicknessCell(table.Cell(column, row), column)) {
+                continue;
+            }
+            const std::string& className = heading[static_cast<std::size_t>(column)];
+            SectionProperties p;
+            try {
+                CalculateProperties(table, column, row, 0, densities, decimalSeparator, p);
+            } catch (const std::exception& error) {
+                problems.push_back({lineNumber, size, className, MessageOf(error)});
+                continue;
+            }
+            if (const auto why = WhyNoDesignResult(p.OutsideDiameter, p.WallThickness)) {
+                problems.push_back({lineNumber, size, className, std::string(*why)});
+            }
+        }
+    }
+    return problems;
+}
+
+std::string ProblemLine(std::string_view file, const DataProblem& problem) {
+    return std::string(file) + ":" + std::to_string(problem.line) + ": " + problem.size + ", " +
+           problem.className + ": " + problem.reason;
+}
+
+}  // namespace ferrolin

@@ -1,0 +1,83 @@
+// The check of a data file: each kind of problem in a table of faulty rows, named by line,
+// size and class, and the shipped files clean.
+#include <QtTest/QtTest>
+#include <string>
+
+#include "audit/data_audit.h"
+#include "support/bytes.h"
+#include "support/files.h"
+
+using namespace ferrolin;
+
+namespace {
+
+const MaterialDensities kDensities{0.00000785f, 0.00000833f};
+
+QStringList Problems(const QByteArray& file) {
+    QStringList lines;
+    for (const DataProblem& problem : AuditDataFile(Bytes(file), kDensities, '.')) {
+        lines << QString::fromStdString(ProblemLine("T.TXT", problem));
+    }
+    return lines;
+}
+
+}  // namespace
+
+class TestDataAudit : public QObject {
+    Q_OBJECT
+
+private slots:
+    void problems_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("problems");
+        const QByteArray heading = "Size/NB/OD/Sch 10/Sch 40/\n";
+        QTest::newRow("clean, a blank last line and CRs")
+            << heading + "2\"/50/60.3/2.77/3.91/\r\n\n" << QStringList();
+        QTest::newRow("a wall that does not convert")
+            << heading + "2\"/50/60.3/2,77/3.91/\n"
+            << QStringList{"T.TXT:2: 2\", Sch 10: '2,77' is not a valid floating point value"};
+        QTest::newRow("a wall not less than half the OD")
+            << heading + "2\"/50/60.3/30.15/3.91/\n"
+            << QStringList{
+                   "T.TXT:2: 2\", Sch 10: The wall is not less than half the outside diameter"};
+        // A wall of 0 does not calculate: its own message.
+        QTest::newRow("a wall of 0") << heading + "2\"/50/60.3/0/3.91/\n"
+                                     << QStringList{"T.TXT:2: 2\", Sch 10: Invalid floating "
+                                                    "point operation"};
+        QTest::newRow("an OD that is no number, once for its row")
+            << heading + "2\"/50/60,3/2.77/3.91/\n"
+            << QStringList{"T.TXT:2: 2\", OD: '60,3' is not a valid floating point value"};
+        QTest::newRow("an OD of 0") << heading + "2\"/50/0/2.77/3.91/\n"
+                                    << QStringList{"T.TXT:2: 2\", OD: The outside diameter must "
+                                                   "be greater than 0"};
+        QTest::newRow("a short row") << heading + "2\"/50/60.3/2.77/\n"
+                                     << QStringList{"T.TXT:2: 2\", Sch 40: the row has 4 fields "
+                                                    "where the heading has 5"};
+        QTest::newRow("a size twice") << heading + "2\"/50/60.3/2.77/3.91/\n2\"/50/60.3/2.77/3.91/\n"
+                                      << QStringList{"T.TXT:3: 2\", Size: the size stands also on "
+                                                     "line 2"};
+        QTest::newRow("a class twice")
+            << QByteArray("Size/NB/OD/Sch 40/Sch 40/\n2\"/50/60.3/2.77/3.91/\n")
+            << QStringList{"T.TXT:1: Size, Sch 40: the class stands also in column 4"};
+        QTest::newRow("a dash and an empty cell are no walls")
+            << heading + "2\"/50/60.3/-//\n" << QStringList();
+        QTest::newRow("an empty file") << QByteArray() << QStringList();
+    }
+
+    void problems() {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, problems);
+        QCOMPARE(Problems(file), problems);
+    }
+
+    void shippedFilesAreClean() {
+        for (const char* name : {"/dist/FERROLIN.TXT", "/dist/FERROLIN-EN10220.TXT"}) {
+            const QByteArray file = ReadBytes(QString(FERROLIN_SOURCE_DIR) + name);
+            QVERIFY(!file.isEmpty());
+            QCOMPARE(Problems(file), QStringList());
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(TestDataAudit)
+#include "test_data_audit.moc"
