@@ -167,7 +167,7 @@ void Session::OpenDataFile(const std::string& path, DisplayView& view) {
     if (load.readError != 0) {
         throw Error(UnableToRead(path, load.readError));
     }
-    if (table.RowCount() <= table.FixedRows()) {
+    if (rows <= 1) {  // its heading alone, or nothing
         throw Error(path + " holds no rows");
     }
     state_.table = std::move(table);

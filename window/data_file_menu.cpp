@@ -13,12 +13,12 @@
 #include "audit/data_audit.h"
 #include "design_window.h"
 #include "error_boxes.h"
+#include "errors/error.h"
 #include "files/file_bytes.h"
 #include "form_display.h"
 #include "pipe.h"
 #include "pipe_table_model.h"
 #include "pipe_table_view.h"
-#include "errors/error.h"
 #include "qt/text_codec.h"
 #include "session/session.h"
 
@@ -27,7 +27,9 @@
 namespace ferrolin {
 namespace {
 
-QString PathText(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+QString PathText(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
 std::string PathBytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 // A window of its own with `text`, which can be selected and copied.
@@ -63,6 +65,10 @@ void TForm1::BuildDataFileActions() {
     RecentMenu = new QMenu("Recent data files", this);
     CheckDataAction = new QAction("Chec&k data\u2026", this);
     connect(CheckDataAction, &QAction::triggered, this, &TForm1::CheckDataClick);
+    // Apart from the report's, on Print's context menu.
+    auto* separator = new QAction(this);
+    separator->setSeparator(true);
+    PrintBtn->addAction(separator);
     for (QAction* action : {OpenDataAction, RecentMenu->menuAction(), CheckDataAction}) {
         action->setShortcutContext(Qt::WindowShortcut);
         action->setShortcutVisibleInContextMenu(true);

@@ -131,12 +131,19 @@ private slots:
         QVERIFY(f.boxes.messages.isEmpty());
     }
 
+    // Print's context menu: the report's ways out and Design, then the data file's.
     void printsContextMenuHasCopySaveDetailsAndDesign() {
         WindowFixture f;
         f.Start(kDefaultSettings, ShippedData());
         QCOMPARE(f.form->PrintBtn->contextMenuPolicy(), Qt::ActionsContextMenu);
         const QList<QAction*> actions = f.form->PrintBtn->actions();
-        QCOMPARE(actions.size(), 4);
+        QCOMPARE(actions.size(), 8);
+        QVERIFY(actions[4]->isSeparator());
+        QCOMPARE(actions[5]->text(), QString::fromUtf8("&Open data file…"));
+        QCOMPARE(actions[5]->shortcut(), QKeySequence(QKeySequence::Open));
+        QCOMPARE(actions[6]->text(), QString("Recent data files"));
+        QVERIFY(!actions[6]->isEnabled());  // none opened yet
+        QCOMPARE(actions[7]->text(), QString::fromUtf8("Chec&k data…"));
         QCOMPARE(actions[0]->text(), QString("&Copy"));
         QCOMPARE(actions[0]->shortcut(), QKeySequence(QKeySequence::Copy));
         QCOMPARE(actions[1]->text(), QString::fromUtf8("Save as &PDF…"));
@@ -148,7 +155,7 @@ private slots:
         QCOMPARE(actions[3]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
         QVERIFY(actions[3]->isEnabled());  // a case needs no calculation
         for (QAction* action : actions) {
-            QVERIFY(action->isShortcutVisibleInContextMenu());
+            QVERIFY(action->isSeparator() || action->isShortcutVisibleInContextMenu());
         }
 
         ClickCell(*f.form, 9, 9);
@@ -166,7 +173,9 @@ private slots:
         QTest::keyClick(f.form->PrintBtn, Qt::Key_F10, Qt::ShiftModifier);
         QTRY_COMPARE(shown,
                      (QStringList{"&Copy", QString::fromUtf8("Save as &PDF…"),
-                                  QString::fromUtf8("&Details…"), QString::fromUtf8("D&esign…")}));
+                                  QString::fromUtf8("&Details…"), QString::fromUtf8("D&esign…"),
+                                  QString(), QString::fromUtf8("&Open data file…"),
+                                  "Recent data files", QString::fromUtf8("Chec&k data…")}));
         QVERIFY(actions[2]->isEnabled());
 
         QTest::keySequence(f.form->StringGrid1, QKeySequence::Save);
