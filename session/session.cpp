@@ -155,11 +155,7 @@ std::vector<KeptFile> Session::KeptFiles() const {
 }
 
 void Session::OpenDataFile(const std::string& path, DisplayView& view) {
-    // Read whole into a table of its own first: a file that fails leaves the table shown.
-    int reason = 0;
-    if (!ReadFileBytes(path, &reason)) {
-        throw Error(UnableToRead(path, reason));
-    }
+    // Read into a table of its own first: a file that fails leaves the table shown.
     PipeTable table;
     std::int16_t rows = 0;
     table.SetColCount(HeadingColumnCount(path));
