@@ -3,6 +3,7 @@
 #include <exception>
 #include <map>
 
+#include "data/load_pipe_table.h"
 #include "data/pipe_table.h"
 #include "errors/error_message.h"
 #include "properties/design/row_choice.h"
@@ -13,30 +14,6 @@
 
 namespace ferrolin {
 namespace {
-
-// The file's lines as the data file's reader takes them: ended by LF, each CR dropped, a
-// Ctrl-Z ending the line's text (and the file at a line's start), the first 160 characters
-// kept.
-std::vector<std::string> LinesOf(std::string_view bytes) {
-    constexpr std::size_t kMaxLine = 160;
-    std::vector<std::string> lines;
-    std::size_t at = 0;
-    while (at < bytes.size() && bytes[at] != '\x1A') {
-        std::size_t end = bytes.find('\n', at);
-        if (end == std::string_view::npos) {
-            end = bytes.size();
-        }
-        std::string line;
-        for (std::size_t i = at; i < end && bytes[i] != '\x1A'; ++i) {
-            if (bytes[i] != '\r') {
-                line += bytes[i];
-            }
-        }
-        lines.push_back(line.substr(0, kMaxLine));
-        at = end + 1;
-    }
-    return lines;
-}
 
 // The fields before the last "/".
 std::vector<std::string> FieldsOf(const std::string& line) {
@@ -52,12 +29,14 @@ std::vector<std::string> FieldsOf(const std::string& line) {
 
 }  // namespace
 
-std::vector<DataProblem> AuditDataFile(std::string_view bytes, const MaterialDensities& densities,
-                                       char decimalSeparator) {
-    const std::vector<std::string> lines = LinesOf(bytes);
-    std::vector<DataProblem> problems;
+DataAudit AuditDataFile(const std::string& path, const MaterialDensities& densities,
+                        char decimalSeparator) {
+    DataAudit audit;
+    std::vector<std::string> lines;
+    audit.readError = ReadDataLines(path, [&](std::string_view line) { lines.emplace_back(line); });
+    std::vector<DataProblem>& problems = audit.problems;
     if (lines.empty()) {
-        return problems;
+        return audit;
     }
     const std::vector<std::string> heading = FieldsOf(lines[0]);
     const auto columns = static_cast<std::int32_t>(heading.size());
@@ -94,9 +73,9 @@ std::vector<DataProblem> AuditDataFile(std::string_view bytes, const MaterialDen
         table.SetRowFields(row, lines[i], columns);
         // The outside diameter once for the row: its walls cannot be calculated without it.
         const std::string_view outside = table.Cell(kOutsideDiameterColumn, row);
-        const std::string odName =
-            heading.size() > std::size_t(kOutsideDiameterColumn) ? heading[kOutsideDiameterColumn]
-                                                                 : std::string("OD");
+        const std::string odName = heading.size() > std::size_t(kOutsideDiameterColumn)
+                                       ? heading[kOutsideDiameterColumn]
+                                       : std::string("OD");
         try {
             if (!(checked::ToSingle(TextToNumber(outside, decimalSeparator)) > 0)) {
                 problems.push_back(
@@ -124,7 +103,7 @@ std::vector<DataProblem> AuditDataFile(std::string_view bytes, const MaterialDen
             }
         }
     }
-    return problems;
+    return audit;
 }
 
 std::string ProblemLine(std::string_view file, const DataProblem& problem) {

@@ -18,14 +18,19 @@ struct DataProblem {
     std::string reason;
 };
 
-// The problems of the data file `bytes`, its column count that of its heading line, read by
-// the data file's line rules and calculated for carbon steel of `densities` as a click
+struct DataAudit {
+    int readError = 0;  // the system's reason the file could not be read to its end, or 0
+    std::vector<DataProblem> problems;
+};
+
+// The problems of the data file at `path`, its column count that of its heading line, read
+// as the table's load reads it and calculated for carbon steel of `densities` as a click
 // would: a wall that does not calculate (its message), one not less than half the outside
 // diameter, an outside diameter that is not a number or not above 0 (once for its row), a
 // row with fewer fields than the heading, a size that stands twice, and a wall class heading
 // that stands twice. In the order of the file, each line's left to right.
-std::vector<DataProblem> AuditDataFile(std::string_view bytes, const MaterialDensities& densities,
-                                       char decimalSeparator);
+DataAudit AuditDataFile(const std::string& path, const MaterialDensities& densities,
+                        char decimalSeparator);
 
 // "<file>:<line>: <size>, <class>: <reason>", as a compiler names a place.
 std::string ProblemLine(std::string_view file, const DataProblem& problem);

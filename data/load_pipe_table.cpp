@@ -29,6 +29,14 @@ TableLoad LoadPipeTable(const std::string& path, std::int32_t columnCount, PipeT
     return load;
 }
 
+int ReadDataLines(const std::string& path, const std::function<void(std::string_view)>& line) {
+    LineReader reader(path);
+    for (std::int32_t lines = 0; lines < kMaxTableRows && !reader.AtEnd(); ++lines) {
+        line(reader.ReadLine());
+    }
+    return reader.Error();
+}
+
 std::int32_t HeadingColumnCount(const std::string& path) {
     LineReader reader(path);
     if (reader.AtEnd()) {

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "pipe_table.h"
 
@@ -26,6 +28,11 @@ struct TableLoad {
 // nothing: a file that cannot be opened or read gives fewer rows, and the result says so.
 TableLoad LoadPipeTable(const std::string& path, std::int32_t columnCount, PipeTable& table,
                         std::int16_t& rowCounter);
+
+// Hands each line of the file at `path` to `line` as the table's load reads it (the line
+// rules of LineReader), at most kMaxTableRows lines; the system's reason the file could not
+// be opened or read to its end, or 0.
+int ReadDataLines(const std::string& path, const std::function<void(std::string_view)>& line);
 
 // The column count a file's own heading line gives: its fields before the last "/" (as the
 // reader keeps the line: its first 160 characters); 0 for a file that cannot be read or has

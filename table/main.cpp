@@ -19,7 +19,6 @@
 #include "design_options.h"
 #include "errors/error.h"
 #include "errors/error_message.h"
-#include "files/file_bytes.h"
 #include "program_title.h"
 #include "property_table.h"
 #include "qt/text_codec.h"
@@ -123,14 +122,12 @@ int Print(const std::string& text) {
 int CheckData(const std::string& data, const std::string& output,
               const MaterialDensities& densities, char decimalSeparator,
               const std::vector<KeptFile>& kept) {
-    int reason = 0;
-    const std::optional<std::string> bytes = ReadFileBytes(data, &reason);
-    if (!bytes) {
-        return Fail(FileProblem(data, std::strerror(reason)));
+    const DataAudit audit = AuditDataFile(data, densities, decimalSeparator);
+    if (audit.readError != 0) {
+        return Fail(FileProblem(data, std::strerror(audit.readError)));
     }
     std::string text;
-    const std::vector<DataProblem> problems = AuditDataFile(*bytes, densities, decimalSeparator);
-    for (const DataProblem& problem : problems) {
+    for (const DataProblem& problem : audit.problems) {
         text += ProblemLine(data, problem) + "\n";
     }
     try {
@@ -146,7 +143,7 @@ int CheckData(const std::string& data, const std::string& output,
     } catch (const SaveError& error) {
         return FailedSave(error, output);
     }
-    return problems.empty() ? 0 : 1;
+    return audit.problems.empty() ? 0 : 1;
 }
 
 int Run(const CommandLine& line) {

@@ -14,7 +14,6 @@
 #include "design_window.h"
 #include "error_boxes.h"
 #include "errors/error.h"
-#include "files/file_bytes.h"
 #include "form_display.h"
 #include "pipe.h"
 #include "pipe_table_model.h"
@@ -133,13 +132,13 @@ void TForm1::ShowDataFileName() {
 void TForm1::CheckDataClick() {
     const QString path = PathText(session_.DataFile());
     Guarded(boxes_, this, [&] {
-        int reason = 0;
-        const std::optional<std::string> bytes = ReadFileBytes(session_.DataFile(), &reason);
-        if (!bytes) {
-            throw Error("Unable to read " + session_.DataFile() + ": " + std::strerror(reason));
+        const DataAudit audit = AuditDataFile(session_.DataFile(), DensitiesOf(session_.Settings()),
+                                              session_.DecimalSeparator());
+        if (audit.readError != 0) {
+            throw Error("Unable to read " + session_.DataFile() + ": " +
+                        std::strerror(audit.readError));
         }
-        const std::vector<DataProblem> problems =
-            AuditDataFile(*bytes, DensitiesOf(session_.Settings()), session_.DecimalSeparator());
+        const std::vector<DataProblem>& problems = audit.problems;
         QString text;
         for (const DataProblem& problem : problems) {
             text += DecodeBytes(ProblemLine(session_.DataFile(), problem)) + '\n';

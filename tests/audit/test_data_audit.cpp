@@ -1,5 +1,6 @@
 // The check of a data file: each kind of problem in a table of faulty rows, named by line,
 // size and class, and the shipped files clean.
+#include <QTemporaryDir>
 #include <QtTest/QtTest>
 #include <string>
 
@@ -13,12 +14,22 @@ namespace {
 
 const MaterialDensities kDensities{0.00000785f, 0.00000833f};
 
-QStringList Problems(const QByteArray& file) {
+QStringList ProblemsOfFile(const QString& path) {
     QStringList lines;
-    for (const DataProblem& problem : AuditDataFile(Bytes(file), kDensities, '.')) {
+    const DataAudit audit = AuditDataFile(QFile::encodeName(path).toStdString(), kDensities, '.');
+    if (audit.readError != 0) {
+        lines << "read error";
+    }
+    for (const DataProblem& problem : audit.problems) {
         lines << QString::fromStdString(ProblemLine("T.TXT", problem));
     }
     return lines;
+}
+
+QStringList Problems(const QByteArray& file) {
+    QTemporaryDir dir;
+    WriteBytes(dir.filePath("T.TXT"), file);
+    return ProblemsOfFile(dir.filePath("T.TXT"));
 }
 
 }  // namespace
@@ -32,7 +43,8 @@ private slots:
         QTest::addColumn<QStringList>("problems");
         const QByteArray heading = "Size/NB/OD/Sch 10/Sch 40/\n";
         QTest::newRow("clean, a blank last line and CRs")
-            << heading + "2\"/50/60.3/2.77/3.91/\r\n\n" << QStringList();
+            << heading + "2\"/50/60.3/2.77/3.91/\r\n\n"
+            << QStringList();
         QTest::newRow("a wall that does not convert")
             << heading + "2\"/50/60.3/2,77/3.91/\n"
             << QStringList{"T.TXT:2: 2\", Sch 10: '2,77' is not a valid floating point value"};
@@ -42,25 +54,30 @@ private slots:
                    "T.TXT:2: 2\", Sch 10: The wall is not less than half the outside diameter"};
         // A wall of 0 does not calculate: its own message.
         QTest::newRow("a wall of 0") << heading + "2\"/50/60.3/0/3.91/\n"
-                                     << QStringList{"T.TXT:2: 2\", Sch 10: Invalid floating "
-                                                    "point operation"};
+                                     << QStringList{
+                                            "T.TXT:2: 2\", Sch 10: Invalid floating "
+                                            "point operation"};
         QTest::newRow("an OD that is no number, once for its row")
             << heading + "2\"/50/60,3/2.77/3.91/\n"
             << QStringList{"T.TXT:2: 2\", OD: '60,3' is not a valid floating point value"};
         QTest::newRow("an OD of 0") << heading + "2\"/50/0/2.77/3.91/\n"
-                                    << QStringList{"T.TXT:2: 2\", OD: The outside diameter must "
-                                                   "be greater than 0"};
+                                    << QStringList{
+                                           "T.TXT:2: 2\", OD: The outside diameter must "
+                                           "be greater than 0"};
         QTest::newRow("a short row") << heading + "2\"/50/60.3/2.77/\n"
-                                     << QStringList{"T.TXT:2: 2\", Sch 40: the row has 4 fields "
-                                                    "where the heading has 5"};
-        QTest::newRow("a size twice") << heading + "2\"/50/60.3/2.77/3.91/\n2\"/50/60.3/2.77/3.91/\n"
-                                      << QStringList{"T.TXT:3: 2\", Size: the size stands also on "
-                                                     "line 2"};
+                                     << QStringList{
+                                            "T.TXT:2: 2\", Sch 40: the row has 4 fields "
+                                            "where the heading has 5"};
+        QTest::newRow("a size twice")
+            << heading + "2\"/50/60.3/2.77/3.91/\n2\"/50/60.3/2.77/3.91/\n"
+            << QStringList{
+                   "T.TXT:3: 2\", Size: the size stands also on "
+                   "line 2"};
         QTest::newRow("a class twice")
             << QByteArray("Size/NB/OD/Sch 40/Sch 40/\n2\"/50/60.3/2.77/3.91/\n")
             << QStringList{"T.TXT:1: Size, Sch 40: the class stands also in column 4"};
-        QTest::newRow("a dash and an empty cell are no walls")
-            << heading + "2\"/50/60.3/-//\n" << QStringList();
+        QTest::newRow("a dash and an empty cell are no walls") << heading + "2\"/50/60.3/-//\n"
+                                                               << QStringList();
         QTest::newRow("an empty file") << QByteArray() << QStringList();
     }
 
@@ -72,10 +89,9 @@ private slots:
 
     void shippedFilesAreClean() {
         for (const char* name : {"/dist/FERROLIN.TXT", "/dist/FERROLIN-EN10220.TXT"}) {
-            const QByteArray file = ReadBytes(QString(FERROLIN_SOURCE_DIR) + name);
-            QVERIFY(!file.isEmpty());
-            QCOMPARE(Problems(file), QStringList());
+            QCOMPARE(ProblemsOfFile(QString(FERROLIN_SOURCE_DIR) + name), QStringList());
         }
+        QCOMPARE(ProblemsOfFile("/nonexistent/T.TXT"), QStringList{"read error"});
     }
 };
 
