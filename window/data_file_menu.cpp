@@ -19,6 +19,7 @@
 #include "pipe_table_model.h"
 #include "pipe_table_view.h"
 #include "qt/text_codec.h"
+#include "table_lightest_worker.h"
 #include "session/session.h"
 
 // The data file the table shows: another one opened for the run, the files opened last,
@@ -86,8 +87,12 @@ void TForm1::OpenDataClick() {
 }
 
 void TForm1::OpenDataFile(const QString& path) {
+    // The weighing of the table's lightest pipe reads the table on its own thread: it ends
+    // before the table may be replaced, and starts again with the marks.
+    tableLightest_->Stop();
     if (!Guarded(boxes_, this, [&] { session_.OpenDataFile(PathBytes(path), *display_); })) {
-        return;  // the table keeps what it showed
+        MarkTable();  // the table keeps what it showed
+        return;
     }
     // The table's new rows and columns, marked with the cases as they stand; the windows
     // that follow the last calculation have none to show.
