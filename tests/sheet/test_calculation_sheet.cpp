@@ -111,7 +111,7 @@ class TestCalculationSheet : public QObject {
     Q_OBJECT
 
 private slots:
-    // The pressure issue's published examples: each number of the summary is the design
+    // The published pressure examples: each number of the summary is the design
     // window's text for the case, in the sheet's units, and the verdict is the window's.
     void pressureExamples_data() {
         QTest::addColumn<int>("code");
