@@ -23,6 +23,8 @@ struct LastCalculation {
     std::optional<SpanResults> span;
     std::optional<FlowResults> flow;
     std::string rowVerdict;  // empty without a case
+    // The data file's name where it is not the one the program started with, else empty.
+    std::string dataFileName;
 };
 
 }  // namespace ferrolin

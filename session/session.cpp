@@ -121,9 +121,19 @@ void Session::SaveFrame(WindowFrame& frame) {
 }
 
 LastCalculation Session::Last() const {
-    LastCalculation last{
-        sectionProperties_, calculatedMaterial_, decimalSeparator_, {}, {}, {}, {}, {},
-        LastRowVerdict()};
+    LastCalculation last{sectionProperties_,
+                         calculatedMaterial_,
+                         decimalSeparator_,
+                         {},
+                         {},
+                         {},
+                         {},
+                         {},
+                         LastRowVerdict(),
+                         {}};
+    if (!ShowsStartupDataFile()) {
+        last.dataFileName = NameOfFile(dataFile_);
+    }
     try {
         last.chart = Chart();
     } catch (const std::exception& error) {

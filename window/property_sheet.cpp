@@ -1,5 +1,6 @@
 #include "property_sheet.h"
 
+#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -73,7 +74,11 @@ void PropertySheet::ShowCalculation(const LastCalculation& calculation, const Ca
         throw Error(calculation.chartFault);
     }
     // Both made before anything changes: a fault leaves the sheet as it was.
-    const QString title = DecodeBytes(SheetTitle(p, Material(calculation.material).Name()));
+    QString title = DecodeBytes(SheetTitle(p, Material(calculation.material).Name()));
+    if (!calculation.dataFileName.empty()) {
+        title +=
+            " (" + QFile::decodeName(QByteArray::fromStdString(calculation.dataFileName)) + ")";
+    }
     const std::optional<DesignResults>& design = calculation.design;
     const std::optional<SpanResults>& span = calculation.span;
     const std::optional<FlowResults>& flow = calculation.flow;

@@ -12,6 +12,7 @@
 
 #include "window/design_window.h"
 #include "window/pipe_table_model.h"
+#include "window/property_sheet.h"
 #include "window_fixture.h"
 
 namespace {
@@ -79,6 +80,9 @@ private slots:
                  ferrolin::CellMark::Lightest);
         ClickCell(*f.form, 4, 6);
         QVERIFY2(f.form->PipeSize->text().contains("DN50"), qPrintable(f.form->PipeSize->text()));
+        f.form->DetailsClick();
+        QCOMPARE(f.form->Sheet->windowTitle(),
+                 QString("DN50 2.0, Carbon steel (FERROLIN-EN10220.TXT)"));
         // The sheet names the file it was made from.
         QVERIFY(f.session->MakeSheet().Text().find("FERROLIN-EN10220.TXT, SHA-256 ") !=
                 std::string::npos);
