@@ -8,8 +8,8 @@
 namespace ferrolin {
 namespace {
 
-constexpr std::array<std::string_view, 5> kRecentKeys = {"Recent1", "Recent2", "Recent3",
-                                                         "Recent4", "Recent5"};
+constexpr std::array<std::string_view, 5> kRecentKeys = {"Recent1", "Recent2", "Recent3", "Recent4",
+                                                         "Recent5"};
 
 }  // namespace
 

@@ -19,8 +19,8 @@
 #include "pipe_table_model.h"
 #include "pipe_table_view.h"
 #include "qt/text_codec.h"
-#include "table_lightest_worker.h"
 #include "session/session.h"
+#include "table_lightest_worker.h"
 
 // The data file the table shows: another one opened for the run, the files opened last,
 // and the check of the file shown.

@@ -88,7 +88,7 @@ bool TForm1::FormShow() {
     FormResize();
     ChainTabOrder();
     ShowRecentFiles();  // as the settings file kept them
-    MarkTable();  // with the case the settings file kept
+    MarkTable();        // with the case the settings file kept
 
     // The table is first in the tab order and has the focus; it starts with its first
     // non-fixed cell current, as a grid does.

@@ -11,8 +11,8 @@
 
 #include "printing/qt_report_printer.h"
 #include "session/session.h"
-#include "window/error_boxes.h"
 #include "window/design_window.h"
+#include "window/error_boxes.h"
 #include "window/pipe.h"
 
 namespace {

@@ -844,7 +844,7 @@ private slots:
         };
         QCOMPARE(records("--columns=heading"), 119);
         QCOMPARE(records("--columns=22"), 119);
-        QCOMPARE(records(""), 118);  // Columns=21: no 14.2 column, DN600's only wall of it
+        QCOMPARE(records(""), 118);           // Columns=21: no 14.2 column, DN600's only wall of it
         QCOMPARE(records("--columns=4"), 2);  // the 1.6 mm column alone: DN15 and DN20
         const Result first = Run({"--data", en, "--ini", kShippedSettings, "--columns=heading"});
         QVERIFY(first.output.startsWith(
@@ -855,9 +855,10 @@ private slots:
 
     // --check-data: one line a problem and nothing else, status 1; the shipped files none.
     void checkData() {
-        for (const QString& shipped : {kShippedData, QString(FERROLIN_SOURCE_DIR
-                                                             "/dist/FERROLIN-EN10220.TXT")}) {
-            const Result clean = Run({"--data", shipped, "--ini", kShippedSettings, "--check-data"});
+        for (const QString& shipped :
+             {kShippedData, QString(FERROLIN_SOURCE_DIR "/dist/FERROLIN-EN10220.TXT")}) {
+            const Result clean =
+                Run({"--data", shipped, "--ini", kShippedSettings, "--check-data"});
             QCOMPARE(clean.status, 0);
             QCOMPARE(clean.output, QByteArray());
             QCOMPARE(clean.errors, QByteArray());
