@@ -72,16 +72,13 @@ void Cat(const std::string& path, const std::string& destination) {
 }
 
 // The cases a run checks: none, or those of the command lines the README shows, each as the
-// options would read it, for both materials.
+// options would read it.
 enum class Checks { None, Pressure, PressureAndSpan, Flow };
 
-ferrolin::TableOptions OptionsFor(Checks checks) {
+ferrolin::TableOptions OptionsFor(Checks checks, ferrolin::Materials materials) {
     using namespace ferrolin;
     TableOptions options;
-    if (checks == Checks::None) {
-        return options;  // carbon steel, as the runs have always been
-    }
-    options.materials = Materials::Both;
+    options.materials = materials;
     if (checks == Checks::Pressure || checks == Checks::PressureAndSpan) {
         DesignCase design;
         design.pressure = ReadDesignInput(DesignInput::Pressure, "4", DesignUnit::MPa, '.').value;
@@ -112,21 +109,13 @@ ferrolin::TableOptions OptionsFor(Checks checks) {
     return options;
 }
 
-// Both materials with no case, the baseline of the runs with one.
-ferrolin::TableOptions BothMaterials() {
-    ferrolin::TableOptions options;
-    options.materials = ferrolin::Materials::Both;
-    return options;
-}
-
 void TableOverCat(benchmark::State& state, const std::string& (*file)(),
                   const std::string& (*destination)(), Checks checks = Checks::None,
-                  bool both = false) {
+                  ferrolin::Materials materials = ferrolin::Materials::Carbon) {
     const std::string& data = file();
     const std::string& to = destination();
     const ferrolin::MaterialDensities densities{0.00000785f, 0.00000833f};
-    const ferrolin::TableOptions options =
-        both && checks == Checks::None ? BothMaterials() : OptionsFor(checks);
+    const ferrolin::TableOptions options = OptionsFor(checks, materials);
     // The table's bytes, once, for the baseline to cat.
     const std::string output = data + ".csv";
     {
@@ -170,22 +159,25 @@ BENCHMARK_CAPTURE(TableOverCat, DistinctRows_ToFile, &DistinctRowsFile, &FileDes
     ->Unit(benchmark::kMillisecond);
 // Both materials, without a case and with each: their table_ms against the first's is what a
 // case costs.
-BENCHMARK_CAPTURE(TableOverCat, MostRows_Both, &WorstCaseFile, &NullDestination, Checks::None, true)
+constexpr ferrolin::Materials kBoth = ferrolin::Materials::Both;
+BENCHMARK_CAPTURE(TableOverCat, MostRows_Both, &WorstCaseFile, &NullDestination, Checks::None,
+                  kBoth)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(TableOverCat, MostRows_Pressure, &WorstCaseFile, &NullDestination,
-                  Checks::Pressure)
+                  Checks::Pressure, kBoth)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(TableOverCat, MostRows_PressureAndSpan, &WorstCaseFile, &NullDestination,
-                  Checks::PressureAndSpan)
+                  Checks::PressureAndSpan, kBoth)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(TableOverCat, MostRows_Flow, &WorstCaseFile, &NullDestination, Checks::Flow)
+BENCHMARK_CAPTURE(TableOverCat, MostRows_Flow, &WorstCaseFile, &NullDestination, Checks::Flow,
+                  kBoth)
     ->Unit(benchmark::kMillisecond);
 // Every cell its own bore: no record is made twice.
 BENCHMARK_CAPTURE(TableOverCat, DistinctRows_Both, &DistinctRowsFile, &NullDestination,
-                  Checks::None, true)
+                  Checks::None, kBoth)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(TableOverCat, DistinctRows_Flow, &DistinctRowsFile, &NullDestination,
-                  Checks::Flow)
+                  Checks::Flow, kBoth)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
