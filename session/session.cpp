@@ -28,12 +28,6 @@ std::string UnableToRead(const std::string& path, int reason) {
     return "Unable to read " + path + ": " + std::strerror(reason);
 }
 
-// The file's name without its folder.
-std::string NameOfFile(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 }  // namespace
 
 Session::Session(const std::string& executablePath, char decimalSeparator)
@@ -132,7 +126,7 @@ LastCalculation Session::Last() const {
                          LastRowVerdict(),
                          {}};
     if (!ShowsStartupDataFile()) {
-        last.dataFileName = NameOfFile(dataFile_);
+        last.dataFileName = FileNameOf(dataFile_);
     }
     try {
         last.chart = Chart();
@@ -223,8 +217,8 @@ CalculationSheet Session::MakeSheet() const {
     // The digest of the file as it stands now, read once for the sheet.
     const std::optional<std::string> bytes = ReadFileBytes(dataFile_);
     const std::string digest = bytes ? Sha256Hex(*bytes) : std::string();
-    const std::string data = NameOfFile(dataFile_);
-    const std::string settings = NameOfFile(files_.settings);
+    const std::string data = FileNameOf(dataFile_);
+    const std::string settings = FileNameOf(files_.settings);
     const SheetSubject subject{sectionProperties_, Material(calculatedMaterial_).Name(), data,
                                digest, settings};
     // The sheet in the units the user works in: US where the pressure is in psi.

@@ -6,6 +6,8 @@ std::string FolderOf(const std::string& executablePath) {
     return executablePath.substr(0, executablePath.rfind('/') + 1);
 }
 
+std::string FileNameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
 ProgramFiles FilesIn(const std::string& folder) {
     return {folder + kSettingsFileName, folder + kDataFileName};
 }

@@ -20,6 +20,9 @@ struct ProgramFiles {
 // for there, whatever the current directory.
 std::string FolderOf(const std::string& executablePath);
 
+// The name of the file at `path`, without its folder: "FERROLIN.TXT".
+std::string FileNameOf(const std::string& path);
+
 // The two files in `folder`, which ends with its separator.
 ProgramFiles FilesIn(const std::string& folder);
 

@@ -1,6 +1,5 @@
 #include "sheet_output.h"
 
-#include <filesystem>
 #include <optional>
 
 #include "errors/error.h"
@@ -47,10 +46,6 @@ std::string OptionSource(const GivenOptions& given, std::string_view option) {
     return "default";
 }
 
-std::string FileName(const std::string& path) {
-    return std::filesystem::path(path).filename().string();
-}
-
 }  // namespace
 
 std::string SheetsText(const PipeTable& table, const MaterialDensities& densities,
@@ -62,7 +57,7 @@ std::string SheetsText(const PipeTable& table, const MaterialDensities& densitie
     const std::string className = cell.substr(slash + 1);
     const std::optional<CellAt> at = FindCell(table, size, className);
     if (!at || !IsThicknessCell(table.Cell(at->column, at->row), at->column)) {
-        throw Error("no cell " + cell + " in " + FileName(files.data));
+        throw Error("no cell " + cell + " in " + FileNameOf(files.data));
     }
     const std::optional<std::string> bytes = ReadFileBytes(files.data);
     const std::string digest = bytes ? Sha256Hex(*bytes) : std::string();
@@ -95,8 +90,8 @@ std::string SheetsText(const PipeTable& table, const MaterialDensities& densitie
         } catch (const Error& error) {
             throw Error(cell + ": " + error.Message());
         }
-        const std::string data = FileName(files.data);
-        const std::string settings = FileName(files.settings);
+        const std::string data = FileNameOf(files.data);
+        const std::string settings = FileNameOf(files.settings);
         const SheetSubject subject{properties, Material(material).Name(), data, digest, settings};
         if (!text.empty()) {
             text += '\n';
