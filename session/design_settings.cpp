@@ -38,6 +38,18 @@ std::string OneLine(std::string text) {
     return text;
 }
 
+std::vector<std::pair<std::string_view, std::string>> ChangedValues(
+    const std::vector<std::pair<std::string_view, std::string>>& read,
+    std::vector<std::pair<std::string_view, std::string>> now) {
+    std::vector<std::pair<std::string_view, std::string>> changed;
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        if (i >= read.size() || now[i] != read[i]) {
+            changed.push_back(std::move(now[i]));
+        }
+    }
+    return changed;
+}
+
 KeptDesign ReadKeptDesign(std::string_view file, char decimalSeparator, float water) {
     KeptDesign kept{DefaultDesignEntry(decimalSeparator),
                     DefaultLoadEntry(water, decimalSeparator),

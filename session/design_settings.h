@@ -39,6 +39,12 @@ struct KeptDesign {
 // characters, each such byte a blank.
 std::string OneLine(std::string text);
 
+// Of `now`, the keys whose values are not those of `read`: the same keys in the same order,
+// as a section's keys were read and as they stand at close.
+std::vector<std::pair<std::string_view, std::string>> ChangedValues(
+    const std::vector<std::pair<std::string_view, std::string>>& read,
+    std::vector<std::pair<std::string_view, std::string>> now);
+
 // The section of the settings file's text `file`; each key it lacks keeps its default (the
 // contents: water of `water` kg/mm3), and a marking the program does not know keeps its
 // own. A unit the input does not take is kept as none, which the case refuses.

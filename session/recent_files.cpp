@@ -23,13 +23,16 @@ std::vector<std::string> ReadRecentFiles(std::string_view file) {
     return recent;
 }
 
-std::vector<std::pair<std::string_view, std::string>> RecentFileKeys(
-    const std::vector<std::string>& recent) {
-    std::vector<std::pair<std::string_view, std::string>> keys;
-    for (std::size_t i = 0; i < kRecentKeys.size(); ++i) {
-        keys.emplace_back(kRecentKeys[i], i < recent.size() ? OneLine(recent[i]) : std::string());
-    }
-    return keys;
+std::vector<std::pair<std::string_view, std::string>> ChangedRecentKeys(
+    const std::vector<std::string>& read, const std::vector<std::string>& now) {
+    const auto keysOf = [](const std::vector<std::string>& recent) {
+        std::vector<std::pair<std::string_view, std::string>> keys;
+        for (std::size_t i = 0; i < kRecentKeys.size(); ++i) {
+            keys.emplace_back(kRecentKeys[i], i < recent.size() ? OneLine(recent[i]) : "");
+        }
+        return keys;
+    };
+    return ChangedValues(keysOf(read), keysOf(now));
 }
 
 }  // namespace ferrolin

@@ -15,8 +15,9 @@ inline constexpr std::string_view kDataSection = "Data";
 // not empty, in their order.
 std::vector<std::string> ReadRecentFiles(std::string_view file);
 
-// Recent1 to Recent5 for `recent`, a key past its end written empty.
-std::vector<std::pair<std::string_view, std::string>> RecentFileKeys(
-    const std::vector<std::string>& recent);
+// The keys of the list `now` whose paths are not those of the list `read`, a place past the
+// end of `now` written empty: nothing while the list is as it was read.
+std::vector<std::pair<std::string_view, std::string>> ChangedRecentKeys(
+    const std::vector<std::string>& read, const std::vector<std::string>& now);
 
 }  // namespace ferrolin

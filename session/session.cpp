@@ -103,13 +103,8 @@ void Session::SaveFrame(WindowFrame& frame) {
     for (auto& [key, value] : cases_.ChangedSheetKeys()) {
         design.push_back({kSheetSection, key, std::move(value)});
     }
-    // Each key whose path moved, once the list changed; an emptied place is written empty.
-    const auto read = RecentFileKeys(recentRead_);
-    auto now = RecentFileKeys(recent_);
-    for (std::size_t i = 0; i < now.size(); ++i) {
-        if (now[i] != read[i]) {
-            design.push_back({kDataSection, now[i].first, std::move(now[i].second)});
-        }
+    for (auto& [key, value] : ChangedRecentKeys(recentRead_, recent_)) {
+        design.push_back({kDataSection, key, std::move(value)});
     }
     AccessSettings(kWriteFrame, files_.settings, decimalSeparator_, state_.settings, frame, design);
 }

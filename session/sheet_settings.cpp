@@ -17,14 +17,14 @@ TitleBlock ReadKeptTitleBlock(std::string_view file) {
 
 std::vector<std::pair<std::string_view, std::string>> ChangedTitleKeys(const TitleBlock& read,
                                                                        const TitleBlock& now) {
-    std::vector<std::pair<std::string_view, std::string>> keys;
-    for (const SheetFieldInfo& field : kSheetFields) {
-        const std::string value = OneLine(now.Text(field.field));
-        if (value != read.Text(field.field)) {
-            keys.emplace_back(field.settingsKey, value);
+    const auto keysOf = [](const TitleBlock& title) {
+        std::vector<std::pair<std::string_view, std::string>> keys;
+        for (const SheetFieldInfo& field : kSheetFields) {
+            keys.emplace_back(field.settingsKey, OneLine(title.Text(field.field)));
         }
-    }
-    return keys;
+        return keys;
+    };
+    return ChangedValues(keysOf(read), keysOf(now));
 }
 
 }  // namespace ferrolin
