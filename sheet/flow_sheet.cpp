@@ -21,10 +21,6 @@ constexpr FlowInputText kFlowTexts[] = {
     {FlowInput::MinVelocity, "vmin", "m/s"}, {FlowInput::MaxDrop, "Δpmax", "Pa/m"},
 };
 
-std::string SourceOf(const SheetContext& sheet, FlowInput input) {
-    return sheet.cases.sources.flow ? sheet.cases.sources.flow(input) : std::string();
-}
-
 std::optional<float> StoredValue(const FlowCase& flow, FlowInput input) {
     switch (input) {
         case FlowInput::FlowRate:
@@ -96,12 +92,12 @@ void FlowDetail(SheetWriter& out, const SheetContext& s) {
     for (const FlowInputText& input : kFlowTexts) {
         if (const std::optional<float> value = StoredValue(flow, input.input)) {
             InputLine(out, input.symbol, InfoOf(input.input).name, s.Input(*value), input.unit,
-                      SourceOf(s, input.input));
+                      SourceOf(s.cases.sources.flow, input.input));
         }
     }
     const SectionProperties& p = s.subject.section;
     InputLine(out, "ρ", "Contents density", DensityFormat(flow.density, s.separator), "kg/mm3",
-              s.cases.sources.load ? s.cases.sources.load(LoadInput::Contents) : std::string());
+              SourceOf(s.cases.sources.load, LoadInput::Contents));
     InputLine(out, "ID", "Inside diameter", s.Length(Stored(p.InsideDiameter)), "mm",
               "the section");
     if (!s.flow->check) {

@@ -84,10 +84,6 @@ std::string_view StoredUnitOf(DesignInput input) {
     }
 }
 
-std::string SourceOf(const SheetContext& sheet, DesignInput input) {
-    return sheet.cases.sources.design ? sheet.cases.sources.design(input) : std::string();
-}
-
 // The thickness's numbers put in, in the order the code's equation is written.
 std::string ThicknessNumbers(const SheetContext& s, const DesignCase& c, std::string_view D) {
     const std::string P = s.Input(c.pressure);
@@ -200,7 +196,8 @@ void PressureDetail(SheetWriter& out, const SheetContext& s) {
             continue;  // the hydrotest's
         }
         InputLine(out, SymbolOf(input, c.code), NameOf(input, c.code),
-                  s.Input(c.*InfoOf(input).field), StoredUnitOf(input), SourceOf(s, input));
+                  s.Input(c.*InfoOf(input).field), StoredUnitOf(input),
+                  SourceOf(s.cases.sources.design, input));
     }
     InputLine(out, c.code == DesignCode::EN13480 ? "Do" : "D", "Outside diameter",
               s.Length(Stored(p.OutsideDiameter)), "mm", "data file");
@@ -265,7 +262,8 @@ void HydrotestDetail(SheetWriter& out, const SheetContext& s) {
     out.Heading("HYDROSTATIC TEST PRESSURE: ASME B31.3-2022, 345.4.2, eq. (24)");
     const float testStress = c.testStress > 0 ? c.testStress : c.stress;
     InputLine(out, "ST", "Stress at test temperature", s.Input(testStress), "MPa",
-              c.testStress > 0 ? SourceOf(s, DesignInput::TestStress) : "the allowable stress S");
+              c.testStress > 0 ? SourceOf(s.cases.sources.design, DesignInput::TestStress)
+                               : "the allowable stress S");
     std::optional<HydrotestSteps> steps;
     try {
         steps = HydrotestOf(c);

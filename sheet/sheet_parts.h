@@ -2,6 +2,7 @@
 // shows them, the number texts of the steps, and the verdicts the summary gathers.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,6 +56,12 @@ struct SheetContext {
     // A value of `quantity` in the sheet's units, in its format, with its unit.
     std::string Figure(Quantity quantity, float si, float us) const;
 };
+
+// Where `input` came from, as `source` says; nothing where no source is given.
+template <typename Input>
+std::string SourceOf(const std::function<std::string(Input)>& source, Input input) {
+    return source ? source(input) : std::string();
+}
 
 // One line of a check's inputs: symbol, description, value and unit, and where it came from.
 void InputLine(SheetWriter& out, std::string_view symbol, std::string_view description,

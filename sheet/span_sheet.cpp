@@ -29,10 +29,6 @@ constexpr LoadInputText kLoadTexts[] = {
     {LoadInput::Spacing, "Ls", "m"},
 };
 
-std::string SourceOf(const SheetContext& sheet, LoadInput input) {
-    return sheet.cases.sources.load ? sheet.cases.sources.load(input) : std::string();
-}
-
 }  // namespace
 
 Verdict SpanSummary(SheetWriter& out, const SheetContext& s) {
@@ -77,7 +73,8 @@ void SpanDetail(SheetWriter& out, const SheetContext& s) {
         } else {
             value = s.Input(load.*info.field);
         }
-        InputLine(out, input.symbol, info.name, value, input.unit, SourceOf(s, input.input));
+        InputLine(out, input.symbol, info.name, value, input.unit,
+                  SourceOf(s.cases.sources.load, input.input));
     }
     InputLine(out, "m", "Mass of the pipe", s.Length(Stored(p.MassPerMetre)), "kg/m",
               "the section");
