@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "design_labels.h"
 #include "qt/text_codec.h"
@@ -23,32 +24,29 @@ DesignWindow::DesignWindow(Cases& cases, QWidget* parent) : QDialog(parent), cas
     setWindowTitle("Design");
     setAccessibleName("Design");
 
-    auto* fields = new QGroupBox("Pressure", this);
-    auto* grid = new QGridLayout(fields);
-    grid->setVerticalSpacing(2);
+    // A part of the window: a titled group whose rows stand as close as the fields'.
+    const auto part = [this](const char* title) {
+        auto* group = new QGroupBox(title, this);
+        auto* grid = new QGridLayout(group);
+        grid->setVerticalSpacing(2);
+        return std::pair{group, grid};
+    };
+    const auto [fields, grid] = part("Pressure");
     BuildFields(*grid);
     // The one fluid, above the two cases that take it.
-    auto* fluid = new QGroupBox("Contents, for the supports and the flow", this);
-    auto* contentsGrid = new QGridLayout(fluid);
-    contentsGrid->setVerticalSpacing(2);
-    auto* supports = new QGroupBox("Supports", this);
-    auto* loadGrid = new QGridLayout(supports);
-    loadGrid->setVerticalSpacing(2);
+    const auto [fluid, contentsGrid] = part("Contents, for the supports and the flow");
+    const auto [supports, loadGrid] = part("Supports");
     BuildLoadFields(*loadGrid, *contentsGrid);
-    auto* flow = new QGroupBox("Flow", this);
-    auto* flowGrid = new QGridLayout(flow);
-    flowGrid->setVerticalSpacing(2);
+    const auto [flow, flowGrid] = part("Flow");
     BuildFlowFields(*flowGrid);
+    const auto [sheet, sheetGrid] = part("Sheet");
+    BuildSheetFields(*sheetGrid);
     // Two columns of about one height, so that the window keeps within a 1024-pixel screen:
-    // the pressure and the flow; the fluid and the supports.
+    // the pressure and the flow; the fluid, the supports and the sheet's title block.
     auto* first = new QVBoxLayout;
     first->addWidget(fields);
     first->addWidget(flow);
     first->addStretch(1);
-    auto* sheet = new QGroupBox("Sheet", this);
-    auto* sheetGrid = new QGridLayout(sheet);
-    sheetGrid->setVerticalSpacing(2);
-    BuildSheetFields(*sheetGrid);
     auto* second = new QVBoxLayout;
     second->addWidget(fluid);
     second->addWidget(supports);
