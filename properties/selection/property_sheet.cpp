@@ -11,6 +11,17 @@ constexpr std::string_view kNoValue = "\u2014";
 
 std::string OrDash(std::string text) { return text.empty() ? std::string(kNoValue) : text; }
 
+// A field of a case as Copy writes it: its name, its text and its unit, tab-separated.
+void AppendFieldLine(std::string& text, std::string_view name, std::string_view typed,
+                     DesignUnit unit) {
+    text += name;
+    text += '\t';
+    text += typed;
+    text += '\t';
+    text += UnitText(unit);
+    text += '\n';
+}
+
 }  // namespace
 
 std::vector<SheetRow> SheetRows(const SectionProperties& p, const ChartQuantities& c,
@@ -76,32 +87,18 @@ std::string DesignSheetText(const SheetPipe& pipe, const DesignEntry& entry, con
         if (!AppliesTo(input, entry.code)) {
             continue;
         }
-        text += NameOf(input, entry.code);
-        text += '\t';
-        text += entry.texts[i];
-        text += '\t';
-        text += UnitText(entry.units[i]);
-        text += '\n';
+        AppendFieldLine(text, NameOf(input, entry.code), entry.texts[i], entry.units[i]);
     }
     text += load.model == SpanModel::Fixed ? "Support model\tfixed at both ends\n"
                                            : "Support model\tsimply supported\n";
     for (std::size_t i = 0; i < kLoadInputCount; ++i) {
-        text += InfoOf(static_cast<LoadInput>(i)).name;
-        text += '\t';
-        text += load.texts[i];
-        text += '\t';
-        text += UnitText(load.units[i]);
-        text += '\n';
+        AppendFieldLine(text, InfoOf(static_cast<LoadInput>(i)).name, load.texts[i], load.units[i]);
     }
     if (!flow.Text(FlowInput::FlowRate).empty()) {
         text += "Friction formula\t" + std::string(RowOf(flow.friction).name) + "\n";
         for (std::size_t i = 0; i < kFlowInputCount; ++i) {
-            text += InfoOf(static_cast<FlowInput>(i)).name;
-            text += '\t';
-            text += flow.texts[i];
-            text += '\t';
-            text += UnitText(flow.units[i]);
-            text += '\n';
+            AppendFieldLine(text, InfoOf(static_cast<FlowInput>(i)).name, flow.texts[i],
+                            flow.units[i]);
         }
     }
     text += SheetText(rows);
