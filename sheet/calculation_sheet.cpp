@@ -251,10 +251,9 @@ CalculationSheet MakeCalculationSheet(const SheetSubject& subject, const SheetCa
     if (cases.flow != nullptr) {
         sheet.flow = CheckFlowOf(*cases.flow, p.OutsideDiameter, p.WallThickness, p.InsideDiameter);
     }
-    sheet.rows = DesignSheetRows(
-        p, sheet.design ? &*sheet.design : nullptr, sheet.span ? &*sheet.span : nullptr,
-        sheet.flow ? &*sheet.flow : nullptr, decimalSeparator,
-        cases.design != nullptr && cases.design->code == DesignCode::B31_3);
+    sheet.rows = DesignSheetRows(p, sheet.design ? &*sheet.design : nullptr,
+                                 sheet.span ? &*sheet.span : nullptr,
+                                 sheet.flow ? &*sheet.flow : nullptr, decimalSeparator);
 
     // The section's numbers as the property sheet shows them.
     std::optional<ChartQuantities> chart;

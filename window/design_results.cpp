@@ -120,8 +120,7 @@ void DesignWindow::ShowCalculation(const LastCalculation& calculation, const Cas
     // All made before anything changes: a fault leaves the window as it was.
     std::vector<SheetRow> rows = DesignSheetRows(
         calculation.properties, design ? &*design : nullptr, span ? &*span : nullptr,
-        flow ? &*flow : nullptr, calculation.decimalSeparator,
-        design && cases_.DesignFields().code == DesignCode::B31_3);
+        flow ? &*flow : nullptr, calculation.decimalSeparator);
     QString verdict = DecodeBytes(calculation.rowVerdict);
     // A wall without a check says why in place of its numbers, before the row's verdict.
     if (const CheckFault* fault = FirstFault(design ? &*design : nullptr, span ? &*span : nullptr,

@@ -46,6 +46,7 @@ DesignResults CheckDesignOf(const DesignCase& design, float outside, float wall,
 void AddHydrotest(DesignResults& results, const DesignCase& design) {
     try {
         if (const std::optional<HydrotestSteps> steps = HydrotestOf(design)) {
+            results.hydrotest = true;
             PressureIn(steps->pressure, results.siPressureUnit);
             PressureIn(steps->pressure, results.usPressureUnit);
             results.testPressure = steps->pressure;

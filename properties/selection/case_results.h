@@ -18,7 +18,7 @@ DesignResults CheckDesignOf(const DesignCase& design, float outside, float wall,
                             DesignUnit us);
 
 // The hydrostatic test pressure of `design` added to its check's results, where the code
-// has one and it and its shown values compute.
+// has one (`hydrotest`) and it and its shown values compute (`testPressure`).
 void AddHydrotest(DesignResults& results, const DesignCase& design);
 
 // The span check of a cell's section, as CheckDesignOf.

@@ -43,12 +43,12 @@ std::vector<SheetRow> SheetRows(const SectionProperties& p, const ChartQuantitie
 
 std::vector<SheetRow> DesignSheetRows(const SectionProperties& p, const DesignResults* design,
                                       const SpanResults* span, const FlowResults* flow,
-                                      char decimalSeparator, bool withHydrotest) {
+                                      char decimalSeparator) {
     std::vector<SheetRow> rows =
         SheetRows(p, ChartQuantities{}, decimalSeparator, design, span, flow);
     rows.erase(rows.begin(),
                rows.begin() + static_cast<std::ptrdiff_t>(Shown(kSheetQuantities, {}).size()));
-    if (design != nullptr && withHydrotest) {
+    if (design != nullptr && design->hydrotest) {
         const auto after = rows.begin() + static_cast<std::ptrdiff_t>(
                                               quantity_rows::CountOf(QuantityGroup::Pressure));
         rows.insert(after, HydrotestRow(*design, decimalSeparator));

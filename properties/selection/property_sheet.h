@@ -35,11 +35,11 @@ std::vector<SheetRow> SheetRows(const SectionProperties& p, const ChartQuantitie
 inline constexpr std::string_view kHydrotestName = "Hydrotest pressure";
 
 // The checks' rows alone, Min wall to Holds (with a design case, and after it the
-// hydrostatic test pressure where the code has one), Load to Reaches (with a load case) and
-// Velocity to Fits (with a flow case), for the design window.
+// hydrostatic test pressure where AddHydrotest found the code has one), Load to Reaches (with a
+// load case) and Velocity to Fits (with a flow case), for the design window.
 std::vector<SheetRow> DesignSheetRows(const SectionProperties& p, const DesignResults* design,
                                       const SpanResults* span, const FlowResults* flow,
-                                      char decimalSeparator, bool withHydrotest = false);
+                                      char decimalSeparator);
 
 // The hydrostatic test pressure in the units the check's pressures are shown in, in the
 // MAWP's format; no value without one.

@@ -94,8 +94,10 @@ struct DesignResults {
     DesignUnit siPressureUnit = DesignUnit::MPa;
     DesignUnit usPressureUnit = DesignUnit::Psi;
     CheckFault why;
-    // The hydrostatic test pressure PT in N/mm2, of a B31.3 case alone; none for another
-    // code, or where its arithmetic faulted. It is the case's, the same for every wall.
+    // Whether the case's code has a hydrostatic test pressure (B31.3), and PT in N/mm2; none
+    // for another code, or where its arithmetic faulted. It is the case's, the same for every
+    // wall. Set by AddHydrotest.
+    bool hydrotest = false;
     std::optional<float> testPressure;
 };
 
