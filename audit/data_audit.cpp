@@ -33,7 +33,8 @@ DataAudit AuditDataFile(const std::string& path, const MaterialDensities& densit
                         char decimalSeparator) {
     DataAudit audit;
     std::vector<std::string> lines;
-    audit.readError = ReadDataLines(path, [&](std::string_view line) { lines.emplace_back(line); });
+    audit.readError = ReadDataLines(
+        path, [&](std::string_view line) { lines.emplace_back(line); }, &audit.identity);
     std::vector<DataProblem>& problems = audit.problems;
     if (lines.empty()) {
         return audit;

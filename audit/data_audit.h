@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "files/file_reading.h"
 #include "properties/section/material.h"
 
 namespace ferrolin {
@@ -19,7 +20,8 @@ struct DataProblem {
 };
 
 struct DataAudit {
-    int readError = 0;  // the system's reason the file could not be read to its end, or 0
+    int readError = 0;      // why the file could not be read to its end (ReasonText), or 0
+    FileIdentity identity;  // the file as it was read
     std::vector<DataProblem> problems;
 };
 

@@ -2,7 +2,7 @@
 
 #include "byte_scan.h"
 
-#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -16,10 +16,16 @@ constexpr char kEndMark = 26;  // Ctrl-Z
 
 }  // namespace
 
-LineReader::LineReader(const std::string& path)
-    : file_(std::fopen(path.c_str(), "rb")), buffer_(kBufferSize) {
-    if (file_ == nullptr) {
-        error_ = errno;
+LineReader::LineReader(const std::string& path) : buffer_(kBufferSize) {
+    const OpenedFile opened = OpenRegularFile(path);
+    error_ = opened.reason;
+    identity_ = opened.identity;
+    if (opened.descriptor >= 0) {
+        file_ = fdopen(opened.descriptor, "rb");
+        if (file_ == nullptr) {
+            error_ = errno;
+            close(opened.descriptor);
+        }
     }
 }
 
@@ -30,11 +36,7 @@ LineReader::~LineReader() {
 }
 
 std::size_t LineReader::FileSize() const {
-    struct stat info {};
-    if (file_ == nullptr || fstat(fileno(file_), &info) != 0 || !S_ISREG(info.st_mode)) {
-        return 0;
-    }
-    return static_cast<std::size_t>(info.st_size);
+    return file_ == nullptr ? 0 : static_cast<std::size_t>(identity_.size);
 }
 
 bool LineReader::Fill() {

@@ -6,13 +6,16 @@
 #include <string_view>
 #include <vector>
 
+#include "files/file_reading.h"
+
 namespace ferrolin {
 
 // A line ends at LF; every CR is dropped from the text (one before the LF belongs to the
 // line end, any other one is ignored); a Ctrl-Z ends the line's text, and at the start of
 // a line it ends the file. Only the first kMaxLineLength characters of a line are kept.
-// A file that cannot be opened reads as empty, and a read error as the end of the file;
-// Error() tells which it was.
+// A file that cannot be opened, or is not a regular file (OpenRegularFile: a device or a
+// FIFO is never read), reads as empty, and a read error as the end of the file; Error()
+// tells which it was.
 class LineReader {
 public:
     static constexpr std::size_t kMaxLineLength = 160;
@@ -25,9 +28,12 @@ public:
     // The file's size in bytes when it could be opened and measured, else 0.
     std::size_t FileSize() const;
 
-    // The system's reason (an errno value) the file could not be opened or read to its
-    // end, or 0.
+    // Why the file could not be opened or read to its end (an errno value or
+    // kNotRegularFile), or 0.
     int Error() const { return error_; }
+
+    // The file as it was opened.
+    const FileIdentity& Identity() const { return identity_; }
 
     // True when no byte is left or the next one is a Ctrl-Z.
     bool AtEnd();
@@ -46,6 +52,7 @@ private:
     std::size_t length_ = 0;
     bool ended_ = false;
     int error_ = 0;
+    FileIdentity identity_;
     std::string line_;  // a line that had to be put together
 };
 

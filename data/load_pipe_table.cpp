@@ -23,14 +23,19 @@ TableLoad LoadPipeTable(const std::string& path, std::int32_t columnCount, PipeT
         }
         load.linesLeftOut = rowCounter == kMaxTableRows && !reader.AtEnd();
         load.readError = reader.Error();
+        load.identity = reader.Identity();
     }
     table.ShrinkToFit();
     table.SetRowCount(rowCounter);
     return load;
 }
 
-int ReadDataLines(const std::string& path, const std::function<void(std::string_view)>& line) {
+int ReadDataLines(const std::string& path, const std::function<void(std::string_view)>& line,
+                  FileIdentity* identity) {
     LineReader reader(path);
+    if (identity != nullptr) {
+        *identity = reader.Identity();
+    }
     for (std::int32_t lines = 0; lines < kMaxTableRows && !reader.AtEnd(); ++lines) {
         line(reader.ReadLine());
     }

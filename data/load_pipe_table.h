@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "files/file_reading.h"
 #include "pipe_table.h"
 
 namespace ferrolin {
@@ -15,9 +16,12 @@ inline constexpr std::int16_t kMaxTableRows = INT16_MAX;
 
 // What a load could not take in. The window says nothing of it; ferrolin-table does.
 struct TableLoad {
-    // The system's reason (an errno value) the file could not be opened or read to its
-    // end, or 0.
+    // Why the file could not be opened or read to its end (an errno value or
+    // kNotRegularFile), or 0.
     int readError = 0;
+    // The file the table was read from, as it was opened: the sheet's digest and the
+    // data check are of that file alone.
+    FileIdentity identity;
     // The file has lines past the last row the table holds.
     bool linesLeftOut = false;
 };
@@ -30,9 +34,10 @@ TableLoad LoadPipeTable(const std::string& path, std::int32_t columnCount, PipeT
                         std::int16_t& rowCounter);
 
 // Hands each line of the file at `path` to `line` as the table's load reads it (the line
-// rules of LineReader), at most kMaxTableRows lines; the system's reason the file could not
-// be opened or read to its end, or 0.
-int ReadDataLines(const std::string& path, const std::function<void(std::string_view)>& line);
+// rules of LineReader), at most kMaxTableRows lines; why the file could not be opened or
+// read to its end, or 0. Where given, `identity` takes the file's as it was opened.
+int ReadDataLines(const std::string& path, const std::function<void(std::string_view)>& line,
+                  FileIdentity* identity = nullptr);
 
 // The column count a file's own heading line gives: its fields before the last "/" (as the
 // reader keeps the line: its first 160 characters); 0 for a file that cannot be read or has

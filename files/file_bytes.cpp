@@ -1,32 +1,39 @@
 #include "file_bytes.h"
 
+#include <unistd.h>
+
 #include <cerrno>
-#include <cstdio>
 
 namespace ferrolin {
 
-std::optional<std::string> ReadFileBytes(const std::string& path, int* reason) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        if (reason != nullptr) {
-            *reason = errno;
-        }
-        return std::nullopt;
-    }
+std::optional<std::string> ReadFileBytes(const std::string& path, int* reason,
+                                         FileIdentity* identity) {
+    const OpenedFile file = OpenRegularFile(path);
+    int failure = file.reason;
     std::string bytes;
-    char buffer[16 * 1024];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-        bytes.append(buffer, n);
+    if (file.descriptor >= 0) {
+        char buffer[16 * 1024];
+        for (;;) {
+            const ssize_t n = read(file.descriptor, buffer, sizeof buffer);
+            if (n > 0) {
+                bytes.append(buffer, static_cast<std::size_t>(n));
+            } else if (n == 0) {
+                break;
+            } else if (errno != EINTR) {
+                failure = errno;
+                break;
+            }
+        }
+        close(file.descriptor);
     }
-    const bool failed = std::ferror(file) != 0;
-    const int readErrno = errno;
-    std::fclose(file);
-    if (failed) {
+    if (failure != 0) {
         if (reason != nullptr) {
-            *reason = readErrno != 0 ? readErrno : EIO;
+            *reason = failure;
         }
         return std::nullopt;
+    }
+    if (identity != nullptr) {
+        *identity = file.identity;
     }
     return bytes;
 }

@@ -2,13 +2,11 @@
 
 #include "errors/error.h"
 #include "errors/error_message.h"
-#include "files/file_bytes.h"
-#include "files/sha256.h"
+#include "errors/read_reason.h"
+#include "files/read_digest.h"
 #include "properties/selection/case_results.h"
 #include "recent_files.h"
 #include "sheet_settings.h"
-
-#include <cstring>
 
 namespace ferrolin {
 namespace {
@@ -21,11 +19,6 @@ std::string EnteredSource(const std::string& text, DesignUnit unit, const std::s
     }
     const std::string_view unitText = UnitText(unit);
     return "entered: " + text + (unitText.empty() ? "" : " " + std::string(unitText));
-}
-
-// "Unable to read <path>: <the system's reason>".
-std::string UnableToRead(const std::string& path, int reason) {
-    return "Unable to read " + path + ": " + std::strerror(reason);
 }
 
 }  // namespace
@@ -209,13 +202,13 @@ CalculationSheet Session::MakeSheet() const {
         return EnteredSource(flow.Text(input), flow.Unit(input), flowDefaults.Text(input),
                              flowDefaults.Unit(input));
     };
-    // The digest of the file as it stands now, read once for the sheet.
-    const std::optional<std::string> bytes = ReadFileBytes(dataFile_);
-    const std::string digest = bytes ? Sha256Hex(*bytes) : std::string();
+    // The digest of the file the table shown was read from, read once for the sheet.
+    const DigestOfRead digest = DigestOfFileRead(dataFile_, state_.load.identity);
     const std::string data = FileNameOf(dataFile_);
     const std::string settings = FileNameOf(files_.settings);
-    const SheetSubject subject{sectionProperties_, Material(calculatedMaterial_).Name(), data,
-                               digest, settings};
+    const SheetSubject subject{
+        sectionProperties_, Material(calculatedMaterial_).Name(), data, digest.hex, settings,
+        digest.changed};
     // The sheet in the units the user works in: US where the pressure is in psi.
     const bool us = entry.Unit(DesignInput::Pressure) == DesignUnit::Psi;
     return MakeCalculationSheet(subject, cases, cases_.SheetTitle(), TodayText(),

@@ -86,6 +86,9 @@ public:
     void OpenDataFile(const std::string& path, DisplayView& view);
     // The data file the table shows: the one beside the program until another is opened.
     const std::string& DataFile() const { return dataFile_; }
+    // That file as the table was read from it: a file read again is the same only as long
+    // as it has this identity.
+    const FileIdentity& DataFileRead() const { return state_.load.identity; }
     bool ShowsStartupDataFile() const { return dataFile_ == files_.data; }
     // The files opened last, the newest first, at most kMaxRecentFiles; kept in [Data] by the
     // save at close when the list changed.

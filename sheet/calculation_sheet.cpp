@@ -51,9 +51,10 @@ void WriteTraceability(SheetWriter& out, const SheetContext& sheet) {
     const SheetSubject& subject = sheet.subject;
     out.Heading("MADE FROM");
     out.Pair("Program", std::string("Ferrolin ") + kProgramVersion);
-    const std::string digest = subject.dataDigest.empty()
-                                   ? std::string("could not be read")
-                                   : "SHA-256 " + std::string(subject.dataDigest.substr(0, 16));
+    const std::string digest =
+        subject.dataChanged          ? std::string("the data file has changed since it was read")
+        : subject.dataDigest.empty() ? std::string("could not be read")
+                                     : "SHA-256 " + std::string(subject.dataDigest.substr(0, 16));
     out.Pair("Data file", std::string(subject.dataFileName) + ", " + digest);
     out.Pair("Material", std::string(subject.materialName) + ", density " +
                              DensityFormat(subject.section.Density, sheet.separator) +

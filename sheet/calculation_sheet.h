@@ -30,6 +30,7 @@ struct SheetSubject {
     std::string_view dataFileName;      // "FERROLIN.TXT"
     std::string_view dataDigest;        // the data file's SHA-256 in hexadecimal; empty: unread
     std::string_view settingsFileName;  // where the density was read: "FERROLIN.INI"
+    bool dataChanged = false;  // the data file is no longer the one the table was read from
 };
 
 // Where an input's value came from, as the sheet says it: "entered: 20000 psi",

@@ -1,6 +1,5 @@
 // ferrolin-table: the section properties of every thickness cell of a data file, with the
 // window's own conversion, calculation and formats, as a CSV or TSV table.
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,6 +18,7 @@
 #include "design_options.h"
 #include "errors/error.h"
 #include "errors/error_message.h"
+#include "errors/read_reason.h"
 #include "program_title.h"
 #include "property_table.h"
 #include "qt/text_codec.h"
@@ -55,24 +55,14 @@ std::string FileProblem(const std::string& path, const std::string& problem) {
     return path + ": " + problem;
 }
 
-// Why the data file is not one: "Is a directory", "No such file or directory", "the data
-// file is empty" for a device that reads as nothing (/dev/null).
+// Why the data file is not one: "Is a directory", "No such file or directory", "not a
+// regular file" for a device, a FIFO or a socket, none of which is ever read.
 std::string DataFileProblem(const std::string& path) {
     struct stat status {};
     if (stat(path.c_str(), &status) != 0) {
         return std::strerror(errno);
     }
-    if (S_ISDIR(status.st_mode)) {
-        return std::strerror(EISDIR);
-    }
-    // A device or a FIFO is read without waiting: only what it holds now tells.
-    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    char byte = 0;
-    const bool empty = file >= 0 && read(file, &byte, 1) == 0;
-    if (file >= 0) {
-        close(file);
-    }
-    return empty ? "the data file is empty" : "not a regular file";
+    return ReasonText(S_ISDIR(status.st_mode) ? EISDIR : kNotRegularFile);
 }
 
 // A settings value that does not convert, named by file and key: "<path>: CarbonSteel:
@@ -124,7 +114,7 @@ int CheckData(const std::string& data, const std::string& output,
               const std::vector<KeptFile>& kept) {
     const DataAudit audit = AuditDataFile(data, densities, decimalSeparator);
     if (audit.readError != 0) {
-        return Fail(FileProblem(data, std::strerror(audit.readError)));
+        return Fail(FileProblem(data, ReasonText(audit.readError)));
     }
     std::string text;
     for (const DataProblem& problem : audit.problems) {
@@ -180,7 +170,7 @@ int Run(const CommandLine& line) {
     // A file that is there but cannot be read would give defaults or an empty table, which
     // a script could not tell from the real thing.
     if (state.settings.ReadFailure != 0) {
-        return Fail(FileProblem(files.settings, std::strerror(state.settings.ReadFailure)));
+        return Fail(FileProblem(files.settings, ReasonText(state.settings.ReadFailure)));
     }
     if (startup && !startup->key.empty()) {
         return Fail(SettingsProblem(files.settings, *startup, options.decimalSeparator));
@@ -194,7 +184,7 @@ int Run(const CommandLine& line) {
         return Fail(startup->ShownText());
     }
     if (state.load.readError != 0) {
-        return Fail(FileProblem(files.data, std::strerror(state.load.readError)));
+        return Fail(FileProblem(files.data, ReasonText(state.load.readError)));
     }
     if (state.load.linesLeftOut) {
         std::cerr << kTableProgram << ": "
@@ -221,7 +211,8 @@ int Run(const CommandLine& line) {
     try {
         // A sheet is made whole before anything is written: a cell it refuses writes nothing.
         const std::optional<std::string> sheets =
-            line.sheet ? std::optional(SheetsText(table, densities, options, line, files))
+            line.sheet ? std::optional(SheetsText(table, densities, options, line, files,
+                                                  state.load.identity))
                        : std::nullopt;
         const auto write = [&](TextSink& out) {
             if (sheets) {

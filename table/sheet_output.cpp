@@ -4,8 +4,7 @@
 
 #include "errors/error.h"
 #include "errors/error_message.h"
-#include "files/file_bytes.h"
-#include "files/sha256.h"
+#include "files/read_digest.h"
 #include "properties/design/design_codes.h"
 #include "properties/section/calculate_properties.h"
 #include "properties/selection/selection.h"
@@ -50,7 +49,7 @@ std::string OptionSource(const GivenOptions& given, std::string_view option) {
 
 std::string SheetsText(const PipeTable& table, const MaterialDensities& densities,
                        const TableOptions& options, const CommandLine& line,
-                       const ProgramFiles& files) {
+                       const ProgramFiles& files, const FileIdentity& dataRead) {
     const std::string& cell = *line.sheet;
     const std::size_t slash = cell.find('/');
     const std::string size = cell.substr(0, slash);
@@ -59,8 +58,7 @@ std::string SheetsText(const PipeTable& table, const MaterialDensities& densitie
     if (!at || !IsThicknessCell(table.Cell(at->column, at->row), at->column)) {
         throw Error("no cell " + cell + " in " + FileNameOf(files.data));
     }
-    const std::optional<std::string> bytes = ReadFileBytes(files.data);
-    const std::string digest = bytes ? Sha256Hex(*bytes) : std::string();
+    const DigestOfRead digest = DigestOfFileRead(files.data, dataRead);
     SheetCases cases;
     cases.design = options.design ? &*options.design : nullptr;
     cases.siPressureUnit =
@@ -92,7 +90,8 @@ std::string SheetsText(const PipeTable& table, const MaterialDensities& densitie
         }
         const std::string data = FileNameOf(files.data);
         const std::string settings = FileNameOf(files.settings);
-        const SheetSubject subject{properties, Material(material).Name(), data, digest, settings};
+        const SheetSubject subject{
+            properties, Material(material).Name(), data, digest.hex, settings, digest.changed};
         if (!text.empty()) {
             text += '\n';
         }

@@ -8,12 +8,12 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QVBoxLayout>
-#include <cstring>
 
 #include "audit/data_audit.h"
 #include "design_window.h"
 #include "error_boxes.h"
 #include "errors/error.h"
+#include "errors/read_reason.h"
 #include "form_display.h"
 #include "pipe.h"
 #include "pipe_table_model.h"
@@ -140,16 +140,19 @@ void TForm1::CheckDataClick() {
         const DataAudit audit = AuditDataFile(session_.DataFile(), DensitiesOf(session_.Settings()),
                                               session_.DecimalSeparator());
         if (audit.readError != 0) {
-            throw Error("Unable to read " + session_.DataFile() + ": " +
-                        std::strerror(audit.readError));
+            throw Error(UnableToRead(session_.DataFile(), audit.readError));
         }
         const std::vector<DataProblem>& problems = audit.problems;
-        QString text;
+        // The list is of the file as it stands now: said so where the table shown came from
+        // the file before it was replaced or written over.
+        QString text = audit.identity == session_.DataFileRead()
+                           ? QString()
+                           : path + ": the data file has changed since it was read\n";
         for (const DataProblem& problem : problems) {
             text += DecodeBytes(ProblemLine(session_.DataFile(), problem)) + '\n';
         }
         if (problems.empty()) {
-            text = "No problems found in " + path + ".";
+            text += "No problems found in " + path + ".";
         }
         ShowTextWindow(this, "Check data", text);
     });

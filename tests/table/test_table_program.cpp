@@ -2,6 +2,7 @@
 // window's summary lines show for its cell; bad inputs end with a clear message and the
 // right status and write no file; a comma locale with comma files computes as the window.
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDeadlineTimer>
@@ -143,9 +144,18 @@ private slots:
         QTest::newRow("a folder as the data file")
             << ini << data << QStringList{"--data", "<dir>"} << 1
             << QByteArray("ferrolin-table: <dir>: Is a directory\n");
-        QTest::newRow("/dev/null as the data file")
-            << ini << data << QStringList{"--data", "/dev/null"} << 1
-            << QByteArray("ferrolin-table: /dev/null: the data file is empty\n");
+        // What is not a regular file is refused before a byte is read, in every mode: a
+        // device that never ends or reads as garbage, a FIFO without a writer (<fifo>).
+        for (const char* device : {"/dev/null", "/dev/zero", "/dev/urandom", "<fifo>"}) {
+            for (const QStringList& mode :
+                 {QStringList{}, QStringList{"--columns=heading"}, QStringList{"--check-data"},
+                  QStringList{"--columns=heading", "--sheet=1/Sch 40", "--pressure=1MPa",
+                              "--stress=138MPa"}}) {
+                QTest::addRow("%s %s", device, qPrintable(mode.join(' ')))
+                    << ini << data << (QStringList{"--data", device} + mode) << 1
+                    << "ferrolin-table: " + QByteArray(device) + ": not a regular file\n";
+            }
+        }
         QTest::newRow("no settings file")
             << QByteArray() << data << QStringList{} << 1
             << QByteArray(
@@ -195,6 +205,12 @@ private slots:
         WriteProgramFiles(dir.path(), settings, data);
         const QString output = dir.filePath("table.csv");
         extra.replaceInStrings("<dir>", dir.path());
+        const QString fifo = dir.filePath("fifo");
+        if (extra.contains("<fifo>")) {
+            QVERIFY(mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+            extra.replaceInStrings("<fifo>", fifo);
+            message.replace("<fifo>", QFile::encodeName(fifo));
+        }
         // A row's own --data stands for the one in the folder.
         const QStringList dataOption = extra.contains("--data")
                                            ? QStringList{}

@@ -2,6 +2,10 @@
 // marks and the design window following it, the files opened last kept and read back, a
 // recent file that is gone, files that cannot be read or hold no rows, and the check of the
 // file shown.
+#include <sys/stat.h>
+
+#include <cstdio>
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -117,22 +121,35 @@ private slots:
     }
 
     void filesThatCannotBeShown_data() {
-        QTest::addColumn<QByteArray>("bytes");  // empty: a folder
+        QTest::addColumn<QString>("kind");      // "bytes", "folder", "fifo" or a device's path
+        QTest::addColumn<QByteArray>("bytes");  // the file's, for "bytes"
         QTest::addColumn<QString>("message");
-        QTest::newRow("a folder") << QByteArray() << "Unable to read %1: Is a directory.";
-        QTest::newRow("no rows") << QByteArray("Size/NB/OD/1.6/\n") << "%1 holds no rows.";
+        QTest::newRow("a folder") << "folder" << QByteArray()
+                                  << "Unable to read %1: Is a directory.";
+        QTest::newRow("no rows") << "bytes" << QByteArray("Size/NB/OD/1.6/\n")
+                                 << "%1 holds no rows.";
+        // Never read, so never waited on: one endless, one never begun, one of garbage.
+        for (const char* device : {"/dev/zero", "fifo", "/dev/urandom"}) {
+            QTest::newRow(device) << device << QByteArray()
+                                  << "Unable to read %1: not a regular file.";
+        }
     }
 
     void filesThatCannotBeShown() {
+        QFETCH(QString, kind);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, message);
         WindowFixture f;
         f.Start(kDefaultSettings, ShippedData());
-        const QString path = f.Path("other");
-        if (bytes.isEmpty()) {
+        QString path = f.Path("other");
+        if (kind == "folder") {
             QVERIFY(QDir(f.Path("")).mkdir("other"));
-        } else {
+        } else if (kind == "fifo") {
+            QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        } else if (kind == "bytes") {
             WriteBytes(path, bytes);
+        } else {
+            path = kind;
         }
         Open(f, path);
         QCOMPARE(f.boxes.messages, QStringList{message.arg(path)});
@@ -150,6 +167,43 @@ private slots:
         f.form->CheckDataAction->trigger();
         QCOMPARE(CheckWindowText(),
                  path + ":2: DN15, 2.0: '2,0' is not a valid floating point value\n");
+    }
+
+    // A file replaced or written over after it was opened: the sheet and the check say the
+    // table shown is not of the file as it stands now, and never give the new file's digest
+    // for the old numbers.
+    void fileChangedSinceItWasRead_data() {
+        QTest::addColumn<bool>("replaced");  // by a new file renamed over it, else in place
+        QTest::newRow("replaced") << true;
+        QTest::newRow("written over") << false;
+    }
+
+    void fileChangedSinceItWasRead() {
+        QFETCH(bool, replaced);
+        WindowFixture f;
+        f.Start(kDefaultSettings, ShippedData());
+        const QString path = f.Path("mine.txt");
+        WriteBytes(path, "Size/NB/OD/1.6/\nDN15/15/21.3/1.60/\n");
+        Open(f, path);
+        ClickCell(*f.form, 3, 1);  // DN15 1.6
+        QVERIFY(f.session->MakeSheet().Text().find("mine.txt, SHA-256 ") != std::string::npos);
+        const QByteArray other = "Size/NB/OD/1.6/\nDN15/15/21.3/x/\n";
+        if (replaced) {
+            WriteBytes(f.Path("new.txt"), other);
+            QVERIFY(std::rename(QFile::encodeName(f.Path("new.txt")).constData(),
+                                QFile::encodeName(path).constData()) == 0);
+        } else {
+            WriteBytes(path, other + "DN20/20/26.9/1.6/\n");  // a size of its own
+        }
+        const std::string sheet = f.session->MakeSheet().Text();
+        QVERIFY2(sheet.find("mine.txt, the data file has changed since it was read\n") !=
+                     std::string::npos,
+                 sheet.c_str());
+        QVERIFY(sheet.find("SHA-256") == std::string::npos);
+        f.form->CheckDataAction->trigger();
+        QVERIFY2(CheckWindowText().startsWith(
+                     path + ": the data file has changed since it was read\n" + path + ":2: "),
+                 qPrintable(CheckWindowText()));
     }
 };
 
