@@ -70,7 +70,9 @@ Verdict FlowSummary(SheetWriter& out, const SheetContext& s) {
         figures += ", at most " + s.Figure(Quantity::Velocity, *flow.maxVelocity,
                                            FeetPerSecond(*flow.maxVelocity));
     }
-    figures += "; pressure drop " + s.Result("Pressure drop");
+    figures += results.check->beyondFriction
+                   ? std::string("; beyond the friction formulas, no pressure drop")
+                   : "; pressure drop " + s.Result("Pressure drop");
     if (flow.maxDrop) {
         figures +=
             ", at most " + s.Figure(Quantity::PressureDrop, KilopascalsPer100Metres(*flow.maxDrop),
@@ -125,13 +127,23 @@ void FlowDetail(SheetWriter& out, const SheetContext& s) {
              s.Ratio(steps.rho, 2) + " × " + v + " × " + d + " / " + s.Input(flow.viscosity),
              s.SiResult("Reynolds"), "Reynolds");
     StepLine(out, "ε/d", s.Input(flow.roughness) + " / 1000 / " + d, s.Scientific(steps.relative));
-    StepLine(out, "f", std::string(RowOf(flow.friction).name) + " at Re " + s.SiResult("Reynolds"),
-             s.SiResult("Friction factor"), "Friction factor");
-    StepLine(out, "Δp/L = f·ρ·v²/(2·d)",
-             s.SiResult("Friction factor") + " × " + s.Ratio(steps.rho, 2) + " × " + v +
-                 "² / (2 × " + d + ")",
-             DecimalsFormat(check.drop, 2, s.separator) + " Pa/m = " + s.SiResult("Pressure drop"),
-             "Pressure drop");
+    if (check.beyondFriction) {
+        // No factor and no drop are written: the formulas do not hold there.
+        out.Wrapped(std::string("  ") + kBeyondFriction + " (" +
+                        std::string(RowOf(flow.friction).name) +
+                        " was fitted to ε/d up to 0.05): no friction factor, no pressure drop",
+                    4);
+    } else {
+        StepLine(out, "f",
+                 std::string(RowOf(flow.friction).name) + " at Re " + s.SiResult("Reynolds"),
+                 s.SiResult("Friction factor"), "Friction factor");
+        StepLine(
+            out, "Δp/L = f·ρ·v²/(2·d)",
+            s.SiResult("Friction factor") + " × " + s.Ratio(steps.rho, 2) + " × " + v +
+                "² / (2 × " + d + ")",
+            DecimalsFormat(check.drop, 2, s.separator) + " Pa/m = " + s.SiResult("Pressure drop"),
+            "Pressure drop");
+    }
     out.Wrapped("  Regime: " + s.SiResult("Regime") +
                     " (laminar below Re 2000, transitional from 2000 below 4000, turbulent from "
                     "4000)",

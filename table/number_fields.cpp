@@ -108,8 +108,8 @@ void AppendNumberFields(std::string& out, const CellSource& table, std::int32_t 
     const FlowResults* flow = options.flow ? &checks.flow : nullptr;
     AppendNumbers(out, properties, chart, design, span, flow, options);
     out += options.Fields().separator;
-    if (const CheckFault* fault = FirstFault(design, span, flow)) {
-        AppendField(out, fault->message, options.Fields());
+    if (const std::string_view error = CellError(design, span, flow); !error.empty()) {
+        AppendField(out, error, options.Fields());
     }
 }
 

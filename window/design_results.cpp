@@ -136,6 +136,11 @@ void DesignWindow::ShowCalculation(const LastCalculation& calculation, const Cas
         const QString warning = kTransitional;
         verdict = verdict.isEmpty() ? warning : verdict + QStringLiteral(" ") + warning;
     }
+    // Its velocity and Reynolds number are shown, its factor and drop are not.
+    if (flow && flow->check && flow->check->beyondFriction) {
+        const QString beyond = DecodeBytes(WithFullStop(kBeyondFriction));
+        verdict = verdict.isEmpty() ? beyond : verdict + QStringLiteral(" ") + beyond;
+    }
     const QString pipe =
         DecodeBytes(SheetTitle(calculation.properties, Material(calculation.material).Name()));
     pipe_ = {calculation.properties.SizeText + " " + calculation.properties.ClassText,

@@ -46,14 +46,17 @@ CheckedNumber Colebrook(CheckedNumber Re, CheckedNumber relative) {
     throw Error(kFrictionUnsettled);
 }
 
+// x^16 as four squares: an even power, so of a negative x too.
+CheckedNumber Sixteenth(CheckedNumber x) { return Squared(Squared(Squared(Squared(x)))); }
+
 // f = 8 ((8/Re)^12 + (A + B)^-1.5)^(1/12), A = (2.457 ln(1/((7/Re)^0.9 + 0.27 ε/d)))^16,
-// B = (37530/Re)^16.
+// B = (37530/Re)^16. Below Re about 7 the logarithm is negative: A is its even power all
+// the same, and the formula holds down to creeping flow.
 CheckedNumber Churchill(CheckedNumber Re, CheckedNumber relative) {
     const CheckedNumber A =
-        Pow(CheckedNumber(2.457L) *
-                Ln(CheckedNumber(1) / (Pow(CheckedNumber(7) / Re, CheckedNumber(0.9L)) +
-                                       CheckedNumber(0.27L) * relative)),
-            CheckedNumber(16));
+        Sixteenth(CheckedNumber(2.457L) *
+                  Ln(CheckedNumber(1) / (Pow(CheckedNumber(7) / Re, CheckedNumber(0.9L)) +
+                                         CheckedNumber(0.27L) * relative)));
     const CheckedNumber B = Pow(CheckedNumber(37530) / Re, CheckedNumber(16));
     return 8 * Pow(Pow(CheckedNumber(8) / Re, CheckedNumber(12)) + Pow(A + B, CheckedNumber(-1.5L)),
                    CheckedNumber(1) / CheckedNumber(12));
@@ -78,6 +81,11 @@ std::string_view RegimeWord(FlowRegime regime) {
             break;
     }
     return "turbulent";
+}
+
+bool BeyondFrictionFormulas(FrictionFormula formula, CheckedNumber Re, CheckedNumber relative) {
+    const bool usesRoughness = formula == FrictionFormula::Churchill || !(Re < kLaminarLimit);
+    return usesRoughness && relative > CheckedNumber(kMostRelativeRoughness);
 }
 
 CheckedNumber FrictionFactor(FrictionFormula formula, CheckedNumber Re, CheckedNumber relative) {
@@ -113,12 +121,16 @@ FlowCheck CheckFlow(const FlowCase& flow, float insideDiameter) {
     check.reynolds = Single(rho * v * d / mu);
     const CheckedNumber Re = Stored(check.reynolds);
     const CheckedNumber relative = steps.relative;
-    check.friction = Single(FrictionFactor(flow.friction, Re, relative));
-    check.drop = Single(Stored(check.friction) * rho * (v * v) / (2 * d));
-
     check.regime = RegimeAt(check.reynolds);
+    check.beyondFriction = BeyondFrictionFormulas(flow.friction, Re, relative);
+    if (!check.beyondFriction) {
+        check.friction = Single(FrictionFactor(flow.friction, Re, relative));
+        check.drop = Single(Stored(check.friction) * rho * (v * v) / (2 * d));
+    }
+
     if (flow.HasLimit()) {
-        check.fits = (!flow.maxVelocity || check.velocity <= *flow.maxVelocity) &&
+        check.fits = !check.beyondFriction &&
+                     (!flow.maxVelocity || check.velocity <= *flow.maxVelocity) &&
                      (!flow.minVelocity || check.velocity >= *flow.minVelocity) &&
                      (!flow.maxDrop || check.drop <= *flow.maxDrop);
     }

@@ -21,16 +21,31 @@ FlowRegime RegimeAt(float reynolds);
 // "laminar", "transitional", "turbulent".
 std::string_view RegimeWord(FlowRegime regime);
 
+// The friction formulas were fitted to relative roughness ε ÷ d up to 0.05, the Moody
+// chart's range: past it their logarithm changes sign, and a square hides that.
+inline constexpr long double kMostRelativeRoughness = 0.05L;
+inline constexpr const char* kBeyondFriction =
+    "The roughness is more than 5 % of the bore: beyond the friction formulas";
+
 // The check of one bore, every output a stored single.
 struct FlowCheck {
     float velocity = 0;  // v, m/s
     float reynolds = 0;  // Re
-    float friction = 0;  // f, Darcy's
-    float drop = 0;      // Δp/L, Pa/m
+    float friction = 0;  // f, Darcy's; 0 beyond the friction formulas
+    float drop = 0;      // Δp/L, Pa/m; 0 beyond the friction formulas
     FlowRegime regime = FlowRegime::Turbulent;
+    // The factor would use a relative roughness past kMostRelativeRoughness: no factor and
+    // no drop, and the flow fails its limits (kBeyondFriction says why).
+    bool beyondFriction = false;
     // With a limit: whether every limit given holds; none without one.
     std::optional<bool> fits;
 };
+
+// Whether `formula`'s factor at `reynolds` uses the roughness (every Re for Churchill's,
+// from Re 2000 for the others, below which 64 ÷ Re stands) and it is past the formulas'
+// range.
+bool BeyondFrictionFormulas(FrictionFormula formula, CheckedNumber reynolds,
+                            CheckedNumber relativeRoughness);
 
 // The Darcy friction factor at `reynolds` of a bore of `relativeRoughness` ε ÷ d by
 // `formula`, in extended precision: below Re 2000 64 ÷ Re for Colebrook-White and

@@ -101,4 +101,15 @@ const CheckFault* FirstFault(const DesignResults* design, const SpanResults* spa
     return nullptr;
 }
 
+std::string_view CellError(const DesignResults* design, const SpanResults* span,
+                           const FlowResults* flow) {
+    if (const CheckFault* fault = FirstFault(design, span, flow)) {
+        return fault->message;
+    }
+    if (flow != nullptr && flow->check && flow->check->beyondFriction) {
+        return kBeyondFriction;
+    }
+    return {};
+}
+
 }  // namespace ferrolin

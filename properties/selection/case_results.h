@@ -36,4 +36,9 @@ void TakeFault(WallCandidate& wall, const CheckFault& fault);
 const CheckFault* FirstFault(const DesignResults* design, const SpanResults* span,
                              const FlowResults* flow = nullptr);
 
+// What a cell's Error says: the first check's fault, else that the flow is beyond the
+// friction formulas (a flow that fails, not one without a result); empty for neither.
+std::string_view CellError(const DesignResults* design, const SpanResults* span,
+                           const FlowResults* flow);
+
 }  // namespace ferrolin

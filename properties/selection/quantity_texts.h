@@ -226,6 +226,11 @@ inline V FlowFigure(const R& r, float FlowCheck::*figure, float (*convert)(float
     return check != nullptr ? V::Of(convert(check->*figure)) : V{};
 }
 inline float AsStored(float value) { return value; }
+// The friction factor and the drop made of it: nothing beyond the friction formulas.
+inline V FrictionFigure(const R& r, float FlowCheck::*figure, float (*convert)(float)) {
+    const FlowCheck* check = FlowCheckOf(r);
+    return check != nullptr && check->beyondFriction ? V{} : FlowFigure(r, figure, convert);
+}
 inline V RegimeOf(const R& r) {
     const FlowCheck* check = FlowCheckOf(r);
     return check != nullptr ? V::Saying(RegimeWord(check->regime)) : V{};
@@ -316,12 +321,12 @@ inline constexpr QuantityRow kRows[] = {
      [](const R& r) { return FlowFigure(r, &FlowCheck::reynolds, AsStored); }},
     {Quantity::FrictionFactor, kFlow, "Friction factor", "Friction factor", "", "", "",
      F::FiveDecimals, F::FiveDecimals,
-     [](const R& r) { return FlowFigure(r, &FlowCheck::friction, AsStored); },
-     [](const R& r) { return FlowFigure(r, &FlowCheck::friction, AsStored); }},
+     [](const R& r) { return FrictionFigure(r, &FlowCheck::friction, AsStored); },
+     [](const R& r) { return FrictionFigure(r, &FlowCheck::friction, AsStored); }},
     {Quantity::PressureDrop, kFlow, "Pressure drop", "Pressure drop", "", "kPa/100 m", "psi/100 ft",
      F::Length, F::FineLength,
-     [](const R& r) { return FlowFigure(r, &FlowCheck::drop, KilopascalsPer100Metres); },
-     [](const R& r) { return FlowFigure(r, &FlowCheck::drop, PsiPer100Feet); }},
+     [](const R& r) { return FrictionFigure(r, &FlowCheck::drop, KilopascalsPer100Metres); },
+     [](const R& r) { return FrictionFigure(r, &FlowCheck::drop, PsiPer100Feet); }},
     {Quantity::Regime, kFlow, "Regime", "Regime", "", "", "", F::Length, F::Length, RegimeOf,
      RegimeOf},
     {Quantity::Fits, kFlowLimit, "Fits", "Fits", "", "", "", F::Length, F::Length, FitsOf, FitsOf},

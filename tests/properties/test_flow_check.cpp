@@ -108,8 +108,57 @@ private slots:
         QTest::newRow("Churchill just under 2000") << ch << 1999.0 << 1e-4 << 0.03205858160094;
         QTest::newRow("smooth") << cw << 1e5 << 0.0 << 0.01798977308427;
         QTest::newRow("very rough") << cw << 1e6 << 0.05 << 0.07157375385986;
+        // A viscous oil below Re 7, where Churchill's logarithm is negative: its even power
+        // stands, and the formula meets 64/Re.
+        QTest::newRow("Churchill in creeping flow") << ch << 2.06 << 0.045 / 154.08 << 31.067961;
     }
     void frictionAtItsEdges() { frictionFactors(); }
+
+    // Past ε/d 0.05 a formula that uses the roughness has no factor; 64/Re uses none.
+    void beyondTheFrictionFormulas_data() {
+        QTest::addColumn<int>("formula");
+        QTest::addColumn<double>("reynolds");
+        QTest::addColumn<double>("relative");
+        QTest::addColumn<bool>("beyond");
+        constexpr int cw = int(FrictionFormula::Colebrook);
+        constexpr int sj = int(FrictionFormula::SwameeJain);
+        constexpr int ch = int(FrictionFormula::Churchill);
+        const double over = 0.0500001;
+        for (const int formula : {cw, sj, ch}) {
+            const QByteArray name = RowOf(static_cast<FrictionFormula>(formula)).name.data();
+            QTest::addRow("%s within", name.constData()) << formula << 1e5 << 0.0499999 << false;
+            QTest::addRow("%s past 0.05", name.constData()) << formula << 1e5 << over << true;
+            QTest::addRow("%s at 2000", name.constData()) << formula << 2000.0 << over << true;
+            QTest::addRow("%s of 1e30", name.constData()) << formula << 1e5 << 1e30 << true;
+            QTest::addRow("%s laminar", name.constData())
+                << formula << 1999.0 << 1.0 << (formula == ch);
+        }
+    }
+    void beyondTheFrictionFormulas() {
+        QFETCH(int, formula);
+        QFETCH(double, reynolds);
+        QFETCH(double, relative);
+        QFETCH(bool, beyond);
+        QCOMPARE(BeyondFrictionFormulas(static_cast<FrictionFormula>(formula),
+                                        CheckedNumber(static_cast<Extended>(reynolds)),
+                                        CheckedNumber(static_cast<Extended>(relative))),
+                 beyond);
+    }
+
+    // 50 m3/h of water through 3" Sch 40 with a roughness of 100 mm: the velocity and the
+    // Reynolds number stand, no factor or drop is made, and the flow fails its limit.
+    void roughBoreHasNoFactor() {
+        FlowCase flow =
+            Case("50", DesignUnit::CubicMetrePerHour, "1000", "1", "100", DesignUnit::Millimetre);
+        flow.maxVelocity = 3;
+        const FlowCheck check = CheckFlow(flow, Bore("88.90", "5.49"));
+        QVERIFY(check.beyondFriction);
+        QCOMPARE(check.friction, 0.0f);
+        QCOMPARE(check.drop, 0.0f);
+        QCOMPARE(QByteArray(DecimalsFormat(check.velocity, 2, '.').c_str()), QByteArray("2.91"));
+        QCOMPARE(check.reynolds, 226949.0f);
+        QCOMPARE(check.fits, std::optional<bool>(false));
+    }
 
     void regimes_data() {
         QTest::addColumn<float>("reynolds");

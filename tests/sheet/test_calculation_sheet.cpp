@@ -333,6 +333,29 @@ private slots:
         QVERIFY(Joined(us.text).find("velocity 2.44 ft/s, at most 6.56 ft/s") != std::string::npos);
     }
 
+    // A roughness of 100 mm in 6" Sch 40: the velocity stands, no factor or drop is
+    // written, and the flow fails its limit on that account.
+    void flowBeyondTheFrictionFormulas() {
+        FlowEntry entry = DefaultFlowEntry('.');
+        entry.Text(FlowInput::FlowRate) = "50";
+        entry.Text(FlowInput::Roughness) = "100";
+        entry.Text(FlowInput::MaxVelocity) = "2";
+        const FlowReading reading =
+            ReadFlowEntry(entry, DefaultLoadEntry(kDefaultWaterDensity, '.'), '.');
+        QVERIFY(reading.flow);
+        SheetCases cases;
+        cases.flow = &*reading.flow;
+        const Made made = Sheet(Pipe("168.3", "7.11"), cases);
+        const std::string text = Joined(made.text);
+        QVERIFY2(text.find("Flow      velocity 0.74 m/s, at most 2.00 m/s; beyond the friction "
+                           "formulas, no pressure drop; turbulent: FAIL") != std::string::npos,
+                 made.text.c_str());
+        QVERIFY(text.find("The roughness is more than 5 % of the bore: beyond the friction "
+                          "formulas") != std::string::npos);
+        QVERIFY(text.find("(Friction factor)") == std::string::npos);
+        QVERIFY(text.find("(Pressure drop)") == std::string::npos);
+    }
+
     // A check whose arithmetic faults says so, and the overall verdict is no pass.
     void faultIsNotChecked() {
         DesignCase design;

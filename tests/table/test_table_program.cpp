@@ -989,6 +989,13 @@ private slots:
             << QStringList{"--flow=50m3/h", "--span=simple", "--bending-stress=100MPa"}
             << QByteArray("\"3\"\"\",Sch 40,80,Carbon steel,") << "Span (m)," + si + "Error"
             << QByteArray(",2.91,226949,0.01901,103.48,turbulent,\r");
+        // A roughness past 5 % of the bore: no factor, no drop, and a fail, not a fault.
+        QTest::newRow("beyond the friction formulas")
+            << QStringList{"--flow=50m3/h", "--roughness=100mm", "--max-velocity=3m/s"}
+            << QByteArray("\"3\"\"\",Sch 40,80,Carbon steel,") << si + "Fits,Error"
+            << QByteArray(
+                   ",2.91,226949,,,turbulent,no,The roughness is more than 5 % of the "
+                   "bore: beyond the friction formulas\r");
     }
 
     void flowCase() {
@@ -1025,6 +1032,13 @@ private slots:
                            "--stress=137.9MPa"}
             << QList<QByteArray>{"\"3\"\"\",Sch 40,80,Carbon steel,5.49,",
                                  "\"3\"\"\",Sch 40,80,Stainless steel,5.49,"};
+        // A rough bore that would once have passed on a factor below a smooth pipe's.
+        QTest::newRow("beyond the friction formulas")
+            << QStringList{"--flow=50m3/h", "--roughness=1e30mm", "--max-drop=20kPa/100m"}
+            << QList<QByteArray>{
+                   ",,,Carbon steel" + none + "No pipe of the table keeps within the flow's limits",
+                   ",,,Stainless steel" + none +
+                       "No pipe of the table keeps within the flow's limits"};
         QTest::newRow("none fits")
             << QStringList{"--flow=50m3/h", "--max-velocity=0.1m/s"}
             << QList<QByteArray>{
