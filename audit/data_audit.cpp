@@ -27,14 +27,47 @@ std::vector<std::string> FieldsOf(const std::string& line) {
     return fields;
 }
 
+// A data text as a terminal may be given it: each control byte but the tab U+FFFD, as the
+// table writes one, so that an ESC or a NUL of the file neither moves the cursor nor cuts
+// the line.
+std::string Shown(std::string_view text) {
+    std::string shown;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 && c != '\t') {
+            shown += "\xEF\xBF\xBD";
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
+// "line 1 is longer than 160 characters: the classes after Sch 160 are left out", of a line
+// whose `fields` the reader kept.
+std::string CutLine(std::size_t line, std::string_view what,
+                    const std::vector<std::string>& fields) {
+    std::string text = "line " + std::to_string(line) + " is longer than " +
+                       std::to_string(kDataLineLength) + " characters: the " + std::string(what);
+    text +=
+        fields.empty() ? std::string(" are left out") : " after " + fields.back() + " are left out";
+    return text;
+}
+
 }  // namespace
 
 DataAudit AuditDataFile(const std::string& path, const MaterialDensities& densities,
                         char decimalSeparator) {
     DataAudit audit;
     std::vector<std::string> lines;
+    std::vector<bool> cut;  // by line: text past the reader's 160 characters was left out
     audit.readError = ReadDataLines(
-        path, [&](std::string_view line) { lines.emplace_back(line); }, &audit.identity);
+        path,
+        [&](std::string_view line, bool lineCut) {
+            lines.emplace_back(line);
+            cut.push_back(lineCut);
+        },
+        &audit.identity);
     std::vector<DataProblem>& problems = audit.problems;
     if (lines.empty()) {
         return audit;
@@ -42,6 +75,10 @@ DataAudit AuditDataFile(const std::string& path, const MaterialDensities& densit
     const std::vector<std::string> heading = FieldsOf(lines[0]);
     const auto columns = static_cast<std::int32_t>(heading.size());
     const std::string headingSize = heading.empty() ? std::string() : heading[0];
+    if (cut[0]) {
+        problems.push_back({1, headingSize, heading.empty() ? headingSize : heading.back(),
+                            CutLine(1, "classes", heading)});
+    }
     std::map<std::string, std::size_t> classes;
     for (std::size_t c = kLeadingColumns; c < heading.size(); ++c) {
         const auto [at, fresh] = classes.emplace(heading[c], c + 1);
@@ -60,7 +97,12 @@ DataAudit AuditDataFile(const std::string& path, const MaterialDensities& densit
             continue;  // a blank line, such as one after the last row, is no row
         }
         const std::string size = fields.empty() ? lines[i] : fields[0];
-        if (fields.size() < heading.size()) {
+        if (cut[i]) {
+            const std::string& last = fields.empty() || fields.size() > heading.size()
+                                          ? size
+                                          : heading[fields.size() - 1];
+            problems.push_back({lineNumber, size, last, CutLine(lineNumber, "walls", fields)});
+        } else if (fields.size() < heading.size()) {
             problems.push_back({lineNumber, size, heading[fields.size()],
                                 "the row has " + std::to_string(fields.size()) +
                                     " fields where the heading has " +
@@ -108,8 +150,8 @@ DataAudit AuditDataFile(const std::string& path, const MaterialDensities& densit
 }
 
 std::string ProblemLine(std::string_view file, const DataProblem& problem) {
-    return std::string(file) + ":" + std::to_string(problem.line) + ": " + problem.size + ", " +
-           problem.className + ": " + problem.reason;
+    return std::string(file) + ":" + std::to_string(problem.line) + ": " + Shown(problem.size) +
+           ", " + Shown(problem.className) + ": " + Shown(problem.reason);
 }
 
 }  // namespace ferrolin

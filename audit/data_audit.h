@@ -34,7 +34,8 @@ struct DataAudit {
 DataAudit AuditDataFile(const std::string& path, const MaterialDensities& densities,
                         char decimalSeparator);
 
-// "<file>:<line>: <size>, <class>: <reason>", as a compiler names a place.
+// "<file>:<line>: <size>, <class>: <reason>", as a compiler names a place; a control byte
+// of the data's texts (but a tab) as U+FFFD.
 std::string ProblemLine(std::string_view file, const DataProblem& problem);
 
 }  // namespace ferrolin

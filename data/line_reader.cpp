@@ -73,6 +73,7 @@ std::string_view LineReader::ReadLine() {
         }
         if (lineEnd != std::string_view::npos) {
             position_ += stop + lineEnd;
+            cut_ = stop > kMaxLineLength;
             return rest.substr(0, std::min(stop, kMaxLineLength));
         }
     }
@@ -81,7 +82,9 @@ std::string_view LineReader::ReadLine() {
 
 std::string_view LineReader::ReadLineCopying() {
     line_.clear();
+    cut_ = false;
     bool textDone = false;  // the length limit or a Ctrl-Z was reached
+    bool full = false;      // the length limit was reached
     while (Fill()) {
         const char* begin = buffer_.data() + position_;
         const std::size_t available = length_ - position_;
@@ -89,17 +92,22 @@ std::string_view LineReader::ReadLineCopying() {
         const std::size_t segment =
             lineFeed != nullptr ? static_cast<std::size_t>(lineFeed - begin) : available;
 
-        for (std::size_t i = 0; i < segment && !textDone; ++i) {
+        for (std::size_t i = 0; i < segment && !(textDone && (cut_ || !full)); ++i) {
             const char c = begin[i];
             if (c == '\r') {
                 continue;
             }
             if (c == kEndMark) {
                 textDone = true;
+                full = false;  // the text ended here, whatever follows
+                break;
+            }
+            if (textDone) {
+                cut_ = true;  // a character past the limit
                 break;
             }
             line_ += c;
-            textDone = line_.size() == kMaxLineLength;
+            textDone = full = line_.size() == kMaxLineLength;
         }
 
         if (lineFeed != nullptr) {

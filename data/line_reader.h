@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "files/file_reading.h"
+#include "load_pipe_table.h"
 
 namespace ferrolin {
 
@@ -18,7 +19,7 @@ namespace ferrolin {
 // tells which it was.
 class LineReader {
 public:
-    static constexpr std::size_t kMaxLineLength = 160;
+    static constexpr std::size_t kMaxLineLength = kDataLineLength;
 
     explicit LineReader(const std::string& path);
     ~LineReader();
@@ -42,6 +43,10 @@ public:
     // its line end are skipped. The text stays valid until the next call.
     std::string_view ReadLine();
 
+    // Whether the line ReadLine gave last had text past kMaxLineLength characters, which
+    // was left out.
+    bool LineWasCut() const { return cut_; }
+
 private:
     bool Fill();
     std::string_view ReadLineCopying();
@@ -51,6 +56,7 @@ private:
     std::size_t position_ = 0;
     std::size_t length_ = 0;
     bool ended_ = false;
+    bool cut_ = false;
     int error_ = 0;
     FileIdentity identity_;
     std::string line_;  // a line that had to be put together

@@ -30,14 +30,16 @@ TableLoad LoadPipeTable(const std::string& path, std::int32_t columnCount, PipeT
     return load;
 }
 
-int ReadDataLines(const std::string& path, const std::function<void(std::string_view)>& line,
+int ReadDataLines(const std::string& path,
+                  const std::function<void(std::string_view text, bool cut)>& line,
                   FileIdentity* identity) {
     LineReader reader(path);
     if (identity != nullptr) {
         *identity = reader.Identity();
     }
     for (std::int32_t lines = 0; lines < kMaxTableRows && !reader.AtEnd(); ++lines) {
-        line(reader.ReadLine());
+        const std::string_view text = reader.ReadLine();
+        line(text, reader.LineWasCut());
     }
     return reader.Error();
 }
@@ -49,6 +51,22 @@ std::int32_t HeadingColumnCount(const std::string& path) {
     }
     const std::string_view heading = reader.ReadLine();
     return static_cast<std::int32_t>(std::count(heading.begin(), heading.end(), '/'));
+}
+
+std::vector<std::string> HeadingFields(const std::string& path) {
+    LineReader reader(path);
+    std::vector<std::string> fields;
+    if (reader.AtEnd()) {
+        return fields;
+    }
+    const std::string_view heading = reader.ReadLine();
+    std::size_t start = 0;
+    for (std::size_t slash = heading.find('/'); slash != std::string_view::npos;
+         slash = heading.find('/', start)) {
+        fields.emplace_back(heading.substr(start, slash - start));
+        start = slash + 1;
+    }
+    return fields;
 }
 
 }  // namespace ferrolin

@@ -4,17 +4,18 @@
 
 namespace ferrolin {
 
-Cases::Cases(KeptDesign kept, char decimalSeparator, TitleBlock sheetTitle)
+Cases::Cases(KeptDesign kept, LoadEntry loadDefaults, char decimalSeparator, TitleBlock sheetTitle)
     : kept_(std::move(kept)),
       readKeys_(KeptDesignKeys(kept_)),
       codeKnownAtRead_(kept_.codeProblem.empty()),
       modelKnownAtRead_(kept_.modelProblem.empty()),
       decimalSeparator_(decimalSeparator),
+      loadDefaults_(std::move(loadDefaults)),
       sheetTitle_(sheetTitle),
       sheetTitleRead_(std::move(sheetTitle)) {
     designRead_ = ReadDesignEntry(kept_.entry, decimalSeparator_);
-    loadRead_ = ReadLoadEntry(kept_.load, decimalSeparator_);
-    flowRead_ = ReadFlowEntry(kept_.flow, kept_.load, decimalSeparator_);
+    loadRead_ = ReadLoadEntry(kept_.load, loadDefaults_, decimalSeparator_);
+    flowRead_ = ReadFlowEntry(kept_.flow, kept_.load, loadDefaults_, decimalSeparator_);
     if (!kept_.modelProblem.empty()) {
         loadRead_.load.reset();
     }
@@ -48,11 +49,11 @@ void Cases::SetLoadFields(const LoadEntry& entry, bool modelChosen) {
     if (modelKnown) {
         kept_.modelProblem.clear();
     }
-    loadRead_ = ReadLoadEntry(entry, decimalSeparator_);
+    loadRead_ = ReadLoadEntry(entry, loadDefaults_, decimalSeparator_);
     if (!modelKnown) {
         loadRead_.load.reset();
     }
-    flowRead_ = ReadFlowEntry(kept_.flow, kept_.load, decimalSeparator_);
+    flowRead_ = ReadFlowEntry(kept_.flow, kept_.load, loadDefaults_, decimalSeparator_);
     Touch();
 }
 
@@ -61,7 +62,7 @@ void Cases::SetFlowFields(const FlowEntry& entry) {
         return;
     }
     kept_.flow = entry;
-    flowRead_ = ReadFlowEntry(kept_.flow, kept_.load, decimalSeparator_);
+    flowRead_ = ReadFlowEntry(kept_.flow, kept_.load, loadDefaults_, decimalSeparator_);
     Touch();
 }
 

@@ -14,6 +14,7 @@
 #include "properties/design/design_entry.h"
 #include "properties/design/flow_entry.h"
 #include "properties/design/load_entry.h"
+#include "properties/section/chart_quantities.h"
 #include "sheet/title_block.h"
 
 namespace ferrolin {
@@ -23,9 +24,14 @@ public:
     Cases() = default;
     // The cases kept in the settings file: a code or a model it names and the program does
     // not know is no case until the user chooses one.
-    Cases(KeptDesign kept, char decimalSeparator, TitleBlock sheetTitle = {});
+    // An emptied field of the load or the flow reads as it stands in `loadDefaults` and the
+    // flow's defaults.
+    Cases(KeptDesign kept, LoadEntry loadDefaults, char decimalSeparator,
+          TitleBlock sheetTitle = {});
 
     char DecimalSeparator() const { return decimalSeparator_; }
+    // The load fields as a new case starts: what an emptied one stands for.
+    const LoadEntry& LoadDefaults() const { return loadDefaults_; }
 
     const DesignEntry& DesignFields() const { return kept_.entry; }
     // What the fields make of the case, with each refused field's message; the code's
@@ -93,6 +99,7 @@ private:
     LoadReading loadRead_;
     FlowReading flowRead_;
     char decimalSeparator_ = '.';
+    LoadEntry loadDefaults_ = DefaultLoadEntry(kDefaultWaterDensity, '.');
     bool changed_ = false;
     std::uint64_t generation_ = 0;
     TitleBlock sheetTitle_;

@@ -36,9 +36,10 @@ std::optional<StartupProblem> Session::ReadSettings(WindowFrame& frame) {
     }
     // A case that does not read back is no case; it never stops the start-up.
     stainlessClasses_ = StainlessClasses(state_.settings.StainlessOnly);
-    cases_ = Cases(
-        ReadKeptDesign(state_.settings.Text, decimalSeparator_, WaterDensityOf(state_.settings)),
-        decimalSeparator_, ReadKeptTitleBlock(state_.settings.Text));
+    const float water = WaterDensityOf(state_.settings);
+    cases_ = Cases(ReadKeptDesign(state_.settings.Text, decimalSeparator_, water),
+                   DefaultLoadEntry(water, decimalSeparator_), decimalSeparator_,
+                   ReadKeptTitleBlock(state_.settings.Text));
     recent_ = ReadRecentFiles(state_.settings.Text);
     recentRead_ = recent_;
     return problem;
@@ -188,7 +189,7 @@ CalculationSheet Session::MakeSheet() const {
     const auto& flowCase = cases_.FlowRead().flow;
     cases.flow = flowCase ? &*flowCase : nullptr;
     const DesignEntry designDefaults = DefaultDesignEntry(separator);
-    const LoadEntry loadDefaults = DefaultLoadEntry(WaterDensityOf(state_.settings), separator);
+    const LoadEntry& loadDefaults = cases_.LoadDefaults();
     const FlowEntry flowDefaults = DefaultFlowEntry(separator);
     cases.sources.design = [&](DesignInput input) {
         return EnteredSource(entry.Text(input), entry.Unit(input),

@@ -29,12 +29,12 @@ std::string WithUnit(const std::string& value, std::string_view unit) {
 }
 
 std::string TitleLine(const TitleBlock& title, std::string_view field, SheetField which) {
-    return std::string(field) + ": " + Utf8Text(title.Text(which));
+    return std::string(field) + ": " + TypedText(title.Text(which));
 }
 
 void WriteTitleBlock(SheetWriter& out, CalculationSheet& sheet, const TitleBlock& title,
                      std::string_view today) {
-    std::string date = Utf8Text(title.Text(SheetField::Date));
+    std::string date = TypedText(title.Text(SheetField::Date));
     if (date.empty()) {
         date = today;
     }
@@ -268,7 +268,7 @@ CalculationSheet MakeCalculationSheet(const SheetSubject& subject, const SheetCa
 
     CalculationSheet result;
     const std::string pipe = Utf8Text(SheetTitle(p, subject.materialName));
-    result.lineText = Utf8Text(title.Text(SheetField::Line));
+    result.lineText = TypedText(title.Text(SheetField::Line));
     result.pipeText = Utf8Text(p.SizeText + " " + p.ClassText);
     result.materialName = std::string(subject.materialName);
     result.documentName = "Calculation sheet, " + pipe;

@@ -4,33 +4,52 @@ namespace ferrolin {
 
 namespace {
 
+// The length of the valid UTF-8 sequence at `i`, or 0 where none begins there.
+std::size_t Utf8LengthAt(std::string_view text, std::size_t i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const std::size_t length = lead < 0x80           ? 1
+                               : (lead >> 5) == 0x6  ? 2
+                               : (lead >> 4) == 0xE  ? 3
+                               : (lead >> 3) == 0x1E ? 4
+                                                     : 0;
+    if (length == 0 || i + length > text.size() || (length == 2 && lead < 0xC2) ||
+        (length == 4 && lead > 0xF4)) {
+        return 0;
+    }
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) {
+            return 0;
+        }
+    }
+    const auto second = static_cast<unsigned char>(text[i + 1 < text.size() ? i + 1 : i]);
+    // No overlong three- or four-byte form, no surrogate, nothing past U+10FFFF.
+    if ((length == 3 && ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F))) ||
+        (length == 4 && ((lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second > 0x8F)))) {
+        return 0;
+    }
+    return length;
+}
+
 bool IsValidUtf8(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80           ? 1
-                                   : (lead >> 5) == 0x6  ? 2
-                                   : (lead >> 4) == 0xE  ? 3
-                                   : (lead >> 3) == 0x1E ? 4
-                                                         : 0;
-        if (length == 0 || i + length > text.size() || (length == 2 && lead < 0xC2) ||
-            (length == 4 && lead > 0xF4)) {
-            return false;
-        }
-        for (std::size_t k = 1; k < length; ++k) {
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) {
-                return false;
-            }
-        }
-        const auto second = static_cast<unsigned char>(text[i + 1 < text.size() ? i + 1 : i]);
-        // No overlong three- or four-byte form, no surrogate, nothing past U+10FFFF.
-        if ((length == 3 && ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F))) ||
-            (length == 4 && ((lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second > 0x8F)))) {
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = Utf8LengthAt(text, i);
+        if (length == 0) {
             return false;
         }
         i += length;
     }
     return true;
+}
+
+// A character that ends a line or controls a terminal: C0 and DEL, C1 (NEL among them),
+// and the line and paragraph separators.
+bool BreaksTheLine(std::string_view character) {
+    const auto lead = static_cast<unsigned char>(character[0]);
+    if (character.size() == 1) {
+        return lead < 0x20 || lead == 0x7F;
+    }
+    const auto second = static_cast<unsigned char>(character[1]);
+    return (lead == 0xC2 && second < 0xA0) || character == "\u2028" || character == "\u2029";
 }
 
 }  // namespace
@@ -48,6 +67,26 @@ std::string Utf8Text(std::string_view bytes) {
             text += static_cast<char>(0xC0 | (byte >> 6));
             text += static_cast<char>(0x80 | (byte & 0x3F));
         }
+    }
+    return text;
+}
+
+std::string TypedText(std::string_view bytes) {
+    std::string text;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t length = Utf8LengthAt(bytes, i);
+        if (length == 0) {
+            text += "\uFFFD";
+            ++i;
+            continue;
+        }
+        const std::string_view character = bytes.substr(i, length);
+        if (BreaksTheLine(character)) {
+            text += ' ';
+        } else {
+            text += character;
+        }
+        i += length;
     }
     return text;
 }

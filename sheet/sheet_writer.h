@@ -32,6 +32,11 @@ private:
 // window shows a data file saved in an 8-bit code page.
 std::string Utf8Text(std::string_view bytes);
 
+// A text the user typed (a title field) as one line of the sheet: its UTF-8 as it is, each
+// line end or control character a blank, so that no text adds a line or moves the
+// cursor, and each byte that is not UTF-8 U+FFFD.
+std::string TypedText(std::string_view bytes);
+
 // The count of characters `text` shows: its UTF-8 bytes that begin a character.
 std::size_t ShownWidth(std::string_view text);
 

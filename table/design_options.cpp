@@ -210,7 +210,9 @@ std::string ReadFlowOptions(const CommandLine& line, char decimalSeparator, Tabl
             contents.Unit(LoadInput::Contents) = split->second;
         }
     }
-    const FlowReading reading = ReadFlowEntry(entry, contents, decimalSeparator);
+    const FlowReading reading =
+        ReadFlowEntry(entry, contents, DefaultLoadEntry(options.waterDensity, decimalSeparator),
+                      decimalSeparator);
     if (!reading.densityProblem.empty()) {
         return "--contents: " + reading.densityProblem;
     }

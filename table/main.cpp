@@ -99,6 +99,24 @@ int FailedSave(const SaveError& error, const std::string& path) {
     return Fail(error.Message());
 }
 
+// A heading of more columns than are read: the classes past them are said, not dropped.
+void WarnOfColumnsLeftOut(const std::string& data, std::int32_t columns) {
+    const std::vector<std::string> heading = HeadingFields(data);
+    if (heading.size() <= static_cast<std::size_t>(columns)) {
+        return;
+    }
+    std::string left;
+    for (std::size_t c = static_cast<std::size_t>(columns); c < heading.size(); ++c) {
+        left += (left.empty() ? "" : ", ") + heading[c];
+    }
+    std::cerr << kTableProgram << ": "
+              << FileProblem(data,
+                             "the heading has " + std::to_string(heading.size()) + " columns and " +
+                                 std::to_string(columns) + (columns == 1 ? " is" : " are") +
+                                 " read; left out: " + left + " (--columns=heading reads them)")
+              << '\n';
+}
+
 // Help and version go to standard output, which must take them.
 int Print(const std::string& text) {
     std::cout << text << std::flush;
@@ -192,6 +210,10 @@ int Run(const CommandLine& line) {
                                  "more than " + std::to_string(kMaxTableRows) + " lines; line " +
                                      std::to_string(kMaxTableRows + 1) + " and after are left out")
                   << '\n';
+    }
+
+    if (!line.checkData) {
+        WarnOfColumnsLeftOut(files.data, state.table.ColCount());
     }
 
     options.waterDensity = WaterDensityOf(state.settings);

@@ -103,7 +103,9 @@ public:
                 }
                 continue;
             }
-            for (std::int32_t column = table_.FixedCols(); column < table_.ColCount(); ++column) {
+            // The walls begin after the size, the bore and the OD: with a column count of 1
+            // the size column would be the one not fixed.
+            for (std::int32_t column = kLeadingColumns; column < table_.ColCount(); ++column) {
                 const std::string_view wall = cells.Cell(column, row);
                 if (!IsThicknessCell(wall, column)) {
                     continue;
@@ -179,7 +181,7 @@ private:
                                              int material) const {
         std::vector<std::int32_t> columns;
         std::vector<WallCandidate> walls;
-        for (std::int32_t column = table_.FixedCols(); column < table_.ColCount(); ++column) {
+        for (std::int32_t column = kLeadingColumns; column < table_.ColCount(); ++column) {
             if (IsThicknessCell(cells.Cell(column, row), column)) {
                 columns.push_back(column);
                 walls.push_back(CheckCell(cells, column, row, material, densities_, options_));

@@ -136,6 +136,14 @@ void DesignWindow::BuildLoadFields(QGridLayout& grid, QGridLayout& contents) {
         LoadProblems[i] = added.problem;
         row += fluid ? 0 : 2;
     }
+    // What an emptied field stands for, greyed: its default in its own unit.
+    const LoadEntry& defaults = cases_.LoadDefaults();
+    for (std::size_t i = 0; i < kLoadInputCount; ++i) {
+        if (TakesDefaultWhenEmpty(static_cast<LoadInput>(i))) {
+            LoadFields[i]->setPlaceholderText(
+                DecodeBytes(defaults.texts[i] + " " + std::string(UnitText(defaults.units[i]))));
+        }
+    }
     LoadFields[static_cast<std::size_t>(LoadInput::Contents)]->setToolTip(kContentsHint);
     LoadFields[static_cast<std::size_t>(LoadInput::SectionAllowance)]->setToolTip(kAllowanceHint);
     LoadFields[static_cast<std::size_t>(LoadInput::BendingStress)]->setToolTip(kBendingHint);

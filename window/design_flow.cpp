@@ -43,6 +43,14 @@ void DesignWindow::BuildFlowFields(QGridLayout& grid) {
         FlowUnits[i] = added.units;
         FlowProblems[i] = added.problem;
     }
+    // What an emptied field stands for, greyed: its default in its own unit.
+    const FlowEntry defaults = DefaultFlowEntry(cases_.DecimalSeparator());
+    for (std::size_t i = 0; i < kFlowInputCount; ++i) {
+        if (TakesDefaultWhenEmpty(static_cast<FlowInput>(i))) {
+            FlowFields[i]->setPlaceholderText(
+                DecodeBytes(defaults.texts[i] + " " + std::string(UnitText(defaults.units[i]))));
+        }
+    }
     FlowFields[static_cast<std::size_t>(FlowInput::Roughness)]->setToolTip(kRoughnessHint);
     FlowFields[static_cast<std::size_t>(FlowInput::Viscosity)]->setToolTip(kViscosityHint);
 }

@@ -30,7 +30,8 @@ void ChooseCode(DesignEntry& entry, DesignCode code, char decimalSeparator) {
 }
 
 bool TakesDefaultWhenEmpty(DesignInput input) {
-    return input == DesignInput::Allowance || input == DesignInput::Tolerance;
+    // The test stress has no default of its own: an empty one is the design stress.
+    return !InfoOf(input).required && input != DesignInput::TestStress;
 }
 
 DesignReading ReadDesignEntry(const DesignEntry& entry, char decimalSeparator) {
@@ -56,8 +57,8 @@ DesignReading ReadDesignEntry(const DesignEntry& entry, char decimalSeparator) {
             set = false;
             continue;
         }
-        // As the command line takes them: an emptied allowance or tolerance is its default,
-        // and the tolerance may say its per cent.
+        // As the command line takes them: an emptied factor, allowance or tolerance is its
+        // default, and the tolerance may say its per cent.
         std::string text = entry.texts[i];
         if (text.empty() && TakesDefaultWhenEmpty(input)) {
             text = DefaultText(input, entry.code, decimalSeparator);

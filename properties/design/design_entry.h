@@ -41,12 +41,12 @@ std::string DefaultText(DesignInput input, DesignCode code, char decimalSeparato
 // takes the new one's.
 void ChooseCode(DesignEntry& entry, DesignCode code, char decimalSeparator);
 
-// Whether an emptied field of `input` reads as its default: the allowance and the tolerance,
-// whose defaults a user leaves out on the command line too.
+// Whether an emptied field of `input` reads as its default: every factor, the allowance and
+// the tolerance, whose defaults a user leaves out on the command line too.
 bool TakesDefaultWhenEmpty(DesignInput input);
 
-// What ReadDesignEntry makes of the fields: an emptied allowance or tolerance takes its
-// default, and the tolerance may end in "%", as on the command line.
+// What ReadDesignEntry makes of the fields: an emptied factor, allowance or tolerance takes
+// its default, and the tolerance may end in "%", as on the command line.
 struct DesignReading {
     // The case, when it is set: a pressure and a stress given, every field of the code
     // accepted.

@@ -14,7 +14,11 @@ FlowEntry DefaultFlowEntry(char decimalSeparator) {
     return entry;
 }
 
-FlowReading ReadFlowEntry(const FlowEntry& entry, const LoadEntry& load, char decimalSeparator) {
+bool TakesDefaultWhenEmpty(FlowInput input) { return !InfoOf(input).defaultText.empty(); }
+
+FlowReading ReadFlowEntry(const FlowEntry& entry, const LoadEntry& load,
+                          const LoadEntry& loadDefaults, char decimalSeparator) {
+    const FlowEntry defaults = DefaultFlowEntry(decimalSeparator);
     FlowReading reading;
     FlowCase flow;
     flow.friction = entry.friction;
@@ -23,11 +27,12 @@ FlowReading ReadFlowEntry(const FlowEntry& entry, const LoadEntry& load, char de
     // The one fluid: the load case's contents, which a flow needs above 0.
     float density = 0;
     if (set) {
+        const LoadEntry& from = load.Text(LoadInput::Contents).empty() ? loadDefaults : load;
         const DesignValue contents =
-            load.Unit(LoadInput::Contents) == DesignUnit::None
+            from.Unit(LoadInput::Contents) == DesignUnit::None
                 ? DesignValue{0, UnitProblem(LoadInput::Contents)}
-                : ReadLoadInput(LoadInput::Contents, load.Text(LoadInput::Contents),
-                                load.Unit(LoadInput::Contents), decimalSeparator);
+                : ReadLoadInput(LoadInput::Contents, from.Text(LoadInput::Contents),
+                                from.Unit(LoadInput::Contents), decimalSeparator);
         density = contents.value;
         if (!contents.problem.empty()) {
             reading.densityProblem = contents.problem;
@@ -40,20 +45,22 @@ FlowReading ReadFlowEntry(const FlowEntry& entry, const LoadEntry& load, char de
 
     for (std::size_t i = 0; i < kFlowInputCount; ++i) {
         const auto input = static_cast<FlowInput>(i);
-        if (entry.texts[i].empty()) {
+        const bool byDefault = entry.texts[i].empty() && TakesDefaultWhenEmpty(input);
+        if (entry.texts[i].empty() && !byDefault) {
             // No flow yet, or a limit not given.
             continue;
         }
-        if (entry.units[i] == DesignUnit::None) {
+        const std::string& text = byDefault ? defaults.texts[i] : entry.texts[i];
+        const DesignUnit unit = byDefault ? defaults.units[i] : entry.units[i];
+        if (unit == DesignUnit::None) {
             reading.problems[i] = UnitProblem(input);
             set = false;
             continue;
         }
-        if (input == FlowInput::FlowRate && IsMassFlow(entry.units[i]) && !(density > 0)) {
+        if (input == FlowInput::FlowRate && IsMassFlow(unit) && !(density > 0)) {
             continue;  // no density to make it a volume: the density says why
         }
-        const DesignValue value =
-            ReadFlowInput(input, entry.texts[i], entry.units[i], decimalSeparator, density);
+        const DesignValue value = ReadFlowInput(input, text, unit, decimalSeparator, density);
         if (!value.problem.empty()) {
             reading.problems[i] = value.problem;
             set = false;

@@ -43,7 +43,13 @@ struct FlowReading {
     std::string densityProblem;
 };
 
-// The flow fields of `entry` with the contents' density of `load`.
-FlowReading ReadFlowEntry(const FlowEntry& entry, const LoadEntry& load, char decimalSeparator);
+// The flow fields of `entry` with the contents' density of `load`. An emptied viscosity or
+// roughness reads as its default (1 cP, 0.045 mm), an emptied contents density as that of
+// `loadDefaults`, each in its default's unit; an emptied limit is no limit.
+FlowReading ReadFlowEntry(const FlowEntry& entry, const LoadEntry& load,
+                          const LoadEntry& loadDefaults, char decimalSeparator);
+
+// Whether an emptied field of `input` stands for its default, which it then shows greyed.
+bool TakesDefaultWhenEmpty(FlowInput input);
 
 }  // namespace ferrolin

@@ -18,25 +18,31 @@ LoadEntry DefaultLoadEntry(float water, char decimalSeparator) {
     return entry;
 }
 
-LoadReading ReadLoadEntry(const LoadEntry& entry, char decimalSeparator) {
+bool TakesDefaultWhenEmpty(LoadInput input) {
+    return input != LoadInput::Spacing && input != LoadInput::BendingStress;
+}
+
+LoadReading ReadLoadEntry(const LoadEntry& entry, const LoadEntry& defaults,
+                          char decimalSeparator) {
     LoadReading reading;
     LoadCase load;
     load.model = entry.model;
     bool set = true;
     for (std::size_t i = 0; i < kLoadInputCount; ++i) {
         const auto input = static_cast<LoadInput>(i);
-        const bool optional = input == LoadInput::Spacing || input == LoadInput::BendingStress;
-        if (optional && entry.texts[i].empty()) {
+        const bool byDefault = entry.texts[i].empty() && TakesDefaultWhenEmpty(input);
+        if (entry.texts[i].empty() && !byDefault) {
             set = set && input != LoadInput::BendingStress;  // no case yet, or no spacing
             continue;
         }
-        if (entry.units[i] == DesignUnit::None) {
+        const std::string& text = byDefault ? defaults.texts[i] : entry.texts[i];
+        const DesignUnit unit = byDefault ? defaults.units[i] : entry.units[i];
+        if (unit == DesignUnit::None) {
             reading.problems[i] = UnitProblem(input);
             set = false;
             continue;
         }
-        const DesignValue value =
-            ReadLoadInput(input, entry.texts[i], entry.units[i], decimalSeparator);
+        const DesignValue value = ReadLoadInput(input, text, unit, decimalSeparator);
         if (!value.problem.empty()) {
             reading.problems[i] = value.problem;
             set = false;

@@ -39,6 +39,12 @@ struct LoadReading {
     std::array<std::string, kLoadInputCount> problems;
 };
 
-LoadReading ReadLoadEntry(const LoadEntry& entry, char decimalSeparator);
+// The fields of `entry`; an emptied field that has a default (every one but the bending
+// stress and the spacing) reads as `defaults`' text in `defaults`' unit, as a new case
+// would have it.
+LoadReading ReadLoadEntry(const LoadEntry& entry, const LoadEntry& defaults, char decimalSeparator);
+
+// Whether an emptied field of `input` stands for its default, which it then shows greyed.
+bool TakesDefaultWhenEmpty(LoadInput input);
 
 }  // namespace ferrolin

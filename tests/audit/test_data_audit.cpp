@@ -79,6 +79,11 @@ private slots:
         QTest::newRow("a dash and an empty cell are no walls") << heading + "2\"/50/60.3/-//\n"
                                                                << QStringList();
         QTest::newRow("an empty file") << QByteArray() << QStringList();
+        // A NUL or an ESC of the file's texts is written as the table writes it.
+        QTest::newRow("control bytes")
+            << heading + QByteArray("A\0B/50/60.3/\033[2J/3.91/\n", 23)
+            << QStringList{QString::fromUtf8("T.TXT:2: A\uFFFDB, Sch 10: '\uFFFD[2J' is not a "
+                                             "valid floating point value")};
     }
 
     void problems() {

@@ -1,4 +1,5 @@
 #include "data/load_pipe_table.h"
+#include "errors/read_reason.h"
 
 #include <malloc.h>
 
@@ -109,6 +110,45 @@ private slots:
         // Nothing is stored to the right of the columns read.
         for (int r = 0; r < rows.size(); ++r) {
             QCOMPARE(loaded.table.Cell(std::max(columns, 1), r), std::string_view());
+        }
+    }
+
+    // Which lines lose text past 160 characters: a CR or a Ctrl-Z past them is no text, and
+    // a line that must be put together (a lone CR in it) is judged the same.
+    void linesCut_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QList<bool>>("cut");
+        const QByteArray full(160, 'a');
+        QTest::newRow("160") << full + "\nb\n" << QList<bool>{false, false};
+        QTest::newRow("161") << full + "a\nb\n" << QList<bool>{true, false};
+        QTest::newRow("160 and CR LF") << full + "\r\nb" << QList<bool>{false, false};
+        QTest::newRow("160 and CRs") << full + "\r\r\r\n" << QList<bool>{false};
+        QTest::newRow("160 and Ctrl-Z") << full +
+                                               "\x1a"
+                                               "aaa\nb\n"
+                                        << QList<bool>{false, false};
+        QTest::newRow("a lone CR, 161") << "a\ra" + full + "\n" << QList<bool>{true};
+        QTest::newRow("no line end") << full + "a" << QList<bool>{true};
+    }
+    void linesCut() {
+        QFETCH(QByteArray, file);
+        QFETCH(QList<bool>, cut);
+        QTemporaryDir dir;
+        QList<bool> got;
+        ReadDataLines(WriteFile(dir, file).toStdString(),
+                      [&](std::string_view, bool lineCut) { got << lineCut; });
+        QCOMPARE(got, cut);
+    }
+
+    // A device or a FIFO is never read: it might never end, or never begin.
+    void notARegularFileIsRefused() {
+        for (const char* device : {"/dev/zero", "/dev/null"}) {
+            PipeTable table;
+            std::int16_t counter = 0;
+            const TableLoad load = LoadPipeTable(device, 21, table, counter);
+            QCOMPARE(load.readError, kNotRegularFile);
+            QCOMPARE(int{counter}, 0);
+            QCOMPARE(HeadingColumnCount(device), 0);
         }
     }
 

@@ -357,7 +357,8 @@ private slots:
         } else {
             entry.Text(field) = text.toStdString();
         }
-        const FlowReading reading = ReadFlowEntry(entry, load, '.');
+        const FlowReading reading =
+            ReadFlowEntry(entry, load, DefaultLoadEntry(kDefaultWaterDensity, '.'), '.');
         const std::string got = !reading.densityProblem.empty()
                                     ? reading.densityProblem
                                     : reading.problems[static_cast<std::size_t>(input)];

@@ -402,6 +402,105 @@ private slots:
         QVERIFY(text.find("FERROLIN.TXT, SHA-256 " + digest + "\n") != std::string::npos);
         QCOMPARE(sheet.pipeText, std::string("6\" Sch 40"));
     }
+
+    // Every optional input of the three cases: emptied, it reads as its default and the
+    // sheet gives the default's value as "default"; typed, it reads as typed and the sheet
+    // says so. Never a zero for an emptied field.
+    void emptiedFieldsAreTheirDefaults() {
+        Started s(kSettings + kCase +
+                  "BendingStress=100\nBendingStressUnit=MPa\nFlowRate=50\nFlowRateUnit=m3/h\n");
+        s.session->SelectCell(4, 1, s.view);  // 6" Sch 40
+        Cases& cases = s.session->UserCases();
+        QVERIFY(cases.DesignRead().design && cases.LoadRead().load && cases.FlowRead().flow);
+        // The line of the sheet that names `name`, and what it says of it.
+        const auto sheetLine = [&](std::string_view name) {
+            for (const std::string& line : s.session->MakeSheet().lines) {
+                if (line.find(" " + std::string(name) + " ") != std::string::npos) {
+                    return QString::fromStdString(line).simplified();
+                }
+            }
+            return QString("no line for ") + name.data();
+        };
+        const auto check = [&](std::string_view name, auto read, auto set, const char* typed) {
+            const float byDefault = read();
+            set("");
+            QCOMPARE(read(), byDefault);
+            QVERIFY2(sheetLine(name).endsWith(" default"), qPrintable(sheetLine(name)));
+            set(typed);
+            QVERIFY2(read() != byDefault, name.data());
+            QVERIFY2(sheetLine(name).contains(QString(" entered: ") + typed),
+                     qPrintable(sheetLine(name)));
+            set("");
+        };
+        const std::pair<DesignInput, const char*> design[] = {
+            {DesignInput::QualityFactor, "0.8"}, {DesignInput::WeldFactor, "0.9"},
+            {DesignInput::YCoefficient, "0.5"},  {DesignInput::Allowance, "1"},
+            {DesignInput::Tolerance, "10"},
+        };
+        for (const auto& [input, typed] : design) {
+            QVERIFY(TakesDefaultWhenEmpty(input) && AppliesTo(input, DesignCode::B31_3));
+            DesignEntry entry = cases.DesignFields();
+            entry.Text(input) = DefaultText(input, DesignCode::B31_3, '.');  // the allowance is 3
+            cases.SetDesignFields(entry);
+            check(
+                InfoOf(input).name,
+                [&] { return (*cases.DesignRead().design).*InfoOf(input).field; },
+                [&](const char* text) {
+                    DesignEntry e = cases.DesignFields();
+                    e.Text(input) = text;
+                    cases.SetDesignFields(e);
+                },
+                typed);
+        }
+        const std::pair<LoadInput, const char*> load[] = {
+            {LoadInput::Contents, "900"},
+            {LoadInput::Insulation, "50"},
+            {LoadInput::InsulationDensity, "100"},
+            {LoadInput::OtherLoad, "1"},
+            {LoadInput::SectionAllowance, "1"},
+            {LoadInput::Modulus, "200"},
+            {LoadInput::Sag, "3"},
+        };
+        for (const auto& [input, typed] : load) {
+            QVERIFY(TakesDefaultWhenEmpty(input));
+            check(
+                InfoOf(input).name,
+                [&] {
+                    LoadCase read = *cases.LoadRead().load;
+                    return FieldOf(read, input);
+                },
+                [&](const char* text) {
+                    LoadEntry e = cases.LoadFields();
+                    e.Text(input) = text;
+                    cases.SetLoadFields(e);
+                },
+                typed);
+        }
+        const std::pair<FlowInput, const char*> flow[] = {
+            {FlowInput::Viscosity, "2"},
+            {FlowInput::Roughness, "0.1"},
+        };
+        for (const auto& [input, typed] : flow) {
+            QVERIFY(TakesDefaultWhenEmpty(input));
+            check(
+                InfoOf(input).name,
+                [&] {
+                    FlowCase read = *cases.FlowRead().flow;
+                    return FieldOf(read, input);
+                },
+                [&](const char* text) {
+                    FlowEntry e = cases.FlowFields();
+                    e.Text(input) = text;
+                    cases.SetFlowFields(e);
+                },
+                typed);
+        }
+        // An emptied contents density is water for the flow too, not an empty pipe.
+        LoadEntry emptied = cases.LoadFields();
+        emptied.Text(LoadInput::Contents).clear();
+        cases.SetLoadFields(emptied);
+        QCOMPARE(cases.FlowRead().flow->density, kDefaultWaterDensity);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestDesignSession)

@@ -298,7 +298,8 @@ private slots:
         entry.Text(LoadInput::Sag) = "0.1";
         entry.Unit(LoadInput::Sag) = DesignUnit::Inch;
         entry.Text(LoadInput::Spacing) = spacing.toStdString();
-        const LoadReading reading = ReadLoadEntry(entry, '.');
+        const LoadReading reading =
+            ReadLoadEntry(entry, DefaultLoadEntry(kDefaultWaterDensity, '.'), '.');
         QVERIFY(reading.load);
         SheetCases cases;
         cases.load = &*reading.load;
@@ -317,7 +318,8 @@ private slots:
         entry.Text(FlowInput::FlowRate) = "50";
         entry.Text(FlowInput::MaxVelocity) = "2";
         const FlowReading reading =
-            ReadFlowEntry(entry, DefaultLoadEntry(kDefaultWaterDensity, '.'), '.');
+            ReadFlowEntry(entry, DefaultLoadEntry(kDefaultWaterDensity, '.'),
+                          DefaultLoadEntry(kDefaultWaterDensity, '.'), '.');
         QVERIFY(reading.flow);
         SheetCases cases;
         cases.flow = &*reading.flow;
@@ -341,7 +343,8 @@ private slots:
         entry.Text(FlowInput::Roughness) = "100";
         entry.Text(FlowInput::MaxVelocity) = "2";
         const FlowReading reading =
-            ReadFlowEntry(entry, DefaultLoadEntry(kDefaultWaterDensity, '.'), '.');
+            ReadFlowEntry(entry, DefaultLoadEntry(kDefaultWaterDensity, '.'),
+                          DefaultLoadEntry(kDefaultWaterDensity, '.'), '.');
         QVERIFY(reading.flow);
         SheetCases cases;
         cases.flow = &*reading.flow;
@@ -398,6 +401,44 @@ private slots:
             joined += line + "\n";
         }
         QCOMPARE(made.text, joined);
+    }
+
+    // A title field never adds a line or moves a terminal's cursor: a line end, a tab, an
+    // ESC or a line separator is a blank, a byte that is not UTF-8 U+FFFD.
+    void titleTextAddsNoLine_data() {
+        QTest::addColumn<QByteArray>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a forged line") << QByteArray("A\nPrepared by: J. Smith\r\n  Overall PASS")
+                                       << "A Prepared by: J. Smith    Overall PASS";
+        QTest::newRow("tab, ESC, SOH") << QByteArray(
+                                              "A\tB\033[2J\x01"
+                                              "C")
+                                       << "A B [2J C";
+        QTest::newRow("NEL and the line separator") << QByteArray(
+                                                           "A\xC2\x85"
+                                                           "B\xE2\x80\xA8"
+                                                           "C")
+                                                    << "A B C";
+        QTest::newRow("not UTF-8") << QByteArray("Rev \xE9") << QString::fromUtf8("Rev \uFFFD");
+        QTest::newRow("UTF-8 as it is") << QByteArray("Zoë ½") << QString::fromUtf8("Zoë ½");
+    }
+    void titleTextAddsNoLine() {
+        QFETCH(QByteArray, typed);
+        QFETCH(QString, shown);
+        const DesignCase design = Case(DesignCode::B31_3, "5 MPa", "137.9 MPa");
+        SheetCases cases;
+        cases.design = &design;
+        TitleBlock title;
+        title.Text(SheetField::Revision) = typed.toStdString();
+        const Made made = Sheet(Pipe("48.3", "3.68"), cases, Units::Si, title);
+        QCOMPARE(QString::fromStdString(made.sheet.lines[0]),
+                 "Calculation sheet. Project: ; Line: ; Revision: " + shown);
+        QVERIFY(made.sheet.lines[1].starts_with("Prepared by: ; Checked by: ; Date: "));
+        title.Text(SheetField::Revision).clear();
+        title.Text(SheetField::Line) = typed.toStdString();
+        QCOMPARE(QString::fromStdString(
+                     Sheet(Pipe("48.3", "3.68"), cases, Units::Si, title).sheet.lineText),
+                 shown);
     }
 };
 

@@ -867,6 +867,37 @@ private slots:
             "Size,Class,NB,Material,Wall (mm),OD (mm),ID (mm),Radius (mm),Mass (kg/m),"));
         QVERIFY2(first.output.contains("\nDN15,1.6,15,Carbon steel,1.60,21.30,18.10,9.05,0.78,"),
                  first.output.left(400).constData());
+        // The column left out is said, and the table is as it was.
+        const Result shorter = Run({"--data", en, "--ini", kShippedSettings});
+        QCOMPARE(shorter.status, 0);
+        QCOMPARE(shorter.errors, "ferrolin-table: " + en.toUtf8() +
+                                     ": the heading has 22 columns and 21 are read; left out: "
+                                     "14.2 (--columns=heading reads them)\n");
+        QCOMPARE(first.errors, QByteArray());
+    }
+
+    // Too few columns for a wall: the heading alone, never the size read as a wall.
+    void columnsWithoutWalls_data() {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QString>("columns");
+        const QByteArray rows = "6\"/150/168.3/7.11/\n";
+        for (const char* count : {"1", "2", "3"}) {
+            QTest::addRow("--columns=%s", count)
+                << "Size/NB/OD/Sch 40/\n" + rows << QString("--columns=") + count;
+        }
+        QTest::newRow("a blank heading") << "\n" + rows << "--columns=heading";
+        QTest::newRow("a heading of no /") << "Size NB OD\n" + rows << "--columns=heading";
+    }
+    void columnsWithoutWalls() {
+        QFETCH(QByteArray, data);
+        QFETCH(QString, columns);
+        QTemporaryDir dir;
+        WriteBytes(dir.filePath("T.TXT"), data);
+        const Result result =
+            Run({"--data", dir.filePath("T.TXT"), "--ini", kShippedSettings, columns});
+        QCOMPARE(result.status, 0);
+        QCOMPARE(result.output.count('\n'), 1);
+        QVERIFY(result.output.startsWith("Size,Class,NB,"));
     }
 
     // --check-data: one line a problem and nothing else, status 1; the shipped files none.
@@ -891,6 +922,25 @@ private slots:
                   ":2: 2\", Sch 40: '3,91' is not a valid floating point value\n" + data +
                   ":3: 2\", Size: the size stands also on line 2\n" + data +
                   ":3: 2\", OD: The outside diameter must be greater than 0\n")
+                     .toUtf8());
+        // A line past the reader's 160 characters: the heading's classes and a row's walls
+        // after the last one kept are named.
+        QByteArray heading = "Size/NB/OD/";
+        QByteArray row = "6\"/150/168.3/";
+        for (int c = 1; c <= 25; ++c) {
+            heading += "Sch " + QByteArray::number(c * 10) + "/";
+            row += "10.000000/";
+        }
+        WriteBytes(data, heading + "\n" + row + "\n");
+        const Result cut = Run({"--data", data, "--ini", kShippedSettings, "--check-data"});
+        QCOMPARE(cut.status, 1);
+        QCOMPARE(cut.output,
+                 (data +
+                  ":1: Size, Sch 190: line 1 is longer than 160 characters: the classes after "
+                  "Sch 190 are left out\n" +
+                  data +
+                  ":2: 6\", Sch 140: line 2 is longer than 160 characters: the walls after "
+                  "10.000000 are left out\n")
                      .toUtf8());
     }
 

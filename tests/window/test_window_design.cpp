@@ -182,8 +182,6 @@ private slots:
                            << "Coefficient Y must be at least 0 and less than 1";
         QTest::newRow("E") << int(DesignInput::QualityFactor) << "1.1"
                            << "Quality factor E must be greater than 0 and at most 1";
-        QTest::newRow("empty W") << int(DesignInput::WeldFactor) << ""
-                                 << "Weld strength reduction factor W is not a number";
     }
 
     // Read aloud: each mnemonic has one owner, and each legend sample is named by its
@@ -226,7 +224,7 @@ private slots:
     }
 
     // The fields take what the command line takes: a tolerance with its per cent, an
-    // emptied allowance or tolerance as its default (the field's placeholder); a refused
+    // emptied factor, allowance or tolerance as its default (the field's placeholder); a refused
     // factor is named where the results wait for the case.
     void fieldsAsTheCommandLineTakesThem() {
         WindowFixture f;
@@ -244,6 +242,11 @@ private slots:
         Field(window, DesignInput::Allowance)->clear();
         QVERIFY(!Problem(window, DesignInput::Allowance)->isVisible());
         QCOMPARE(MarkOf(sch40), CellMark::Lightest);  // with no allowance, as with 0
+        // So is every factor: an emptied W is 1, greyed, and no refusal.
+        Field(window, DesignInput::WeldFactor)->clear();
+        QCOMPARE(Field(window, DesignInput::WeldFactor)->placeholderText(), QString("1"));
+        QVERIFY(!Problem(window, DesignInput::WeldFactor)->isVisible());
+        QCOMPARE(MarkOf(sch40), CellMark::Lightest);
         Field(window, DesignInput::QualityFactor)->setText("1.1");
         QCOMPARE(window.Verdict->text(),
                  QString("The case is not set: Quality factor E must be greater than 0 and at "
@@ -458,6 +461,43 @@ private slots:
         QCOMPARE(Field(window, DesignInput::Stress)->text(), QString("137.9"));
         window.CodeBox->setCurrentIndex(int(ferrolin::DesignCode::Barlow));
         QCOMPARE(Field(window, DesignInput::Smys)->text(), QString("241"));
+    }
+
+    // An emptied field of the supports or the flow shows its default greyed, in its own
+    // unit, and reads as it: an emptied viscosity is 1 cP, not a fault on every wall.
+    void emptiedFieldsShowTheirDefaults() {
+        WindowFixture f;
+        f.Start(kDefaultSettings, ShippedData());
+        ferrolin::DesignWindow& window = OpenDesign(f);
+        const std::pair<LoadInput, QString> load[] = {
+            {LoadInput::Contents, "1000 kg/m3"},
+            {LoadInput::Insulation, "0 mm"},
+            {LoadInput::Modulus, "203 GPa"},
+            {LoadInput::Sag, "2.5 mm"},
+        };
+        for (const auto& [input, placeholder] : load) {
+            QCOMPARE(window.LoadFields[std::size_t(input)]->placeholderText(), placeholder);
+        }
+        QCOMPARE(window.LoadFields[std::size_t(LoadInput::Spacing)]->placeholderText(), QString());
+        QCOMPARE(window.FlowFields[std::size_t(FlowInput::Viscosity)]->placeholderText(),
+                 QString("1 cP"));
+        QCOMPARE(window.FlowFields[std::size_t(FlowInput::Roughness)]->placeholderText(),
+                 QString("0.045 mm"));
+        QCOMPARE(window.FlowFields[std::size_t(FlowInput::MaxVelocity)]->placeholderText(),
+                 QString());
+        window.FlowFields[std::size_t(FlowInput::FlowRate)]->setText("50");
+        window.FlowFields[std::size_t(FlowInput::MaxVelocity)]->setText("2");
+        window.MarkFlow->setChecked(true);
+        window.MarkPressure->setChecked(false);
+        const QModelIndex four = CellOf(*f.form, "4\"", "Sch 5");
+        QCOMPARE(MarkOf(four), CellMark::Lightest);
+        for (const FlowInput input : {FlowInput::Viscosity, FlowInput::Roughness}) {
+            window.FlowFields[std::size_t(input)]->clear();
+            QVERIFY(!window.FlowProblems[std::size_t(input)]->isVisible());
+            QCOMPARE(MarkOf(four), CellMark::Lightest);
+        }
+        window.LoadFields[std::size_t(LoadInput::Contents)]->clear();
+        QCOMPARE(MarkOf(four), CellMark::Lightest);  // water, not an empty pipe
     }
 
     // The flow: its marks alone and with the pressure, what a screen reader reads, the
