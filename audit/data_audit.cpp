@@ -10,6 +10,7 @@
 #include "properties/numbers/checked_number.h"
 #include "properties/numbers/text_to_number.h"
 #include "properties/section/calculate_properties.h"
+#include "properties/selection/case_results.h"
 #include "properties/selection/selection.h"
 
 namespace ferrolin {
@@ -138,7 +139,9 @@ DataAudit AuditDataFile(const std::string& path, const MaterialDensities& densit
             try {
                 CalculateProperties(table, column, row, 0, densities, decimalSeparator, p);
             } catch (const std::exception& error) {
-                problems.push_back({lineNumber, size, className, MessageOf(error)});
+                const auto why = WhyNoPipeOfCell(table, column, row, decimalSeparator);
+                problems.push_back(
+                    {lineNumber, size, className, why ? std::string(*why) : MessageOf(error)});
                 continue;
             }
             if (const auto why = WhyNoDesignResult(p.OutsideDiameter, p.WallThickness)) {

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QPdfWriter>
+#include <algorithm>
 
 #include "errors/error.h"
 #include "errors/error_message.h"
@@ -46,13 +47,21 @@ QString AsciiFileStem(const QString& text) {
     return name;
 }
 
-QString SuggestedPdfName(const Report& report) {
-    QString name =
-        AsciiFileStem(DecodeBytes(report.sizeText) + ' ' + DecodeBytes(report.classText));
-    if (name.isEmpty()) {
-        name = "report";
+QString SuggestedFileName(QString stem, const QString& byDefault, const QString& tail) {
+    while (stem.startsWith('.')) {
+        stem.remove(0, 1);
     }
-    return name + '-' + DecodeBytes(report.materialName).toLower().replace(' ', '-') + ".pdf";
+    if (stem.isEmpty()) {
+        stem = byDefault;
+    }
+    stem.truncate(std::max<qsizetype>(kMostSuggestedNameLength - tail.size(), 1));
+    return stem + tail;
+}
+
+QString SuggestedPdfName(const Report& report) {
+    return SuggestedFileName(
+        AsciiFileStem(DecodeBytes(report.sizeText) + ' ' + DecodeBytes(report.classText)), "report",
+        '-' + DecodeBytes(report.materialName).toLower().replace(' ', '-') + ".pdf");
 }
 
 void SavePdf(const QString& path, const QString& title, const QPageSize& pageSize,

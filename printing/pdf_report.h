@@ -28,6 +28,14 @@ QString SuggestedPdfName(const Report& report);
 // its digits, and characters a file name should not hold go.
 QString AsciiFileStem(const QString& text);
 
+// The longest name a save dialog suggests: a file system takes it and a dialog shows it.
+inline constexpr qsizetype kMostSuggestedNameLength = 100;
+
+// A suggested file's name: `stem` (or `byDefault` where it is empty) and `tail`, at most
+// kMostSuggestedNameLength characters, the stem cut where it must be; never beginning with
+// ".", which would hide the file.
+QString SuggestedFileName(QString stem, const QString& byDefault, const QString& tail);
+
 // Makes a portrait PDF of `pageSize` titled `title` in memory by `paint`, then saves it
 // through FileSave; a failure of either throws Error("Unable to write to <path>").
 void SavePdf(const QString& path, const QString& title, const QPageSize& pageSize,

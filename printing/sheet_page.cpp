@@ -62,13 +62,11 @@ void PrintSheetPages(QPagedPaintDevice& device, const CalculationSheet& sheet) {
 }
 
 QString SuggestedSheetPdfName(const CalculationSheet& sheet) {
-    QString line = AsciiFileStem(QString::fromUtf8(sheet.lineText));
-    if (line.isEmpty()) {
-        line = "sheet";
-    }
     const QString pipe = AsciiFileStem(QString::fromUtf8(sheet.pipeText));
-    return line + (pipe.isEmpty() ? QString() : '-' + pipe) + '-' +
-           QString::fromUtf8(sheet.materialName).toLower().replace(' ', '-') + ".pdf";
+    return SuggestedFileName(AsciiFileStem(QString::fromUtf8(sheet.lineText)), "sheet",
+                             (pipe.isEmpty() ? QString() : '-' + pipe) + '-' +
+                                 QString::fromUtf8(sheet.materialName).toLower().replace(' ', '-') +
+                                 ".pdf");
 }
 
 void WritePdfSheet(const QString& path, const CalculationSheet& sheet, const QPageSize& pageSize,

@@ -90,7 +90,10 @@ RowSections SectionsOfRow(const MarkContext& context, std::int32_t row) {
             cell.section = SpanSectionOf(properties);
             cell.insideDiameter = properties.InsideDiameter;
         } catch (const std::exception& error) {
-            cell.fault = WithFullStop(MessageOf(error));  // no section, no mark
+            // No section, no mark; a wall that cannot be says so by the rule's words.
+            const auto why = WhyNoPipeOfCell(table, column, row, context.decimalSeparator);
+            cell.noPipe = why.has_value();
+            cell.fault = why ? std::string(*why) : WithFullStop(MessageOf(error));
         }
     }
     return sections;
@@ -112,7 +115,7 @@ RowMarks MarkRow(const RowSections& sections, const MarkCases& cases) {
         if (cell.standing == StainlessClasses::Standing::LeftOut) {
             wall.result = Result::LeftOut;
         } else if (!cell.section) {
-            wall.result = Result::Failed;
+            wall.result = cell.noPipe ? Result::NoDesign : Result::Failed;
             wall.message = cell.fault;
         } else {
             wall = Checked(cases, cell);

@@ -69,6 +69,7 @@ struct RowCell {
     std::optional<SpanSection> section;
     float insideDiameter = 0;  // the bore the flow takes, with the section
     std::string fault;
+    bool noPipe = false;  // without a section, since its wall cannot be (`fault` says why)
     StainlessClasses::Standing standing = StainlessClasses::Standing::Named;
 };
 

@@ -23,12 +23,22 @@ std::vector<std::string> ReadRecentFiles(std::string_view file) {
     return recent;
 }
 
+bool CanKeepRecentFile(std::string_view path) {
+    return path.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
+}
+
 std::vector<std::pair<std::string_view, std::string>> ChangedRecentKeys(
     const std::vector<std::string>& read, const std::vector<std::string>& now) {
     const auto keysOf = [](const std::vector<std::string>& recent) {
+        std::vector<std::string> kept;
+        for (const std::string& path : recent) {
+            if (CanKeepRecentFile(path)) {
+                kept.push_back(path);
+            }
+        }
         std::vector<std::pair<std::string_view, std::string>> keys;
         for (std::size_t i = 0; i < kRecentKeys.size(); ++i) {
-            keys.emplace_back(kRecentKeys[i], i < recent.size() ? OneLine(recent[i]) : "");
+            keys.emplace_back(kRecentKeys[i], i < kept.size() ? kept[i] : "");
         }
         return keys;
     };

@@ -15,8 +15,13 @@ inline constexpr std::string_view kDataSection = "Data";
 // not empty, in their order.
 std::vector<std::string> ReadRecentFiles(std::string_view file);
 
+// Whether the settings file can keep `path` as it is: a key's value is one line, so a path
+// with a line end in it would read back as another path.
+bool CanKeepRecentFile(std::string_view path);
+
 // The keys of the list `now` whose paths are not those of the list `read`, a place past the
-// end of `now` written empty: nothing while the list is as it was read.
+// end of `now` written empty: nothing while the list is as it was read. A path the file
+// cannot keep is left out of the list written.
 std::vector<std::pair<std::string_view, std::string>> ChangedRecentKeys(
     const std::vector<std::string>& read, const std::vector<std::string>& now);
 

@@ -170,6 +170,7 @@ std::string SheetContext::Scientific(CheckedNumber value) const {
 std::string SheetContext::Pressure(float newtonsPerSquareMillimetre) const {
     DesignResults shown;
     shown.siPressureUnit = cases.siPressureUnit;
+    shown.usPressureUnit = cases.usPressureUnit;
     const DesignUnit unit = units == Units::Us ? shown.usPressureUnit : shown.siPressureUnit;
     std::string text;
     try {
@@ -243,7 +244,7 @@ CalculationSheet MakeCalculationSheet(const SheetSubject& subject, const SheetCa
     // The checks as the design window makes them, so that the two never disagree.
     if (cases.design != nullptr) {
         sheet.design = CheckDesignOf(*cases.design, p.OutsideDiameter, p.WallThickness,
-                                     cases.siPressureUnit, DesignUnit::Psi);
+                                     cases.siPressureUnit, cases.usPressureUnit);
         AddHydrotest(*sheet.design, *cases.design);
     }
     if (cases.load != nullptr) {

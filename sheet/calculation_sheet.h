@@ -45,6 +45,7 @@ struct InputSources {
 struct SheetCases {
     const DesignCase* design = nullptr;
     DesignUnit siPressureUnit = DesignUnit::MPa;  // MPa, or bar where the pressure is in bar
+    DesignUnit usPressureUnit = DesignUnit::Psi;  // the pressures of a sheet in US units
     const LoadCase* load = nullptr;
     const FlowCase* flow = nullptr;
     InputSources sources;

@@ -346,6 +346,16 @@ std::string TakeOption(int id, const std::string& value, CommandLine& line) {
 }
 
 // What --sheet cannot be given with: the table's own layout, or no case to check.
+// The first option of a design, a span or a flow case on the line, as given; none.
+const std::pair<std::string, std::string>* FirstCaseOption(const CommandLine& line) {
+    for (const auto* given : {&line.design, &line.load, &line.flow}) {
+        if (!given->empty()) {
+            return &given->front();
+        }
+    }
+    return nullptr;
+}
+
 std::string SheetProblem(const CommandLine& line, const std::set<int>& seen) {
     for (const int table : {kFormat, kSeparator, kRaw, kLightest}) {
         if (seen.contains(table)) {
@@ -427,6 +437,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         parsed.problem = "option '--separator' applies to --format=csv only";
     } else if (parsed.line.checkData && parsed.line.sheet) {
         parsed.problem = "option '--sheet' does not apply to --check-data";
+    } else if (const auto* option =
+                   parsed.line.checkData ? FirstCaseOption(parsed.line) : nullptr) {
+        // The check is of the file alone: a case given with it would be ignored unsaid.
+        parsed.problem = "option '--" + option->first + "' does not apply to --check-data";
     } else if (parsed.line.sheet) {
         parsed.problem = SheetProblem(parsed.line, seen);
     } else {

@@ -97,7 +97,9 @@ void AppendNumberFields(std::string& out, const CellSource& table, std::int32_t 
                             properties);
         chart = CalculateChartQuantities(properties, options.waterDensity);
     } catch (const std::exception& error) {
-        AppendEmptyNumberFields(out, WithFullStop(MessageOf(error)), options);
+        const auto why = WhyNoPipeOfCell(table, column, row, options.decimalSeparator);
+        AppendEmptyNumberFields(out, why ? std::string(*why) : WithFullStop(MessageOf(error)),
+                                options);
         return;
     }
     // A check without a result leaves its columns empty and says why under Error; the
@@ -135,8 +137,10 @@ WallCandidate CheckCell(const CellSource& table, std::int32_t column, std::int32
                             properties);
         CalculateChartQuantities(properties, options.waterDensity);
     } catch (const std::exception& error) {
-        wall.result = Result::Failed;
-        wall.message = WithFullStop(MessageOf(error));
+        // A wall that cannot be has no design result; one that faults is not calculated.
+        const auto why = WhyNoPipeOfCell(table, column, row, options.decimalSeparator);
+        wall.result = why ? Result::NoDesign : Result::Failed;
+        wall.message = why ? std::string(*why) : WithFullStop(MessageOf(error));
         return wall;
     }
     wall.wall = properties.WallThickness;

@@ -61,8 +61,9 @@ std::string SheetsText(const PipeTable& table, const MaterialDensities& densitie
     const DigestOfRead digest = DigestOfFileRead(files.data, dataRead);
     SheetCases cases;
     cases.design = options.design ? &*options.design : nullptr;
-    cases.siPressureUnit =
-        options.pressureUnit == DesignUnit::Bar ? DesignUnit::Bar : DesignUnit::MPa;
+    // The pressures in the design pressure's unit, in SI and US alike, as the table's MAWP.
+    cases.siPressureUnit = options.pressureUnit;
+    cases.usPressureUnit = options.pressureUnit;
     cases.load = options.load ? &*options.load : nullptr;
     cases.flow = options.flow ? &*options.flow : nullptr;
     const DesignCode code = options.design ? options.design->code : DesignCode::B31_3;

@@ -19,6 +19,7 @@
 #include "pipe_table_model.h"
 #include "pipe_table_view.h"
 #include "qt/text_codec.h"
+#include "session/recent_files.h"
 #include "session/session.h"
 #include "table_lightest_worker.h"
 
@@ -93,6 +94,10 @@ void TForm1::OpenDataFile(const QString& path) {
     if (!Guarded(boxes_, this, [&] { session_.OpenDataFile(PathBytes(path), *display_); })) {
         MarkTable();  // the table keeps what it showed
         return;
+    }
+    if (!CanKeepRecentFile(PathBytes(path))) {
+        StatusBar1->showMessage(
+            "The recent files will not keep this file: its name holds a line end", 8000);
     }
     // The table's new rows and columns, marked with the cases as they stand; the windows
     // that follow the last calculation have none to show.

@@ -6,6 +6,7 @@
 #include "errors/error_message.h"
 #include "properties/design/hydrotest.h"
 #include "properties/design/row_choice.h"
+#include "properties/numbers/text_to_number.h"
 
 namespace ferrolin {
 namespace {
@@ -85,6 +86,19 @@ void TakeFault(WallCandidate& wall, const CheckFault& fault) {
     wall.result = fault.kind == CheckFault::Kind::NoDesign ? WallCandidate::Result::NoDesign
                                                            : WallCandidate::Result::Failed;
     wall.message = fault.message;
+}
+
+std::optional<std::string_view> WhyNoPipeOfCell(const CellSource& table, std::int32_t column,
+                                                std::int32_t row, char decimalSeparator) {
+    try {
+        const float wall =
+            checked::ToSingle(TextToNumber(table.Cell(column, row), decimalSeparator));
+        const float outside = checked::ToSingle(
+            TextToNumber(table.Cell(kOutsideDiameterColumn, row), decimalSeparator));
+        return WhyNoDesignResult(outside, wall);
+    } catch (const std::exception&) {
+        return std::nullopt;  // a text that does not convert says so itself
+    }
 }
 
 const CheckFault* FirstFault(const DesignResults* design, const SpanResults* span,

@@ -7,6 +7,7 @@
 #include "properties/design/load_case.h"
 #include "properties/design/row_choice.h"
 #include "properties/design/span_check.h"
+#include "properties/section/cell_source.h"
 #include "quantity_texts.h"
 
 namespace ferrolin {
@@ -31,6 +32,13 @@ FlowResults CheckFlowOf(const FlowCase& flow, float outside, float wall, float i
 // A wall whose check has no result, as the row's choice takes it: not checked, for the
 // reason `fault` gives.
 void TakeFault(WallCandidate& wall, const CheckFault& fault);
+
+// Why the cell at `column`, `row` of `table`, whose section does not calculate, is no pipe:
+// where its wall and outside diameter convert and the rule of a pipe's standing refuses
+// them, the rule's words (a wall of 0 is "The wall must be greater than 0", not the
+// arithmetic's fault); else none, and the section's own fault stands.
+std::optional<std::string_view> WhyNoPipeOfCell(const CellSource& table, std::int32_t column,
+                                                std::int32_t row, char decimalSeparator);
 
 // The first of the reasons that is one, or none.
 const CheckFault* FirstFault(const DesignResults* design, const SpanResults* span,

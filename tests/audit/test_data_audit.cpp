@@ -52,11 +52,17 @@ private slots:
             << heading + "2\"/50/60.3/30.15/3.91/\n"
             << QStringList{
                    "T.TXT:2: 2\", Sch 10: The wall is not less than half the outside diameter"};
-        // A wall of 0 does not calculate: its own message.
-        QTest::newRow("a wall of 0") << heading + "2\"/50/60.3/0/3.91/\n"
+        // A wall that cannot be is named by the rule, not by the arithmetic's fault.
+        QTest::newRow("a wall of 0") << heading + "2\"/50/60.3/0/-0/\n"
                                      << QStringList{
-                                            "T.TXT:2: 2\", Sch 10: Invalid floating "
-                                            "point operation"};
+                                            "T.TXT:2: 2\", Sch 10: The wall must be greater "
+                                            "than 0",
+                                            "T.TXT:2: 2\", Sch 40: The wall must be greater "
+                                            "than 0"};
+        QTest::newRow("a wall past a tiny OD")
+            << heading + "2\"/50/1e-45/3.91/-/\n"
+            << QStringList{
+                   "T.TXT:2: 2\", Sch 10: The wall is not less than half the outside diameter"};
         QTest::newRow("an OD that is no number, once for its row")
             << heading + "2\"/50/60,3/2.77/3.91/\n"
             << QStringList{"T.TXT:2: 2\", OD: '60,3' is not a valid floating point value"};

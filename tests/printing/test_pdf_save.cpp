@@ -206,7 +206,9 @@ private slots:
         QTest::newRow("an accent")
             << QByteArray("2\"") << QByteArray("S\xC3\xA9rie") << "2in-Serie-carbon-steel.pdf";
         QTest::newRow("path and shell characters")
-            << QByteArray("../a/b") << QByteArray("$(x) <y>") << "..ab-x-y-carbon-steel.pdf";
+            << QByteArray("../a/b") << QByteArray("$(x) <y>") << "ab-x-y-carbon-steel.pdf";
+        QTest::newRow("long") << QByteArray(200, 'S') << QByteArray("X")
+                              << QString(100 - 17, 'S') + "-carbon-steel.pdf";
         QTest::newRow("empty") << QByteArray() << QByteArray() << "report-carbon-steel.pdf";
     }
 

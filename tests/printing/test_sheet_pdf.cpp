@@ -91,7 +91,11 @@ private slots:
                                 << QString("10in-P-1001-2-STD-carbon-steel.pdf");
         QTest::newRow("no line") << QByteArray() << QString("sheet-2-STD-carbon-steel.pdf");
         QTest::newRow("a path is no path")
-            << QByteArray("../../etc/Zoë ½") << QString("....etcZoe-1_2-2-STD-carbon-steel.pdf");
+            << QByteArray("../../etc/Zoë ½") << QString("etcZoe-1_2-2-STD-carbon-steel.pdf");
+        QTest::newRow("dots alone") << QByteArray("..") << QString("sheet-2-STD-carbon-steel.pdf");
+        // A long line is cut so that the name keeps its pipe and material.
+        QTest::newRow("a long line")
+            << QByteArray(300, 'L') << QString(100 - 23, 'L') + QString("-2-STD-carbon-steel.pdf");
     }
 
     void suggestedName() {

@@ -98,10 +98,19 @@ private slots:
         QTest::addColumn<QByteArray>("error");
         QTest::newRow("not a number") << QByteArray("abc") << QByteArray("60.3")
                                       << QByteArray("'abc' is not a valid floating point value.");
+        // A pipe that cannot be says so by the rule, before the arithmetic's fault.
         QTest::newRow("zero wall") << QByteArray("0") << QByteArray("60.3")
-                                   << QByteArray("Invalid floating point operation.");
+                                   << QByteArray("The wall must be greater than 0");
+        QTest::newRow("negative zero wall") << QByteArray("-0") << QByteArray("60.3")
+                                            << QByteArray("The wall must be greater than 0");
         QTest::newRow("zero OD") << QByteArray("3.91") << QByteArray("0")
-                                 << QByteArray("Floating point division by zero.");
+                                 << QByteArray("The outside diameter must be greater than 0");
+        QTest::newRow("a tiny OD")
+            << QByteArray("3.91") << QByteArray("1e-45")
+            << QByteArray("The wall is not less than half the outside diameter");
+        // A wall that faults for its own sake keeps the arithmetic's word.
+        QTest::newRow("a huge wall of a huge OD")
+            << QByteArray("1e30") << QByteArray("3e38") << QByteArray("Floating point overflow.");
     }
 
     void failingCells() {

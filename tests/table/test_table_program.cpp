@@ -782,6 +782,17 @@ private slots:
             << QStringList{"--check-data", "--sheet=6\"/Sch 40", "--pressure=5MPa",
                            "--stress=137.9MPa"}
             << QByteArray("option '--sheet' does not apply to --check-data");
+        // The check is of the file: a case beside it would be ignored without a word.
+        const std::pair<const char*, QStringList> cases[] = {
+            {"--pressure", {"--pressure=5MPa", "--stress=137.9MPa"}},
+            {"--span", {"--span=simple", "--bending-stress=100MPa"}},
+            {"--flow", {"--flow=50m3/h"}},
+        };
+        for (const auto& [option, given] : cases) {
+            QTest::addRow("a check of %s", option)
+                << QStringList{"--check-data"} + given
+                << "option '" + QByteArray(option) + "' does not apply to --check-data";
+        }
         QTest::newRow("a title without a sheet")
             << QStringList{"--sheet-project=Works", "--pressure=5MPa", "--stress=137.9MPa"}
             << QByteArray("option '--sheet-project' requires --sheet");
@@ -874,6 +885,39 @@ private slots:
                                      ": the heading has 22 columns and 21 are read; left out: "
                                      "14.2 (--columns=heading reads them)\n");
         QCOMPARE(first.errors, QByteArray());
+    }
+
+    // A wall that cannot be is named by the rule's words before the arithmetic's fault, in
+    // the table and in --lightest, where it has no design result.
+    void wallsThatCannotBe() {
+        QTemporaryDir dir;
+        WriteBytes(dir.filePath("T.TXT"),
+                   "Size/NB/OD/A/B/\n2\"/50/60.3/0/-0/\n1\"/25/1e-45/3.91/-/\n");
+        const QStringList files{"--data", dir.filePath("T.TXT"), "--ini", kShippedSettings,
+                                "--columns=heading"};
+        const QByteArray zero = "The wall must be greater than 0\r";
+        const QByteArray half = "The wall is not less than half the outside diameter\r";
+        const QList<QByteArray> table = Run(files).output.split('\n');
+        QCOMPARE(table.size(), 5);
+        QVERIFY2(table[1].endsWith(zero) && table[2].endsWith(zero), table[1].constData());
+        QVERIFY2(table[3].endsWith(half), table[3].constData());
+        const QList<QByteArray> lightest =
+            Run(files + QStringList{"--pressure=15MPa", "--stress=138MPa", "--lightest"})
+                .output.split('\n');
+        QVERIFY2(lightest[1].endsWith(zero), lightest[1].constData());
+        QVERIFY2(lightest[2].endsWith(half), lightest[2].constData());
+    }
+
+    // The sheet's MAWP and test pressure are in the design pressure's unit, as the table's
+    // MAWP column is, whatever the sheet's units.
+    void sheetPressuresInTheDesignUnit() {
+        const QStringList psi{"--data",         kShippedData,         "--ini",
+                              kShippedSettings, "--pressure=1000psi", "--stress=20000psi"};
+        QVERIFY(Run(psi).output.contains("\n\"2\"\"\",Sch 40,50,Carbon steel,3.91,"));
+        QVERIFY(Run(psi).output.contains(",3.42,1.69,2377.40,42.06,yes,"));
+        const QByteArray sheet = Run(psi + QStringList{"--sheet=2\"/Sch 40"}).output;
+        QVERIFY2(sheet.contains("MAWP 2377.40 psi against the design"), sheet.constData());
+        QVERIFY(sheet.contains("  Hydrotest pressure: 1500.00 psi\n"));
     }
 
     // Too few columns for a wall: the heading alone, never the size read as a wall.
@@ -1255,9 +1299,10 @@ private slots:
                    "Bad OD,A,2,Carbon steel,,|,'abc' is not a valid floating point value.",
                    "Bad OD,B,2,|,'abc' is not a valid floating point value.",
                    "Bad OD,C,2,|,'abc' is not a valid floating point value.",
-                   "Huge,A,3,|,Floating point overflow.",
-                   "Huge,B,3,|,Floating point overflow.",
-                   "Huge,C,3,|,Floating point overflow.",
+                   // Walls far past half the OD: the rule's words, not the overflow's.
+                   "Huge,A,3,|,The wall is not less than half the outside diameter",
+                   "Huge,B,3,|,The wall is not less than half the outside diameter",
+                   "Huge,C,3,|,The wall is not less than half the outside diameter",
                    "Some,A,4,|,'x' is not a valid floating point value.",
                    "Some,B,4,|,\"'2,0' is not a valid floating point value.\"",
                    "Some,C,4,Carbon steel,3.91,|,yes,",
@@ -1269,7 +1314,7 @@ private slots:
             << QList<QByteArray>{
                    "Thick,C,1,Carbon steel,4.99,|,yes,",
                    "Bad OD,,2,Carbon steel,,|,'abc' is not a valid floating point value.",
-                   "Huge,,3,Carbon steel,,|,Floating point overflow.",
+                   "Huge,,3,Carbon steel,,|,The wall is not less than half the outside diameter",
                    "Some,C,4,Carbon steel,3.91,|,yes,2 walls of this size could not be calculated",
                    "Negative,,5,Carbon steel,,|,The outside diameter must be greater than 0",
                    "No wall,,6,Carbon steel,,|,The wall must be greater than 0"};

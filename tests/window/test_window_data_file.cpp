@@ -120,6 +120,26 @@ private slots:
         QCOMPARE(RecentTexts(again).size(), 2);
     }
 
+    // A path with a line end in it is not written as another path: it leaves the kept list,
+    // and the status bar says so when it is opened.
+    void pathWithALineEndIsNotKept() {
+        WindowFixture f;
+        f.Start(kDefaultSettings, ShippedData());
+        const QString odd = f.Path("a\nb.txt");
+        WriteBytes(odd, ShippedData());
+        Open(f, kMetric);
+        Open(f, odd);
+        QVERIFY(f.boxes.messages.isEmpty());
+        QCOMPARE(f.form->StatusBar1->currentMessage(),
+                 QString("The recent files will not keep this file: its name holds a line end"));
+        QCOMPARE(RecentTexts(f).size(), 2);  // this run still offers it
+        f.form->close();
+        const QByteArray saved = ReadBytes(f.Path("FERROLIN.INI"));
+        QVERIFY2(saved.contains("[Data]\nRecent1=" + kMetric.toUtf8() + "\n"), saved.constData());
+        QVERIFY(!saved.contains("Recent2"));
+        QVERIFY(!saved.contains("b.txt"));
+    }
+
     void filesThatCannotBeShown_data() {
         QTest::addColumn<QString>("kind");      // "bytes", "folder", "fifo" or a device's path
         QTest::addColumn<QByteArray>("bytes");  // the file's, for "bytes"
