@@ -136,10 +136,11 @@ void DesignWindow::ShowCalculation(const LastCalculation& calculation, const Cas
         const QString warning = kTransitional;
         verdict = verdict.isEmpty() ? warning : verdict + QStringLiteral(" ") + warning;
     }
-    // Its velocity and Reynolds number are shown, its factor and drop are not.
+    // Its velocity and Reynolds number are shown, its factor and drop are not; a line of its
+    // own, so that the window keeps its width.
     if (flow && flow->check && flow->check->beyondFriction) {
         const QString beyond = DecodeBytes(WithFullStop(kBeyondFriction));
-        verdict = verdict.isEmpty() ? beyond : verdict + QStringLiteral(" ") + beyond;
+        verdict = verdict.isEmpty() ? beyond : verdict + QStringLiteral("\n") + beyond;
     }
     const QString pipe =
         DecodeBytes(SheetTitle(calculation.properties, Material(calculation.material).Name()));
