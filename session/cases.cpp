@@ -103,6 +103,13 @@ MarkCases Cases::MarkedCases() const {
             flowRead_.flow ? &*flowRead_.flow : nullptr, SiPressureUnit()};
 }
 
+SetCases Cases::CasesSet() const {
+    return {.design = designRead_.design ? &*designRead_.design : nullptr,
+            .load = loadRead_.load ? &*loadRead_.load : nullptr,
+            .flow = flowRead_.flow ? &*flowRead_.flow : nullptr,
+            .siPressureUnit = SiPressureUnit()};
+}
+
 bool Cases::MarkedCasesSet() const {
     const MarkCases cases = MarkedCases();
     const MarkBy by = cases.by;

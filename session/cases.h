@@ -15,6 +15,7 @@
 #include "properties/design/flow_entry.h"
 #include "properties/design/load_entry.h"
 #include "properties/section/chart_quantities.h"
+#include "properties/selection/wall_checks.h"
 #include "sheet/title_block.h"
 
 namespace ferrolin {
@@ -60,6 +61,9 @@ public:
 
     // The cases the marks answer, with the pressures in the units the window shows.
     MarkCases MarkedCases() const;
+    // The cases set, whether the marks ask for them or not: what a calculation is checked
+    // against.
+    SetCases CasesSet() const;
     // The cases the marking asks about are set (with a spacing for the span, a limit for
     // the flow), whether or not the table is marked.
     bool MarkedCasesSet() const;

@@ -12,6 +12,7 @@
 #include "properties/section/cell_source.h"
 #include "properties/selection/case_results.h"
 #include "properties/selection/selection.h"
+#include "properties/selection/wall_checks.h"
 
 namespace ferrolin {
 
@@ -26,37 +27,12 @@ WallCandidate Checked(const MarkCases& cases, const RowCell& cell) {
     wall.mass = section.massPerMetre;
     wall.outside = section.outsideDiameter;
     const MarkBy by = cases.by;
-    if (by.pressure) {
-        const DesignResults design =
-            CheckDesignOf(*cases.design, section.outsideDiameter, section.wall,
-                          cases.siPressureUnit, DesignUnit::Psi);
-        if (const CheckFault* fault = FirstFault(&design, nullptr)) {
-            TakeFault(wall, *fault);
-            return wall;
-        }
-        wall.holds = design.check->holds;
-    }
-    wall.does = wall.holds == Holds::Yes;
-    // The later checks only matter for a wall that passes the earlier ones.
-    if (by.span && wall.does) {
-        const SpanResults spans = CheckSpanOf(*cases.load, section);
-        if (const CheckFault* fault = FirstFault(nullptr, &spans)) {
-            TakeFault(wall, *fault);
-            return wall;
-        }
-        wall.spans = spans.check->reaches.value_or(false);
-        wall.does = wall.spans;
-    }
-    if (by.flow && wall.does) {
-        const FlowResults flow =
-            CheckFlowOf(*cases.flow, section.outsideDiameter, section.wall, cell.insideDiameter);
-        if (const CheckFault* fault = FirstFault(nullptr, nullptr, &flow)) {
-            TakeFault(wall, *fault);
-            return wall;
-        }
-        wall.fits = flow.check->fits.value_or(false);
-        wall.does = wall.fits;
-    }
+    const SetCases chosen{.design = by.pressure ? cases.design : nullptr,
+                          .load = by.span ? cases.load : nullptr,
+                          .flow = by.flow ? cases.flow : nullptr,
+                          .siPressureUnit = cases.siPressureUnit};
+    const DecidingChecks deciding{.pressure = by.pressure, .span = by.span, .flow = by.flow};
+    JudgeWall(CheckWall(chosen, {section, cell.insideDiameter}, deciding), deciding, wall);
     return wall;
 }
 

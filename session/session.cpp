@@ -122,20 +122,10 @@ LastCalculation Session::Last() const {
     } catch (const std::exception& error) {
         last.chartFault = MessageOf(error);  // for the window that shows the chart to say
     }
-    if (const auto& design = cases_.DesignRead().design) {
-        last.design = CheckDesignOf(*design, sectionProperties_.OutsideDiameter,
-                                    sectionProperties_.WallThickness, cases_.SiPressureUnit(),
-                                    DesignUnit::Psi);
-        AddHydrotest(*last.design, *design);
-    }
-    if (const auto& load = cases_.LoadRead().load) {
-        last.span = CheckSpanOf(*load, SpanSectionOf(sectionProperties_));
-    }
-    if (const auto& flow = cases_.FlowRead().flow) {
-        last.flow =
-            CheckFlowOf(*flow, sectionProperties_.OutsideDiameter, sectionProperties_.WallThickness,
-                        sectionProperties_.InsideDiameter);
-    }
+    WallChecks checks = CheckCalculation(cases_.CasesSet(), sectionProperties_);
+    last.design = std::move(checks.design);
+    last.span = std::move(checks.span);
+    last.flow = std::move(checks.flow);
     return last;
 }
 
@@ -188,6 +178,9 @@ CalculationSheet Session::MakeSheet() const {
     cases.load = loadCase ? &*loadCase : nullptr;
     const auto& flowCase = cases_.FlowRead().flow;
     cases.flow = flowCase ? &*flowCase : nullptr;
+    // The last calculation's results, the very ones the design window shows.
+    LastCalculation last = Last();
+    cases.results = {std::move(last.design), std::move(last.span), std::move(last.flow)};
     const DesignEntry designDefaults = DefaultDesignEntry(separator);
     const LoadEntry& loadDefaults = cases_.LoadDefaults();
     const FlowEntry flowDefaults = DefaultFlowEntry(separator);

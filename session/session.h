@@ -133,8 +133,6 @@ private:
         std::uint64_t generation = 0;  // of the cases the marks were made for
     };
     KeptRow& RowOf(std::int32_t row, int material) const;
-    // The cases the marking asks about are set, whether or not the table is marked.
-    bool MarkedCasesSet() const;
 
     // The rows marked so far, by material and row: the table and the densities never change
     // after start-up. Kept for a few pages' rows at most.

@@ -241,18 +241,10 @@ CalculationSheet MakeCalculationSheet(const SheetSubject& subject, const SheetCa
                                       char decimalSeparator) {
     const SectionProperties& p = subject.section;
     SheetContext sheet{subject, cases, units, decimalSeparator, {}, {}, {}, {}, {}, Units::Si};
-    // The checks as the design window makes them, so that the two never disagree.
-    if (cases.design != nullptr) {
-        sheet.design = CheckDesignOf(*cases.design, p.OutsideDiameter, p.WallThickness,
-                                     cases.siPressureUnit, cases.usPressureUnit);
-        AddHydrotest(*sheet.design, *cases.design);
-    }
-    if (cases.load != nullptr) {
-        sheet.span = CheckSpanOf(*cases.load, SpanSectionOf(p));
-    }
-    if (cases.flow != nullptr) {
-        sheet.flow = CheckFlowOf(*cases.flow, p.OutsideDiameter, p.WallThickness, p.InsideDiameter);
-    }
+    // The calculation's own results, as the design window shows them.
+    sheet.design = cases.results.design;
+    sheet.span = cases.results.span;
+    sheet.flow = cases.results.flow;
     sheet.rows = DesignSheetRows(p, sheet.design ? &*sheet.design : nullptr,
                                  sheet.span ? &*sheet.span : nullptr,
                                  sheet.flow ? &*sheet.flow : nullptr, decimalSeparator);

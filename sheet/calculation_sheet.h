@@ -16,6 +16,7 @@
 #include "properties/design/load_case.h"
 #include "properties/section/section_properties.h"
 #include "properties/selection/quantity_texts.h"
+#include "properties/selection/wall_checks.h"
 #include "title_block.h"
 
 namespace ferrolin {
@@ -49,6 +50,9 @@ struct SheetCases {
     const LoadCase* load = nullptr;
     const FlowCase* flow = nullptr;
     InputSources sources;
+    // The checks' results as the calculation made them (CheckCalculation): the sheet
+    // shows them and runs no check of its own.
+    WallChecks results;
 };
 
 struct CalculationSheet {

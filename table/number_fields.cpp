@@ -7,6 +7,7 @@
 #include "properties/numbers/number_formats.h"
 #include "properties/selection/case_results.h"
 #include "properties/selection/quantity_texts.h"
+#include "properties/selection/wall_checks.h"
 
 namespace ferrolin {
 namespace {
@@ -43,33 +44,14 @@ void AppendNumbers(std::string& out, const SectionProperties& p, const ChartQuan
     }
 }
 
-DesignResults DesignOf(const SectionProperties& p, const TableOptions& options) {
-    if (!options.design) {
-        return TableDesignResults(options);
-    }
-    return CheckDesignOf(*options.design, p.OutsideDiameter, p.WallThickness, options.pressureUnit,
-                         options.pressureUnit);
+// The cases the options set, their pressures in the design pressure's unit.
+SetCases SetCasesOf(const TableOptions& options) {
+    return {.design = options.design ? &*options.design : nullptr,
+            .load = options.load ? &*options.load : nullptr,
+            .flow = options.flow ? &*options.flow : nullptr,
+            .siPressureUnit = options.pressureUnit,
+            .usPressureUnit = options.pressureUnit};
 }
-
-SpanResults SpanOf(const SectionProperties& p, const TableOptions& options) {
-    return options.load ? CheckSpanOf(*options.load, SpanSectionOf(p)) : SpanResults{};
-}
-
-FlowResults FlowOf(const SectionProperties& p, const TableOptions& options) {
-    return options.flow
-               ? CheckFlowOf(*options.flow, p.OutsideDiameter, p.WallThickness, p.InsideDiameter)
-               : FlowResults{};
-}
-
-// The cases' results of one cell, each present only while its case is given.
-struct CellChecks {
-    DesignResults design;
-    SpanResults span;
-    FlowResults flow;
-
-    CellChecks(const SectionProperties& p, const TableOptions& options)
-        : design(DesignOf(p, options)), span(SpanOf(p, options)), flow(FlowOf(p, options)) {}
-};
 
 }  // namespace
 
@@ -89,7 +71,7 @@ void AppendEmptyNumberFields(std::string& out, std::string_view message,
 
 void AppendNumberFields(std::string& out, const CellSource& table, std::int32_t column,
                         std::int32_t row, int material, const MaterialDensities& densities,
-                        const TableOptions& options) {
+                        const TableOptions& options, std::string_view addedReason) {
     SectionProperties properties;
     ChartQuantities chart;
     try {
@@ -104,14 +86,18 @@ void AppendNumberFields(std::string& out, const CellSource& table, std::int32_t 
     }
     // A check without a result leaves its columns empty and says why under Error; the
     // cell's numbers stand.
-    const CellChecks checks(properties, options);
-    const DesignResults* design = options.design ? &checks.design : nullptr;
-    const SpanResults* span = options.load ? &checks.span : nullptr;
-    const FlowResults* flow = options.flow ? &checks.flow : nullptr;
+    const SpanSection section = SpanSectionOf(properties);
+    const WallChecks checks = CheckWall(SetCasesOf(options), {section, properties.InsideDiameter});
+    const DesignResults* design = checks.design ? &*checks.design : nullptr;
+    const SpanResults* span = checks.span ? &*checks.span : nullptr;
+    const FlowResults* flow = checks.flow ? &*checks.flow : nullptr;
     AppendNumbers(out, properties, chart, design, span, flow, options);
     out += options.Fields().separator;
-    if (const std::string_view error = CellError(design, span, flow); !error.empty()) {
-        AppendField(out, error, options.Fields());
+    const std::string_view error = CellError(design, span, flow);
+    if (!error.empty() && !addedReason.empty()) {
+        AppendField(out, std::string(error) + "; " + std::string(addedReason), options.Fields());
+    } else if (!error.empty() || !addedReason.empty()) {
+        AppendField(out, error.empty() ? addedReason : error, options.Fields());
     }
 }
 
@@ -146,22 +132,10 @@ WallCandidate CheckCell(const CellSource& table, std::int32_t column, std::int32
     wall.wall = properties.WallThickness;
     wall.mass = properties.MassPerMetre;
     wall.outside = properties.OutsideDiameter;
-    const CellChecks checks(properties, options);
-    if (const CheckFault* fault = FirstFault(options.design ? &checks.design : nullptr,
-                                             options.load ? &checks.span : nullptr,
-                                             options.flow ? &checks.flow : nullptr)) {
-        TakeFault(wall, *fault);
-        return wall;
-    }
-    if (options.design) {
-        wall.holds = checks.design.check->holds;
-    }
-    const bool spans =
-        !(options.load && options.load->spacing) || checks.span.check->reaches.value_or(false);
-    const bool fits = !(options.flow && options.flow->HasLimit()) || *checks.flow.check->fits;
-    wall.spans = spans;
-    wall.fits = fits;
-    wall.does = wall.holds == Holds::Yes && spans && fits;
+    const SetCases cases = SetCasesOf(options);
+    const DecidingChecks by = DecidingOf(cases);
+    const SpanSection section = SpanSectionOf(properties);
+    JudgeWall(CheckWall(cases, {section, properties.InsideDiameter}, by), by, wall);
     return wall;
 }
 

@@ -22,11 +22,12 @@ namespace ferrolin {
 DesignResults TableDesignResults(const TableOptions& options);
 
 // Appends the fields of cell (column, row) in `material`: the window's texts for its
-// numbers (and with a design case its check's), or, where its calculation fails, empty
-// numbers and the message under Error.
+// numbers (and with a case its checks'), or, where its calculation fails, empty numbers and
+// the message under Error; `addedReason`, where given, is said under Error after the cell's
+// own.
 void AppendNumberFields(std::string& out, const CellSource& table, std::int32_t column,
                         std::int32_t row, int material, const MaterialDensities& densities,
-                        const TableOptions& options);
+                        const TableOptions& options, std::string_view addedReason = {});
 
 // Appends the fields of a record without numbers: every number empty and `message` under
 // Error.

@@ -214,44 +214,23 @@ private:
             return;
         }
         const RowChoice& choice = lightest->choice;
-        const std::string uncalculated = UncalculatedWalls(choice.failed);
+        const std::string reason = RowReasonText(choice);
         if (!choice.lightest) {
             startRecord({});
-            AppendEmptyNumberFields(out, ReasonText(choice, uncalculated), options_);
+            AppendEmptyNumberFields(out, reason, options_);
             out += recordEnd_;
             return;
         }
         const std::int32_t column = lightest->column;
         startRecord(classes_[static_cast<std::size_t>(column)]);
-        // The lightest wall has a result, so its own Error is empty: the record's says how
-        // many walls could not be weighed against it.
-        numbers.Append(out, column, row, cells.Cell(column, row), outside, material);
-        AppendField(out, uncalculated, options_.Fields());
-        out += recordEnd_;
-    }
-
-    // What Error says of a row that names no wall.
-    static std::string ReasonText(const RowChoice& choice, const std::string& uncalculated) {
-        std::string_view reason;
-        switch (choice.reason) {
-            case RowReason::NoResult:
-                return choice.message;
-            case RowReason::Beyond:
-                reason = "Beyond the code's formula";
-                break;
-            case RowReason::NoneHolds:
-                reason = "No wall holds the design pressure";
-                break;
-            case RowReason::NoneSpans:
-            case RowReason::Named:
-                reason = "No wall spans the support spacing";
-                break;
-            case RowReason::NoneFits:
-                reason = "No wall keeps within the flow's limits";
-                break;
+        // The record's Error says how many walls could not be weighed against it, after
+        // the wall's own (a check that decides nothing may fault on it).
+        if (reason.empty()) {
+            numbers.Append(out, column, row, cells.Cell(column, row), outside, material);
+        } else {
+            AppendNumberFields(out, cells, column, row, material, densities_, options_, reason);
         }
-        return uncalculated.empty() ? std::string(reason)
-                                    : std::string(reason) + "; " + uncalculated;
+        out += recordEnd_;
     }
 
     const PipeTable& table_;

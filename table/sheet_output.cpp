@@ -89,6 +89,12 @@ std::string SheetsText(const PipeTable& table, const MaterialDensities& densitie
         } catch (const Error& error) {
             throw Error(cell + ": " + error.Message());
         }
+        cases.results = CheckCalculation({.design = cases.design,
+                                          .load = cases.load,
+                                          .flow = cases.flow,
+                                          .siPressureUnit = cases.siPressureUnit,
+                                          .usPressureUnit = cases.usPressureUnit},
+                                         properties);
         const std::string data = FileNameOf(files.data);
         const std::string settings = FileNameOf(files.settings);
         const SheetSubject subject{

@@ -78,7 +78,9 @@ RowChoice ChooseLightest(std::span<const WallCandidate> walls, bool pressureAske
         const WallCandidate& w = walls[i];
         switch (w.result) {
             case Result::Failed:
-                ++choice.failed;
+                if (++choice.failed == 1) {
+                    choice.firstFault = w.message;
+                }
                 [[fallthrough]];
             case Result::NoDesign:
                 if (choice.message.empty()) {
@@ -196,5 +198,32 @@ std::string Uncalculated(int failed, std::string_view of) {
 std::string UncalculatedWalls(int failed) { return Uncalculated(failed, "this size"); }
 
 std::string UncalculatedInTable(int failed) { return Uncalculated(failed, "the table"); }
+
+std::string RowReasonText(const RowChoice& choice) {
+    std::string uncalculated = UncalculatedWalls(choice.failed);
+    if (!uncalculated.empty()) {
+        uncalculated += ": " + choice.firstFault;
+    }
+    std::string_view reason;
+    switch (choice.reason) {
+        case RowReason::NoResult:
+            return choice.message;
+        case RowReason::Named:
+            return uncalculated;
+        case RowReason::Beyond:
+            reason = "Beyond the code's formula";
+            break;
+        case RowReason::NoneHolds:
+            reason = "No wall holds the design pressure";
+            break;
+        case RowReason::NoneSpans:
+            reason = "No wall spans the support spacing";
+            break;
+        case RowReason::NoneFits:
+            reason = "No wall keeps within the flow's limits";
+            break;
+    }
+    return uncalculated.empty() ? std::string(reason) : std::string(reason) + "; " + uncalculated;
+}
 
 }  // namespace ferrolin

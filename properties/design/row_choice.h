@@ -72,8 +72,9 @@ enum class RowReason : unsigned char {
 struct RowChoice {
     std::optional<std::size_t> lightest;  // an index into the candidates
     RowReason reason = RowReason::NoResult;
-    std::string message;  // with NoResult, the first wall's reason it has none
-    int failed = 0;       // walls that could not be calculated
+    std::string message;     // with NoResult, the first wall's reason it has none
+    int failed = 0;          // walls that could not be calculated
+    std::string firstFault;  // the first of those walls' messages
     bool anyChecked = false;
 };
 
@@ -84,6 +85,13 @@ RowChoice ChooseLightest(std::span<const WallCandidate> walls, bool pressureAske
 
 // "2 walls of this size could not be calculated", "1 wall of ..."; empty for none.
 std::string UncalculatedWalls(int failed);
+
+// What a record of ferrolin-table --lightest says of a row under Error: why it names no
+// wall ("No wall holds the design pressure", "Beyond the code's formula", the first wall's
+// own reason where none has a result), and the walls not calculated with the first fault
+// ("8 walls of this size could not be calculated: Floating point overflow."); empty for a
+// row that names its wall and has none.
+std::string RowReasonText(const RowChoice& choice);
 // "2 walls of the table could not be calculated"; empty for none.
 std::string UncalculatedInTable(int failed);
 

@@ -34,6 +34,7 @@ CalculationSheet WorkedSheet(const SectionProperties& p, std::string line = "10\
     cases.design = &design;
     cases.load = &load;
     cases.flow = &flow;
+    cases.results = CheckCalculation({.design = &design, .load = &load, .flow = &flow}, p);
     TitleBlock title;
     title.Text(SheetField::Project) = "Zoë's refinery";
     title.Text(SheetField::Line) = std::move(line);

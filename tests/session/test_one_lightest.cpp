@@ -1,6 +1,6 @@
-// The window's marks and ferrolin-table --lightest name a row's lightest wall by one rule:
-// on the shipped data, for a pressure case, a span case and both, each row of each material
-// names the same class in the two.
+// The window's marks and ferrolin-table --lightest judge a wall by one rule: on the shipped
+// data, for each check alone, pairs and all three, with and without limits and faults, each
+// row of each material names the same class in the two, for the same reason.
 #include <QTemporaryDir>
 #include <QtTest/QtTest>
 
@@ -37,6 +37,21 @@ QByteArray ClassOf(const QByteArray& record) {
     return text;
 }
 
+// The last field of a CSV record, unquoted.
+QByteArray LastFieldOf(QByteArray record) {
+    if (record.endsWith('\r')) {
+        record.chop(1);
+    }
+    if (!record.endsWith('"')) {
+        return record.mid(record.lastIndexOf(',') + 1);
+    }
+    qsizetype start = record.size() - 1;
+    while (start > 0 && !(record[start - 1] == '"' && (start < 2 || record[start - 2] == ','))) {
+        --start;
+    }
+    return record.mid(start, record.size() - 1 - start).replace("\"\"", "\"");
+}
+
 }  // namespace
 
 class TestOneLightest : public QObject {
@@ -57,8 +72,34 @@ private slots:
         const QStringList spanOptions{"--span=simple", "--bending-stress=2300psi", "--sag=0.1in",
                                       "--spacing=3.5m"};
         QTest::newRow("the pressure") << pressure << pressureOptions;
+        const QByteArray flow =
+            "FlowRate=50\nFlowRateUnit=m3/h\nMaxVelocity=3\nMaxVelocityUnit=m/s\n";
+        const QStringList flowOptions{"--flow=50m3/h", "--max-velocity=3m/s"};
         QTest::newRow("the span") << span + "Mark=span\n" << spanOptions;
         QTest::newRow("both") << pressure + span + "Mark=both\n" << pressureOptions + spanOptions;
+        QTest::newRow("the flow") << flow + "Mark=flow\n" << flowOptions;
+        QTest::newRow("the pressure and the flow") << pressure + flow + "Mark=pressure,flow\n"
+                                                   << pressureOptions + flowOptions;
+        QTest::newRow("the span and the flow") << span + flow + "Mark=span,flow\n"
+                                               << spanOptions + flowOptions;
+        QTest::newRow("all three") << pressure + span + flow + "Mark=pressure,span,flow\n"
+                                   << pressureOptions + spanOptions + flowOptions;
+        // A flow without a limit shows its numbers and decides nothing, even where it faults.
+        QTest::newRow("a flow without a limit") << pressure + "FlowRate=1e30\nFlowRateUnit=m3/h\n"
+                                                << pressureOptions + QStringList{"--flow=1e30m3/h"};
+        // Walls that fail the pressure fail; those that hold fault on the flow: the one
+        // rule counts them, in the window and the table alike.
+        const QByteArray high = "Pressure=15\nPressureUnit=MPa\nStress=138\nStressUnit=MPa\n";
+        QTest::newRow("a flow that faults")
+            << high +
+                   "FlowRate=1e30\nFlowRateUnit=m3/h\nMaxVelocity=3\nMaxVelocityUnit=m/s\n"
+                   "Mark=pressure,flow\n"
+            << QStringList{"--pressure=15MPa", "--stress=138MPa", "--flow=1e30m3/h",
+                           "--max-velocity=3m/s"};
+        // A roughness past the friction formulas fails the flow, never faults it.
+        QTest::newRow("a rough bore")
+            << pressure + flow + "Roughness=5\nRoughnessUnit=mm\nMark=pressure,flow\n"
+            << pressureOptions + flowOptions + QStringList{"--roughness=5mm"};
     }
 
     void marksAndTableAgree() {
@@ -85,6 +126,7 @@ private slots:
         TableOptions table = parsed.line.options;
         QCOMPARE(ReadDesignOptions(parsed.line, '.', table), std::string());
         QCOMPARE(ReadLoadOptions(parsed.line, '.', table), std::string());
+        QCOMPARE(ReadFlowOptions(parsed.line, '.', table), std::string());
         FillWithWater(parsed.line, table);
         QCOMPARE(ReadLightestOption(parsed.line, table), std::string());
         table.stainlessClasses =
@@ -109,10 +151,17 @@ private slots:
                               static_cast<std::int32_t>(lightest - marks.marks.begin()), 0)));
                 const QByteArray record = records.takeFirst();
                 QVERIFY2(ClassOf(record) == marked, record.constData());
+                // The same reason: why none is named, and the walls not calculated.
+                const QByteArray reason = QByteArray::fromStdString(RowReasonText(marks.choice));
+                QVERIFY2(marked.isEmpty() ? LastFieldOf(record) == reason
+                                          : LastFieldOf(record).endsWith(reason),
+                         (record + " | " + reason).constData());
                 named += marked.isEmpty() ? 0 : 1;
             }
         }
-        QVERIFY(named > 20);  // the rule chose walls, not only "none"
+        if (!keys.contains("FlowRate=1e30")) {
+            QVERIFY(named > 20);  // the rule chose walls, not only "none"
+        }
     }
 };
 

@@ -63,10 +63,17 @@ struct Made {
     std::string text;
 };
 
-Made Sheet(const SectionProperties& p, const SheetCases& cases, Units units = Units::Si,
+// The sheet of `p` against `cases`, with the results a calculation gives them.
+Made Sheet(const SectionProperties& p, SheetCases cases, Units units = Units::Si,
            TitleBlock title = {}) {
     const SheetSubject subject{p, "Carbon steel", "FERROLIN.TXT", "0123456789abcdef0123",
                                "FERROLIN.INI"};
+    cases.results = CheckCalculation({.design = cases.design,
+                                      .load = cases.load,
+                                      .flow = cases.flow,
+                                      .siPressureUnit = cases.siPressureUnit,
+                                      .usPressureUnit = cases.usPressureUnit},
+                                     p);
     Made made{MakeCalculationSheet(subject, cases, title, "2026-12-17", units, '.'), {}};
     made.text = made.sheet.Text();
     return made;

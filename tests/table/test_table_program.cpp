@@ -1315,7 +1315,8 @@ private slots:
                    "Thick,C,1,Carbon steel,4.99,|,yes,",
                    "Bad OD,,2,Carbon steel,,|,'abc' is not a valid floating point value.",
                    "Huge,,3,Carbon steel,,|,The wall is not less than half the outside diameter",
-                   "Some,C,4,Carbon steel,3.91,|,yes,2 walls of this size could not be calculated",
+                   "Some,C,4,Carbon steel,3.91,|,yes,2 walls of this size could not be "
+                   "calculated: 'x' is not a valid floating point value.",
                    "Negative,,5,Carbon steel,,|,The outside diameter must be greater than 0",
                    "No wall,,6,Carbon steel,,|,The wall must be greater than 0"};
     }

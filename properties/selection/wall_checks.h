@@ -1,0 +1,68 @@
+// The set checks of one wall, run by one function in one order, and the one rule for the
+// wall's standing on their results: the window's marks, the screen reader's words, the
+// row's and the table's lightest, ferrolin-table's records and --lightest, the last
+// calculation and the sheet all take both from here.
+#pragma once
+
+#include <optional>
+
+#include "case_results.h"
+#include "properties/design/row_choice.h"
+
+namespace ferrolin {
+
+// The cases set, each none where it is not.
+struct SetCases {
+    const DesignCase* design = nullptr;
+    const LoadCase* load = nullptr;
+    const FlowCase* flow = nullptr;
+    // The units the pressure check's pressures are shown in.
+    DesignUnit siPressureUnit = DesignUnit::MPa;
+    DesignUnit usPressureUnit = DesignUnit::Psi;
+};
+
+// The checks that take part in a wall's standing: those that can pass or fail. A check
+// given without a limit (supports without a spacing, a flow without a limit) shows its
+// results but decides nothing.
+struct DecidingChecks {
+    bool pressure = false;
+    bool span = false;
+    bool flow = false;
+};
+
+// Each check of `cases` that can decide: the pressure case, the supports with a spacing,
+// the flow with a limit.
+DecidingChecks DecidingOf(const SetCases& cases);
+
+// Every result, or its fault, of the checks run on one wall; none for a check not run.
+struct WallChecks {
+    std::optional<DesignResults> design;
+    std::optional<SpanResults> span;
+    std::optional<FlowResults> flow;
+};
+
+// The wall of a section and its bore, as the checks take them.
+struct CheckedWall {
+    const SpanSection& section;
+    float insideDiameter = 0;
+};
+
+// Runs the checks of `cases` on `wall` in one order: the pressure (with its test pressure),
+// the supports, the flow. With `decidedBy`, a check that decides and fails ends the run: a
+// wall that fails one is known not to pass, and the later checks need not be computed.
+// Never throws: a fault is its check's result.
+WallChecks CheckWall(const SetCases& cases, const CheckedWall& wall,
+                     std::optional<DecidingChecks> decidedBy = std::nullopt);
+
+// The checks of a calculated cell as the windows that follow it and the calculation sheet
+// show them: every check set, and with the pressure its hydrostatic test pressure.
+WallChecks CheckCalculation(const SetCases& cases, const SectionProperties& properties);
+
+// The wall's standing on `checks` as the deciding checks `by` judge it: no design result
+// where the wall cannot be; it fails where one of them computed and fails (the pressure's
+// "beyond the code's formula" among them); it is not calculated where none fails and one
+// faults (its first fault is the message); else it passes. The wall's own fields (its
+// wall, mass, outside diameter, preference) are the caller's.
+void JudgeWall(const WallChecks& checks, DecidingChecks by, WallCandidate& wall);
+
+}  // namespace ferrolin
