@@ -202,7 +202,7 @@ CalculationSheet Session::MakeSheet() const {
     const std::string settings = FileNameOf(files_.settings);
     const SheetSubject subject{
         sectionProperties_, Material(calculatedMaterial_).Name(), data, digest.hex, settings,
-        digest.changed};
+        digest.changed,     WaterDensityOf(state_.settings)};
     // The sheet in the units the user works in: US where the pressure is in psi.
     const bool us = entry.Unit(DesignInput::Pressure) == DesignUnit::Psi;
     return MakeCalculationSheet(subject, cases, cases_.SheetTitle(), TodayText(),

@@ -252,7 +252,7 @@ CalculationSheet MakeCalculationSheet(const SheetSubject& subject, const SheetCa
     // The section's numbers as the property sheet shows them.
     std::optional<ChartQuantities> chart;
     try {
-        chart = CalculateChartQuantities(p, 0.000001f);
+        chart = CalculateChartQuantities(p, subject.waterDensity);
     } catch (const std::exception&) {
         // no US values: the SI ones are shown
     }

@@ -14,6 +14,7 @@
 #include "properties/design/design_case.h"
 #include "properties/design/flow_case.h"
 #include "properties/design/load_case.h"
+#include "properties/section/chart_quantities.h"
 #include "properties/section/section_properties.h"
 #include "properties/selection/quantity_texts.h"
 #include "properties/selection/wall_checks.h"
@@ -32,6 +33,7 @@ struct SheetSubject {
     std::string_view dataDigest;        // the data file's SHA-256 in hexadecimal; empty: unread
     std::string_view settingsFileName;  // where the density was read: "FERROLIN.INI"
     bool dataChanged = false;  // the data file is no longer the one the table was read from
+    float waterDensity = kDefaultWaterDensity;  // kg/mm3, the settings file's: the chart's
 };
 
 // Where an input's value came from, as the sheet says it: "entered: 20000 psi",

@@ -1,5 +1,6 @@
 #include <exception>
 
+#include "errors/error_message.h"
 #include "properties/design/design_codes.h"
 #include "properties/design/hydrotest.h"
 #include "properties/design/pressure_check.h"
@@ -209,8 +210,10 @@ void PressureDetail(SheetWriter& out, const SheetContext& s) {
     PressureSteps steps;
     try {
         steps = PressureStepsOf(c, p.OutsideDiameter, p.WallThickness);
-    } catch (const std::exception&) {
-        out.Wrapped("  No result: " + s.design->why.message, 4);
+    } catch (const std::exception& error) {
+        // The check computed, so its own steps do too; were they to fault, the fault is
+        // what the sheet says.
+        out.Wrapped("  No result: " + WithFullStop(MessageOf(error)), 4);
         return;
     }
     const std::string D = s.Length(Stored(p.OutsideDiameter));
@@ -265,12 +268,14 @@ void HydrotestDetail(SheetWriter& out, const SheetContext& s) {
               c.testStress > 0 ? SourceOf(s.cases.sources.design, DesignInput::TestStress)
                                : "the allowable stress S");
     std::optional<HydrotestSteps> steps;
+    std::string fault = "the test pressure does not compute.";
     try {
         steps = HydrotestOf(c);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        fault = "the test pressure does not compute: " + WithFullStop(MessageOf(error));
     }
     if (!steps || !s.design->testPressure) {
-        out.Wrapped("  No result: the test pressure does not compute.", 4);
+        out.Wrapped("  No result: " + fault, 4);
         return;
     }
     StepLine(out, "ST/S", s.Input(testStress) + " / " + s.Input(c.stress), s.Ratio(steps->ratio));

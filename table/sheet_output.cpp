@@ -98,7 +98,8 @@ std::string SheetsText(const PipeTable& table, const MaterialDensities& densitie
         const std::string data = FileNameOf(files.data);
         const std::string settings = FileNameOf(files.settings);
         const SheetSubject subject{
-            properties, Material(material).Name(), data, digest.hex, settings, digest.changed};
+            properties,     Material(material).Name(), data, digest.hex, settings,
+            digest.changed, options.waterDensity};
         if (!text.empty()) {
             text += '\n';
         }

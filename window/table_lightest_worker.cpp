@@ -1,5 +1,7 @@
 #include "table_lightest_worker.h"
 
+#include "errors/error_message.h"
+
 #include <QMetaObject>
 #include <exception>
 
@@ -64,8 +66,13 @@ void TableLightestWorker::Launch() {
         std::optional<TableLightest> result;
         try {
             result = ChooseLightestOfTable(context, request.cases.Cases(), *cancelled);
-        } catch (const std::exception&) {
-            return;  // out of memory: the line stays empty, the marks are the window's
+        } catch (const std::exception& error) {
+            // The checks never throw: only the memory for the rows can fail. The line says
+            // so, and the marks are the window's as ever.
+            result = TableLightest{.row = std::nullopt,
+                                   .column = 0,
+                                   .text = "The lightest pipe of the table could not be weighed: " +
+                                           WithFullStop(MessageOf(error))};
         }
         if (!result) {
             return;

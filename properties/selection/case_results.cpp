@@ -53,7 +53,9 @@ void AddHydrotest(DesignResults& results, const DesignCase& design) {
             results.testPressure = steps->pressure;
         }
     } catch (const std::exception&) {
-        results.testPressure.reset();  // shown as no value
+        // Shown as no value: the sheet, which shows the test pressure's steps, says which
+        // fault it was.
+        results.testPressure.reset();
     }
 }
 
