@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "audit/data_audit.h"
+#include "data_check_worker.h"
 #include "design_window.h"
 #include "error_boxes.h"
 #include "errors/error.h"
@@ -65,6 +66,8 @@ void TForm1::BuildDataFileActions() {
     connect(OpenDataAction, &QAction::triggered, this, &TForm1::OpenDataClick);
     RecentMenu = new QMenu("Recent data files", this);
     CheckDataAction = new QAction("Chec&k data\u2026", this);
+    dataCheck_ =
+        new DataCheckWorker([this](const DataAudit& audit) { ShowDataCheck(audit); }, this);
     connect(CheckDataAction, &QAction::triggered, this, &TForm1::CheckDataClick);
     // Apart from the report's, on Print's context menu.
     auto* separator = new QAction(this);
@@ -140,10 +143,14 @@ void TForm1::ShowDataFileName() {
 }
 
 void TForm1::CheckDataClick() {
+    // Read and calculated off the window's thread; the window shows it when it is done.
+    dataCheck_->Start(session_.DataFile(), DensitiesOf(session_.Settings()),
+                      session_.DecimalSeparator());
+}
+
+void TForm1::ShowDataCheck(const DataAudit& audit) {
     const QString path = PathText(session_.DataFile());
     Guarded(boxes_, this, [&] {
-        const DataAudit audit = AuditDataFile(session_.DataFile(), DensitiesOf(session_.Settings()),
-                                              session_.DecimalSeparator());
         if (audit.readError != 0) {
             throw Error(UnableToRead(session_.DataFile(), audit.readError));
         }

@@ -33,6 +33,8 @@ class PipeTableView;
 class PropertySheet;
 class SummaryLine;
 class TableLightestWorker;
+class DataCheckWorker;
+struct DataAudit;
 struct TableLightest;
 class ReportPrinter;
 class Session;
@@ -116,6 +118,8 @@ public:
     void OpenDataFile(const QString& path);
     // The data file's problems in a window of their own, or that there are none.
     void CheckDataClick();
+    // The check's list in a window of its own, or why the file could not be read.
+    void ShowDataCheck(const DataAudit& audit);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -148,7 +152,8 @@ private:
     ReportPrinter& printer_;
     PipeTableModel* model_ = nullptr;
     TableLightestWorker* tableLightest_ = nullptr;
-    QString tableLightestText_;  // for a design window opened after the weighing
+    DataCheckWorker* dataCheck_ = nullptr;  // Check data…, off the window's thread
+    QString tableLightestText_;             // for a design window opened after the weighing
     OuterFrame* frame_ = nullptr;
     std::unique_ptr<FormDisplay> display_;
     // The windows that show the last calculation while they are open, each added when it

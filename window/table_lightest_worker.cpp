@@ -1,9 +1,9 @@
 #include "table_lightest_worker.h"
 
-#include "errors/error_message.h"
-
 #include <QMetaObject>
 #include <exception>
+
+#include "errors/error_message.h"
 
 namespace ferrolin {
 

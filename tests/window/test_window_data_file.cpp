@@ -47,6 +47,15 @@ QString CheckWindowText() {
     return "no window";
 }
 
+// Check data…, which checks off the window's thread, and the text of the window it opens.
+QString CheckedText(WindowFixture& f) {
+    f.form->CheckDataAction->trigger();
+    if (!QTest::qWaitFor([] { return CheckWindowText() != "no window"; }, 10000)) {
+        return "no window after 10 s";
+    }
+    return CheckWindowText();
+}
+
 }  // namespace
 
 class TestWindowDataFile : public QObject {
@@ -91,8 +100,7 @@ private slots:
         QVERIFY(f.session->MakeSheet().Text().find("FERROLIN-EN10220.TXT, SHA-256 ") !=
                 std::string::npos);
         // The file's problems: none.
-        f.form->CheckDataAction->trigger();
-        QCOMPARE(CheckWindowText(), "No problems found in " + kMetric + ".");
+        QCOMPARE(CheckedText(f), "No problems found in " + kMetric + ".");
     }
 
     void recentFilesKeptAndReadBack() {
@@ -184,8 +192,7 @@ private slots:
         const QString path = f.Path("faulty.txt");
         WriteBytes(path, "Size/NB/OD/1.6/2.0/\nDN15/15/21.3/1.60/2,0/\n");
         Open(f, path);
-        f.form->CheckDataAction->trigger();
-        QCOMPARE(CheckWindowText(),
+        QCOMPARE(CheckedText(f),
                  path + ":2: DN15, 2.0: '2,0' is not a valid floating point value\n");
     }
 
@@ -220,10 +227,10 @@ private slots:
                      std::string::npos,
                  sheet.c_str());
         QVERIFY(sheet.find("SHA-256") == std::string::npos);
-        f.form->CheckDataAction->trigger();
-        QVERIFY2(CheckWindowText().startsWith(
-                     path + ": the data file has changed since it was read\n" + path + ":2: "),
-                 qPrintable(CheckWindowText()));
+        const QString checked = CheckedText(f);
+        QVERIFY2(checked.startsWith(path + ": the data file has changed since it was read\n" +
+                                    path + ":2: "),
+                 qPrintable(checked));
     }
 };
 
