@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "properties/numbers/unit_definitions.h"
+
 namespace ferrolin {
 namespace {
 
@@ -14,8 +16,6 @@ constexpr bool InputsInOrder() {
     return true;
 }
 static_assert(InputsInOrder(), "each input's row stands where its FlowInput says");
-
-constexpr CheckedNumber kCubicMillimetresPerCubicMetre{1000000000};
 
 }  // namespace
 

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "errors/error.h"
+#include "properties/numbers/unit_definitions.h"
 
 namespace ferrolin {
 namespace {
 
-constexpr CheckedNumber kCubicMillimetresPerCubicMetre{1000000000};
 constexpr CheckedNumber kLaminarLimit{2000};
 constexpr CheckedNumber kTurbulentFrom{4000};
 // ln 10, for the derivative of log10.

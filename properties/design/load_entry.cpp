@@ -2,6 +2,7 @@
 
 #include "properties/numbers/checked_number.h"
 #include "properties/numbers/number_formats.h"
+#include "properties/numbers/unit_definitions.h"
 
 namespace ferrolin {
 
@@ -14,7 +15,7 @@ LoadEntry DefaultLoadEntry(float water, char decimalSeparator) {
     }
     // kg/mm3 as kg/m3, which reads back as the same single.
     entry.Text(LoadInput::Contents) =
-        ShortestSingle(Single(Stored(water) * CheckedNumber(1000000000)), decimalSeparator);
+        ShortestSingle(Single(Stored(water) * kCubicMillimetresPerCubicMetre), decimalSeparator);
     return entry;
 }
 

@@ -3,18 +3,16 @@
 #include <algorithm>
 #include <cctype>
 
+#include "properties/numbers/unit_definitions.h"
+
 namespace ferrolin {
 namespace {
 
-// The units' exact definitions, each the extended number nearest the decimal.
+// The units' exact definitions, each the extended number nearest the decimal; those the
+// chart shares are in properties/numbers/unit_definitions.h.
 constexpr CheckedNumber kBarsPerMegapascal{10};
 constexpr CheckedNumber kNewtonsPerPoundForce{4.4482216152605L};
-constexpr CheckedNumber kSquareMillimetresPerSquareInch{645.16L};
-constexpr CheckedNumber kMillimetresPerInch{25.4L};
-constexpr CheckedNumber kKilogramsPerPound{0.45359237L};
 constexpr CheckedNumber kCubicMetresPerCubicFoot{0.028316846592L};
-constexpr CheckedNumber kCubicMillimetresPerCubicMetre{1000000000};
-constexpr CheckedNumber kMetresPerFoot{0.3048L};
 constexpr CheckedNumber kSecondsPerHour{3600};
 constexpr CheckedNumber kCubicMetresPerGallon{0.003785411784L};  // the US gallon
 // 4.4482216152605 N on 0.00064516 m2.

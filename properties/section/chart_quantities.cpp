@@ -1,15 +1,13 @@
 #include "chart_quantities.h"
 
 #include "properties/numbers/checked_number.h"
+#include "properties/numbers/unit_definitions.h"
 
 namespace ferrolin {
 namespace {
 
-// The exact definitions of the US units, each as the nearest extended number.
-constexpr CheckedNumber kMillimetresPerInch{25.4L};
-constexpr CheckedNumber kMetresPerFoot{0.3048L};
-constexpr CheckedNumber kKilogramsPerPound{0.45359237L};
-constexpr CheckedNumber kSquareMillimetresPerSquareInch{645.16L};
+// The exact definitions of the US units, each as the nearest extended number; the
+// others are in properties/numbers/unit_definitions.h.
 constexpr CheckedNumber kCubicMillimetresPerCubicInch{16387.064L};
 constexpr CheckedNumber kQuarticMillimetresPerQuarticInch{416231.4256L};
 constexpr CheckedNumber kSquareMetresPerSquareFoot{0.09290304L};
