@@ -16,18 +16,6 @@
 namespace ferrolin {
 namespace {
 
-// The fields before the last "/".
-std::vector<std::string> FieldsOf(const std::string& line) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (std::size_t slash = line.find('/'); slash != std::string::npos;
-         slash = line.find('/', start)) {
-        fields.push_back(line.substr(start, slash - start));
-        start = slash + 1;
-    }
-    return fields;
-}
-
 // A data text as a terminal may be given it: each control byte but the tab U+FFFD, as the
 // table writes one, so that an ESC or a NUL of the file neither moves the cursor nor cuts
 // the line.
@@ -73,7 +61,7 @@ DataAudit AuditDataFile(const std::string& path, const MaterialDensities& densit
     if (lines.empty()) {
         return audit;
     }
-    const std::vector<std::string> heading = FieldsOf(lines[0]);
+    const std::vector<std::string> heading = FieldsOfLine(lines[0]);
     const auto columns = static_cast<std::int32_t>(heading.size());
     const std::string headingSize = heading.empty() ? std::string() : heading[0];
     if (cut[0]) {
@@ -93,7 +81,7 @@ DataAudit AuditDataFile(const std::string& path, const MaterialDensities& densit
     std::map<std::string, std::size_t> sizes;
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const std::size_t lineNumber = i + 1;
-        const std::vector<std::string> fields = FieldsOf(lines[i]);
+        const std::vector<std::string> fields = FieldsOfLine(lines[i]);
         if (lines[i].empty()) {
             continue;  // a blank line, such as one after the last row, is no row
         }

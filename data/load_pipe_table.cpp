@@ -53,20 +53,20 @@ std::int32_t HeadingColumnCount(const std::string& path) {
     return static_cast<std::int32_t>(std::count(heading.begin(), heading.end(), '/'));
 }
 
-std::vector<std::string> HeadingFields(const std::string& path) {
-    LineReader reader(path);
+std::vector<std::string> FieldsOfLine(std::string_view line) {
     std::vector<std::string> fields;
-    if (reader.AtEnd()) {
-        return fields;
-    }
-    const std::string_view heading = reader.ReadLine();
     std::size_t start = 0;
-    for (std::size_t slash = heading.find('/'); slash != std::string_view::npos;
-         slash = heading.find('/', start)) {
-        fields.emplace_back(heading.substr(start, slash - start));
+    for (std::size_t slash = line.find('/'); slash != std::string_view::npos;
+         slash = line.find('/', start)) {
+        fields.emplace_back(line.substr(start, slash - start));
         start = slash + 1;
     }
     return fields;
+}
+
+std::vector<std::string> HeadingFields(const std::string& path) {
+    LineReader reader(path);
+    return reader.AtEnd() ? std::vector<std::string>{} : FieldsOfLine(reader.ReadLine());
 }
 
 }  // namespace ferrolin

@@ -46,6 +46,9 @@ int ReadDataLines(const std::string& path,
                   const std::function<void(std::string_view text, bool cut)>& line,
                   FileIdentity* identity = nullptr);
 
+// The fields of a line before its last "/".
+std::vector<std::string> FieldsOfLine(std::string_view line);
+
 // The fields of a file's heading line before its last "/", as the reader keeps the line;
 // none for a file that cannot be read or has no line.
 std::vector<std::string> HeadingFields(const std::string& path);

@@ -55,6 +55,15 @@ struct SheetCases {
     // The checks' results as the calculation made them (CheckCalculation): the sheet
     // shows them and runs no check of its own.
     WallChecks results;
+
+    // The cases as the checks take them.
+    SetCases Set() const {
+        return {.design = design,
+                .load = load,
+                .flow = flow,
+                .siPressureUnit = siPressureUnit,
+                .usPressureUnit = usPressureUnit};
+    }
 };
 
 struct CalculationSheet {

@@ -89,12 +89,7 @@ std::string SheetsText(const PipeTable& table, const MaterialDensities& densitie
         } catch (const Error& error) {
             throw Error(cell + ": " + error.Message());
         }
-        cases.results = CheckCalculation({.design = cases.design,
-                                          .load = cases.load,
-                                          .flow = cases.flow,
-                                          .siPressureUnit = cases.siPressureUnit,
-                                          .usPressureUnit = cases.usPressureUnit},
-                                         properties);
+        cases.results = CheckCalculation(cases.Set(), properties);
         const std::string data = FileNameOf(files.data);
         const std::string settings = FileNameOf(files.settings);
         const SheetSubject subject{

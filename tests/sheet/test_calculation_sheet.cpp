@@ -68,15 +68,18 @@ Made Sheet(const SectionProperties& p, SheetCases cases, Units units = Units::Si
            TitleBlock title = {}) {
     const SheetSubject subject{p, "Carbon steel", "FERROLIN.TXT", "0123456789abcdef0123",
                                "FERROLIN.INI"};
-    cases.results = CheckCalculation({.design = cases.design,
-                                      .load = cases.load,
-                                      .flow = cases.flow,
-                                      .siPressureUnit = cases.siPressureUnit,
-                                      .usPressureUnit = cases.usPressureUnit},
-                                     p);
+    cases.results = CheckCalculation(cases.Set(), p);
     Made made{MakeCalculationSheet(subject, cases, title, "2026-12-17", units, '.'), {}};
     made.text = made.sheet.Text();
     return made;
+}
+
+// 50 m3/h of water held to 2 m/s, the other fields those of `entry`.
+FlowReading WaterAt50(FlowEntry entry) {
+    entry.Text(FlowInput::FlowRate) = "50";
+    entry.Text(FlowInput::MaxVelocity) = "2";
+    const LoadEntry water = DefaultLoadEntry(kDefaultWaterDensity, '.');
+    return ReadFlowEntry(entry, water, water, '.');
 }
 
 bool HasLine(const CalculationSheet& sheet, const std::string& line) {
@@ -321,12 +324,7 @@ private slots:
 
     // Water at 50 m3/h through 6" Sch 40: 0.74 m/s and 3.43 kPa/100 m, held to 2 m/s.
     void flow() {
-        FlowEntry entry = DefaultFlowEntry('.');
-        entry.Text(FlowInput::FlowRate) = "50";
-        entry.Text(FlowInput::MaxVelocity) = "2";
-        const FlowReading reading =
-            ReadFlowEntry(entry, DefaultLoadEntry(kDefaultWaterDensity, '.'),
-                          DefaultLoadEntry(kDefaultWaterDensity, '.'), '.');
+        const FlowReading reading = WaterAt50(DefaultFlowEntry('.'));
         QVERIFY(reading.flow);
         SheetCases cases;
         cases.flow = &*reading.flow;
@@ -346,12 +344,8 @@ private slots:
     // written, and the flow fails its limit on that account.
     void flowBeyondTheFrictionFormulas() {
         FlowEntry entry = DefaultFlowEntry('.');
-        entry.Text(FlowInput::FlowRate) = "50";
         entry.Text(FlowInput::Roughness) = "100";
-        entry.Text(FlowInput::MaxVelocity) = "2";
-        const FlowReading reading =
-            ReadFlowEntry(entry, DefaultLoadEntry(kDefaultWaterDensity, '.'),
-                          DefaultLoadEntry(kDefaultWaterDensity, '.'), '.');
+        const FlowReading reading = WaterAt50(entry);
         QVERIFY(reading.flow);
         SheetCases cases;
         cases.flow = &*reading.flow;
