@@ -124,6 +124,38 @@ RowChoice ChooseLightest(std::span<const WallCandidate> walls, bool pressureAske
     return choice;
 }
 
+namespace {
+
+// Why a row, and a whole table, names no pipe: each reason's words, as the CSV records
+// and the manual page give them. A named row has none.
+struct ReasonWords {
+    RowReason reason;
+    std::string_view row;
+    std::string_view table;
+};
+constexpr ReasonWords kReasonWords[] = {
+    {RowReason::Named, "", ""},
+    {RowReason::Beyond, "Beyond the code's formula",
+     "The design pressure is beyond the code's formula for every size"},
+    {RowReason::NoneHolds, "No wall holds the design pressure",
+     "No pipe of the table holds the design pressure"},
+    {RowReason::NoneSpans, "No wall spans the support spacing",
+     "No pipe of the table spans the support spacing"},
+    {RowReason::NoneFits, "No wall keeps within the flow's limits",
+     "No pipe of the table keeps within the flow's limits"},
+};
+
+const ReasonWords& WordsOf(RowReason reason) {
+    for (const ReasonWords& words : kReasonWords) {
+        if (words.reason == reason) {
+            return words;
+        }
+    }
+    return kReasonWords[0];  // NoResult's words are the first wall's own
+}
+
+}  // namespace
+
 std::optional<std::size_t> LightestOfTable(std::span<const RowLightest> rows) {
     std::optional<std::size_t> best;
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -155,24 +187,10 @@ std::string TableReason(std::span<const RowLightest> rows) {
     } else if (std::all_of(rows.begin(), rows.end(), [&](const RowLightest& row) {
                    return row.choice.reason == rows.front().choice.reason;
                })) {
-        switch (rows.front().choice.reason) {
-            case RowReason::NoResult:
-                return rows.front().choice.message;
-            case RowReason::Beyond:
-                reason = "The design pressure is beyond the code's formula for every size";
-                break;
-            case RowReason::NoneHolds:
-                reason = "No pipe of the table holds the design pressure";
-                break;
-            case RowReason::NoneSpans:
-                reason = "No pipe of the table spans the support spacing";
-                break;
-            case RowReason::NoneFits:
-                reason = "No pipe of the table keeps within the flow's limits";
-                break;
-            case RowReason::Named:
-                break;
+        if (rows.front().choice.reason == RowReason::NoResult) {
+            return rows.front().choice.message;
         }
+        reason = WordsOf(rows.front().choice.reason).table;
     }
     if (reason.empty()) {
         reason = "No pipe of the table passes every check";
@@ -204,24 +222,12 @@ std::string RowReasonText(const RowChoice& choice) {
     if (!uncalculated.empty()) {
         uncalculated += ": " + choice.firstFault;
     }
-    std::string_view reason;
-    switch (choice.reason) {
-        case RowReason::NoResult:
-            return choice.message;
-        case RowReason::Named:
-            return uncalculated;
-        case RowReason::Beyond:
-            reason = "Beyond the code's formula";
-            break;
-        case RowReason::NoneHolds:
-            reason = "No wall holds the design pressure";
-            break;
-        case RowReason::NoneSpans:
-            reason = "No wall spans the support spacing";
-            break;
-        case RowReason::NoneFits:
-            reason = "No wall keeps within the flow's limits";
-            break;
+    if (choice.reason == RowReason::NoResult) {
+        return choice.message;
+    }
+    const std::string_view reason = WordsOf(choice.reason).row;
+    if (reason.empty()) {
+        return uncalculated;
     }
     return uncalculated.empty() ? std::string(reason) : std::string(reason) + "; " + uncalculated;
 }
