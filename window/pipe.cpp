@@ -32,14 +32,6 @@
 #include "window_placement.h"
 
 namespace ferrolin {
-namespace {
-
-constexpr const char* kNoPrinterQuestion =
-    "There is no printer installed. Save the report as a PDF file instead?";
-constexpr const char* kNoPrinterSheetQuestion =
-    "There is no printer installed. Save the sheet as a PDF file instead?";
-
-}  // namespace
 
 TForm1::~TForm1() = default;
 
@@ -192,52 +184,6 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::FormClose() {
     Guarded(boxes_, this, [&] { session_.SaveFrame(*frame_); });
 }
-
-// ---- Printing ----------------------------------------------------------------------
-
-void TForm1::PrintBtnClick() {
-    Guarded(boxes_, this, [&] {
-        if (!printer_.HasPrinter()) {
-            if (boxes_.Ask(this, DecodeBytes(ApplicationTitle()), kNoPrinterQuestion,
-                           SavePdfAction->text().remove('&'))) {
-                SavePdfClick();
-            }
-            return;
-        }
-        printer_.PrintReport(this, session_.MakeReport(kWindowTitle));
-    });
-}
-
-void TForm1::SavePdfClick() {
-    if (!PrintBtn->isEnabled()) {
-        return;  // no calculation to report
-    }
-    Guarded(boxes_, this, [&] {
-        printer_.SaveReport(this, session_.MakeReport(kWindowTitle), session_.KeptFiles());
-    });
-}
-
-// The calculation sheet of the last calculation, from the design window; its boxes stand
-// over that window.
-void TForm1::PrintSheetClick() {
-    Guarded(boxes_, Design, [&] {
-        if (!printer_.HasPrinter()) {
-            if (boxes_.Ask(Design, DecodeBytes(ApplicationTitle()), kNoPrinterSheetQuestion,
-                           Design->SaveSheetButton->text().remove('&'))) {
-                SaveSheetClick();
-            }
-            return;
-        }
-        printer_.PrintSheet(Design, session_.MakeSheet());
-    });
-}
-
-void TForm1::SaveSheetClick() {
-    Guarded(boxes_, Design,
-            [&] { printer_.SaveSheet(Design, session_.MakeSheet(), session_.KeptFiles()); });
-}
-
-void TForm1::CopySheetClick() { PutOnClipboard(QString::fromUtf8(session_.MakeSheet().Text())); }
 
 void TForm1::CopyClick() {
     // A summary line with the focus and a selection copies that, as a label does.
