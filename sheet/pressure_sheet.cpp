@@ -13,36 +13,13 @@ namespace {
 
 using N = CheckedNumber;
 
-// What each code's clause and symbols are.
-struct CodeText {
-    std::string_view clause;
-    std::string_view thickness;  // "t = P·D / (2·(S·E·W + P·Y))"
-    std::string_view mawp;
-    std::string_view wall;  // the nominal wall's symbol
-};
-
-CodeText TextOf(DesignCode code) {
-    switch (code) {
-        case DesignCode::B31_3:
-            return {"ASME B31.3-2022, 304.1.2, eq. (3a), valid for t < D/6 and P/(S·E) ≤ 0.385",
-                    "t = P·D / (2·(S·E·W + P·Y))", "MAWP = 2·S·E·W·ta / (D − 2·Y·ta)", "T"};
-        case DesignCode::EN13480:
-            return {"EN 13480-3:2017, 6.1, eq. (6.1-1), valid for Do/Di ≤ 1.7",
-                    "e = P·Do / (2·f·z + P)", "MAWP = 2·f·z·ea / (Do − ea)", "T"};
-        case DesignCode::Barlow:
-            return {"Barlow's formula as ASME B31.4-2022 403.2.1 and B31.8-2022 841.1.1 write it",
-                    "t = P·D / (2·S·F·E·T)", "MAWP = 2·S·F·E·T·ta / D", "tn"};
-    }
-    return {};
-}
-
 // The symbols of the inputs, as the code's equation writes them.
 std::string_view SymbolOf(DesignInput input, DesignCode code) {
     switch (input) {
         case DesignInput::Pressure:
             return "P";
         case DesignInput::Stress:
-            return code == DesignCode::EN13480 ? "f" : "S";
+            return CodeRow(code).sheet->stress;
         case DesignInput::Smys:
             return "S";
         case DesignInput::TestStress:
@@ -85,82 +62,44 @@ std::string_view StoredUnitOf(DesignInput input) {
     }
 }
 
-// The thickness's numbers put in, in the order the code's equation is written.
-std::string ThicknessNumbers(const SheetContext& s, const DesignCase& c, std::string_view D) {
-    const std::string P = s.Input(c.pressure);
-    const std::string S = s.Input(c.stress);
-    switch (c.code) {
-        case DesignCode::B31_3:
-            return P + " × " + std::string(D) + " / (2 × (" + S + " × " + s.Input(c.qualityFactor) +
-                   " × " + s.Input(c.weldFactor) + " + " + P + " × " + s.Input(c.yCoefficient) +
-                   "))";
-        case DesignCode::EN13480:
-            return P + " × " + std::string(D) + " / (2 × " + S + " × " +
-                   s.Input(c.jointCoefficient) + " + " + P + ")";
-        case DesignCode::Barlow:
-            return P + " × " + std::string(D) + " / (2 × " + S + " × " + s.Input(c.designFactor) +
-                   " × " + s.Input(c.jointFactor) + " × " + s.Input(c.temperatureFactor) + ")";
-    }
-    return {};
-}
-
-std::string MawpNumbers(const SheetContext& s, const DesignCase& c, std::string_view D,
-                        std::string_view ta) {
-    const std::string S = s.Input(c.stress);
-    const std::string a(ta);
-    switch (c.code) {
-        case DesignCode::B31_3:
-            return "2 × " + S + " × " + s.Input(c.qualityFactor) + " × " + s.Input(c.weldFactor) +
-                   " × " + a + " / (" + std::string(D) + " − 2 × " + s.Input(c.yCoefficient) +
-                   " × " + a + ")";
-        case DesignCode::EN13480:
-            return "2 × " + S + " × " + s.Input(c.jointCoefficient) + " × " + a + " / (" +
-                   std::string(D) + " − " + a + ")";
-        case DesignCode::Barlow:
-            return "2 × " + S + " × " + s.Input(c.designFactor) + " × " + s.Input(c.jointFactor) +
-                   " × " + s.Input(c.temperatureFactor) + " × " + a + " / " + std::string(D);
-    }
-    return {};
-}
-
-// The formula's limits with the pipe's numbers, and Barlow's thin-wall note.
-void Limits(SheetWriter& out, const SheetContext& s, const DesignCase& c, N D, N t, N T) {
-    const auto within = [](bool holds) { return holds ? "within" : "not within"; };
-    switch (c.code) {
-        case DesignCode::B31_3: {
-            const N sixth = D / 6;
-            StepLine(out, "D/6", s.Length(D) + " / 6", s.Length(sixth) + " mm");
-            out.Wrapped("  t < D/6: " + s.Length(t) + " < " + s.Length(sixth) + ", " +
-                            within(t < sixth) + " the formula",
-                        6);
-            const N ratio = Stored(c.pressure) / (Stored(c.stress) * Stored(c.qualityFactor));
-            StepLine(out, "P/(S·E)",
-                     s.Input(c.pressure) + " / (" + s.Input(c.stress) + " × " +
-                         s.Input(c.qualityFactor) + ")",
-                     s.Ratio(ratio) + " ≤ 0.385: " + within(!(ratio > N(0.385L))) + " the formula");
-            return;
+// A code's equation with the case's numbers put in: each {X} the value of the input whose
+// symbol is X, {D} the outside diameter, {ta} the wall left for pressure.
+std::string WithNumbers(std::string_view equation, const SheetContext& s, const DesignCase& c,
+                        std::string_view D, std::string_view ta = {}) {
+    std::string text;
+    for (std::size_t at = 0; at < equation.size();) {
+        const std::size_t open = equation.find('{', at);
+        const std::size_t close = equation.find('}', open);
+        if (open == std::string_view::npos || close == std::string_view::npos) {
+            text += equation.substr(at);
+            break;
         }
-        case DesignCode::EN13480: {
-            const N Di = D - (2 * t);
-            StepLine(out, "Di = Do − 2·e", s.Length(D) + " − 2 × " + s.Length(t),
-                     s.Length(Di) + " mm");
-            const bool holds = Di > N(0) && !(D / Di > N(1.7L));
-            out.Wrapped(
-                "  Do/Di ≤ 1.7: " + (Di > N(0) ? s.Ratio(D / Di) : std::string("no bore left")) +
-                    ", " + within(holds) + " the formula",
-                6);
-            return;
-        }
-        case DesignCode::Barlow: {
-            const N ratio = D / T;
-            StepLine(out, "D/tn", s.Length(D) + " / " + s.Length(T), s.Ratio(ratio, 2));
-            if (ratio < N(20)) {
-                out.Wrapped(
-                    "  D/tn is below 20: Barlow's thin-wall formula is meant for D/t of 20 and "
-                    "more (B31.4 403.2.1); the result is an estimate for this pipe.",
-                    4);
+        text += equation.substr(at, open - at);
+        const std::string_view symbol = equation.substr(open + 1, close - open - 1);
+        if (symbol == "D") {
+            text += D;
+        } else if (symbol == "ta") {
+            text += ta;
+        } else {
+            for (const DesignInput input : CodeRow(c.code).inputs) {
+                if (SymbolOf(input, c.code) == symbol) {
+                    text += s.Input(c.*InfoOf(input).field);
+                    break;
+                }
             }
-            return;
+        }
+        at = close + 1;
+    }
+    return text;
+}
+
+// The formula's limits with the pipe's numbers, and any note of the code's.
+void Limits(SheetWriter& out, const SheetContext& s, const DesignCase& c, N D, N t, N T) {
+    for (const CodeLimitLine& line : CodeRow(c.code).sheet->limits(c, D, t, T, s.separator)) {
+        if (line.formula.empty()) {
+            out.Wrapped("  " + line.sentence, line.note ? 4 : 6);
+        } else {
+            StepLine(out, line.formula, line.numbers, line.result);
         }
     }
 }
@@ -189,7 +128,7 @@ Verdict PressureSummary(SheetWriter& out, const SheetContext& s) {
 
 void PressureDetail(SheetWriter& out, const SheetContext& s) {
     const DesignCase& c = *s.cases.design;
-    const CodeText text = TextOf(c.code);
+    const CodeSheetWords& text = *CodeRow(c.code).sheet;
     const SectionProperties& p = s.subject.section;
     out.Heading("PRESSURE: " + std::string(text.clause));
     for (const DesignInput input : CodeRow(c.code).inputs) {
@@ -200,8 +139,8 @@ void PressureDetail(SheetWriter& out, const SheetContext& s) {
                   s.Input(c.*InfoOf(input).field), StoredUnitOf(input),
                   SourceOf(s.cases.sources.design, input));
     }
-    InputLine(out, c.code == DesignCode::EN13480 ? "Do" : "D", "Outside diameter",
-              s.Length(Stored(p.OutsideDiameter)), "mm", "data file");
+    InputLine(out, text.diameter, "Outside diameter", s.Length(Stored(p.OutsideDiameter)), "mm",
+              "data file");
     InputLine(out, text.wall, "Nominal wall", s.Length(Stored(p.WallThickness)), "mm", "data file");
     if (!s.design->check) {
         out.Wrapped("  No result: " + s.design->why.message, 4);
@@ -220,8 +159,8 @@ void PressureDetail(SheetWriter& out, const SheetContext& s) {
     const std::string T = s.Length(Stored(p.WallThickness));
     const std::string cText = s.Input(c.allowance);
     const std::string t = s.Length(steps.thickness);
-    const std::string_view e = c.code == DesignCode::EN13480 ? "e" : "t";
-    StepLine(out, text.thickness, ThicknessNumbers(s, c, D), t + " mm");
+    const std::string_view e = text.designWall;
+    StepLine(out, text.thickness, WithNumbers(text.thicknessNumbers, s, c, D), t + " mm");
     StepLine(out, "k = 1 − u/100", "1 − " + s.Input(c.tolerance) + "/100", s.Ratio(steps.k));
     const std::string minWall = s.SiResult("Min wall");
     StepLine(out, "Tm = " + std::string(text.wall) + "·k", T + " × " + s.Ratio(steps.k), minWall,
@@ -235,8 +174,8 @@ void PressureDetail(SheetWriter& out, const SheetContext& s) {
     if (!(steps.allowed > N(0))) {
         out.Wrapped("  The allowance takes the whole wall: MAWP = 0", 4);
     } else if (check.mawp) {
-        StepLine(out, text.mawp, MawpNumbers(s, c, D, ta), s.Megapascals(*check.mawp) + " MPa",
-                 "MAWP");
+        StepLine(out, text.mawp, WithNumbers(text.mawpNumbers, s, c, D, ta),
+                 s.Megapascals(*check.mawp) + " MPa", "MAWP");
     } else {
         out.Wrapped("  MAWP: none, the wall itself lies beyond the formula", 4);
     }
@@ -257,12 +196,14 @@ void PressureDetail(SheetWriter& out, const SheetContext& s) {
 
 void HydrotestDetail(SheetWriter& out, const SheetContext& s) {
     const DesignCase& c = *s.cases.design;
-    if (c.code != DesignCode::B31_3) {
+    // The results say whether the code has a test pressure Ferrolin computes.
+    if (!s.design->hydrotest) {
         out.Heading("HYDROSTATIC TEST PRESSURE");
         out.Wrapped("  The code's test pressure is not computed by Ferrolin.", 4);
         return;
     }
-    out.Heading("HYDROSTATIC TEST PRESSURE: ASME B31.3-2022, 345.4.2, eq. (24)");
+    out.Heading("HYDROSTATIC TEST PRESSURE: " +
+                std::string(CodeRow(c.code).sheet->hydrotestClause));
     const float testStress = c.testStress > 0 ? c.testStress : c.stress;
     InputLine(out, "ST", "Stress at test temperature", s.Input(testStress), "MPa",
               c.testStress > 0 ? SourceOf(s.cases.sources.design, DesignInput::TestStress)

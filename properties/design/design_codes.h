@@ -5,12 +5,45 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "design_case.h"
 #include "properties/numbers/checked_number.h"
 
 namespace ferrolin {
+
+// A line of a code's formula limits on the calculation sheet: a step (`formula` = `numbers`
+// = `result`, where `formula` is not empty), else a sentence of its own.
+struct CodeLimitLine {
+    std::string formula;
+    std::string numbers;
+    std::string result;
+    std::string sentence;
+    bool note = false;  // a sentence on the result, not one of a limit
+};
+
+// What the calculation sheet writes of a code: its clause and edition, its equations with
+// their numbers (in `…Numbers`, each {X} stands for the value of the code's input whose
+// symbol is X, {D} for the outside diameter and {ta} for the wall left for pressure), its
+// symbols, and the lines of its formula's limits for a pipe.
+struct CodeSheetWords {
+    std::string_view clause;
+    std::string_view thickness;  // "t = P·D / (2·(S·E·W + P·Y))"
+    std::string_view thicknessNumbers;
+    std::string_view mawp;
+    std::string_view mawpNumbers;
+    std::string_view diameter;         // the outside diameter's symbol: "D", "Do"
+    std::string_view wall;             // the nominal wall's: "T", "tn"
+    std::string_view designWall;       // the pressure design thickness's: "t", "e"
+    std::string_view stress;           // the stress's: "S", "f"
+    std::string_view hydrotestClause;  // empty where Ferrolin computes no test pressure
+    // Of outside diameter D, pressure design thickness t and nominal wall T, in the
+    // locale's decimal separator.
+    std::vector<CodeLimitLine> (*limits)(const DesignCase& c, CheckedNumber D, CheckedNumber t,
+                                         CheckedNumber T, char decimalSeparator);
+};
 
 struct DesignCodeRow {
     DesignCode code;
@@ -34,6 +67,8 @@ struct DesignCodeRow {
     bool (*beyond)(const DesignCase& c, CheckedNumber P, CheckedNumber D, CheckedNumber t);
     // The most the wall left for pressure, ta (above 0), allows; none beyond the formula.
     std::optional<CheckedNumber> (*mawp)(const DesignCase& c, CheckedNumber D, CheckedNumber ta);
+    // Its words on the calculation sheet.
+    const CodeSheetWords* sheet;
 };
 
 // Every code, in DesignCode's order: the window's list and the help name them so.

@@ -4,8 +4,10 @@
 
 namespace ferrolin {
 
+bool HasHydrotest(const DesignCase& design) { return design.code == DesignCode::B31_3; }
+
 std::optional<HydrotestSteps> HydrotestOf(const DesignCase& design) {
-    if (design.code != DesignCode::B31_3) {
+    if (!HasHydrotest(design)) {
         return std::nullopt;
     }
     const CheckedNumber S = Stored(design.stress);

@@ -26,4 +26,7 @@ struct HydrotestSteps {
 // program does not compute. A fault throws Error with the section calculation's messages.
 std::optional<HydrotestSteps> HydrotestOf(const DesignCase& design);
 
+// Whether `design`'s code has the test pressure HydrotestOf computes.
+bool HasHydrotest(const DesignCase& design);
+
 }  // namespace ferrolin

@@ -45,9 +45,10 @@ DesignResults CheckDesignOf(const DesignCase& design, float outside, float wall,
 }
 
 void AddHydrotest(DesignResults& results, const DesignCase& design) {
+    // The code has one whether or not its arithmetic faults for this case.
+    results.hydrotest = HasHydrotest(design);
     try {
         if (const std::optional<HydrotestSteps> steps = HydrotestOf(design)) {
-            results.hydrotest = true;
             PressureIn(steps->pressure, results.siPressureUnit);
             PressureIn(steps->pressure, results.usPressureUnit);
             results.testPressure = steps->pressure;
