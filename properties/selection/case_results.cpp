@@ -85,12 +85,6 @@ FlowResults CheckFlowOf(const FlowCase& flow, float outside, float wall, float i
     return results;
 }
 
-void TakeFault(WallCandidate& wall, const CheckFault& fault) {
-    wall.result = fault.kind == CheckFault::Kind::NoDesign ? WallCandidate::Result::NoDesign
-                                                           : WallCandidate::Result::Failed;
-    wall.message = fault.message;
-}
-
 std::optional<std::string_view> WhyNoPipeOfCell(const CellSource& table, std::int32_t column,
                                                 std::int32_t row, char decimalSeparator) {
     try {

@@ -29,10 +29,6 @@ SpanResults CheckSpanOf(const LoadCase& load, const SpanSection& section);
 // `wall`, as CheckDesignOf.
 FlowResults CheckFlowOf(const FlowCase& flow, float outside, float wall, float inside);
 
-// A wall whose check has no result, as the row's choice takes it: not checked, for the
-// reason `fault` gives.
-void TakeFault(WallCandidate& wall, const CheckFault& fault);
-
 // Why the cell at `column`, `row` of `table`, whose section does not calculate, is no pipe:
 // where its wall and outside diameter convert and the rule of a pipe's standing refuses
 // them, the rule's words (a wall of 0 is "The wall must be greater than 0", not the

@@ -3,7 +3,7 @@
 namespace ferrolin {
 namespace {
 
-// A check run on the wall that decides nothing more: it fails, or the wall cannot be.
+// Whether a run ends at this check: the wall cannot be, or the check decides and fails.
 template <typename Results, typename Fails>
 bool Ends(const std::optional<Results>& results, bool deciding, Fails fails) {
     if (!results) {
