@@ -8,8 +8,6 @@
 namespace ferrolin {
 namespace {
 
-constexpr std::string_view kModels[] = {"simple", "fixed"};
-
 // Whether an earlier input's row has the same key: z and E are one key, the chosen code's.
 bool KeyWrittenBefore(std::size_t index) {
     for (std::size_t i = 0; i < index; ++i) {
@@ -99,8 +97,8 @@ KeptDesign ReadKeptDesign(std::string_view file, char decimalSeparator, float wa
         }
     }
     if (const auto model = read("SpanModel")) {
-        if (*model == kModels[0] || *model == kModels[1]) {
-            load.model = *model == kModels[1] ? SpanModel::Fixed : SpanModel::Simple;
+        if (const std::optional<SpanModel> known = SpanModelOfKey(*model)) {
+            load.model = *known;
         } else {
             kept.modelProblem = "Support model takes one of simple, fixed";
         }
@@ -143,7 +141,7 @@ std::vector<std::pair<std::string_view, std::string>> KeptDesignKeys(const KeptD
     keys.emplace_back("MarkTable", kept.marking.markTable ? "1" : "0");
     for (const LoadInputInfo& k : kLoadInputs) {
         if (k.input == LoadInput::BendingStress) {
-            keys.emplace_back("SpanModel", kModels[static_cast<std::size_t>(load.model)]);
+            keys.emplace_back("SpanModel", RowOf(load.model).key);
         }
         keys.emplace_back(k.settingsKey, OneLine(load.Text(k.input)));
         keys.emplace_back(k.unitKey, UnitText(load.Unit(k.input)));

@@ -129,8 +129,8 @@ std::string ReadLoadOptions(const CommandLine& line, char decimalSeparator, Tabl
     }
     LoadCase load;
     load.contents = options.waterDensity;
-    if (*model == "simple" || *model == "fixed") {
-        load.model = *model == "fixed" ? SpanModel::Fixed : SpanModel::Simple;
+    if (const std::optional<SpanModel> known = SpanModelOfKey(*model)) {
+        load.model = *known;
     } else {
         return "invalid argument '" + *model + "' for '--span'; valid arguments are 'simple', " +
                "'fixed'";

@@ -24,7 +24,6 @@ constexpr const char* kTestStressHint =
 constexpr const char* kYHint =
     "B31.3's Table 304.1.1 gives 0.4 for ferritic and austenitic steels below 482 \u00B0C, "
     "and higher values above.";
-constexpr const char* kModelNames[] = {"simply supported", "fixed at both ends"};
 constexpr const char* kSagHint =
     "5wL\u2074/384EI simply supported, wL\u2074/384EI fixed at both ends";
 constexpr const char* kAllowanceHint =
@@ -113,8 +112,8 @@ void DesignWindow::BuildFields(QGridLayout& grid) {
 void DesignWindow::BuildLoadFields(QGridLayout& grid, QGridLayout& contents) {
     ModelBox = new QComboBox(this);
     ModelBox->setAccessibleName("Support model");
-    for (const char* name : kModelNames) {
-        ModelBox->addItem(name);
+    for (const SpanModelRow& row : kSpanModels) {
+        ModelBox->addItem(DecodeBytes(row.name));
     }
     // Alt+M is Mark the table's: each mnemonic has one owner.
     auto* modelLabel = PlainLabel("Support mo&del:", this);

@@ -15,6 +15,20 @@ static_assert(InputsInOrder(), "each input's row stands where its LoadInput says
 
 }  // namespace
 
+static_assert(kSpanModels[0].model == SpanModel::Simple && kSpanModels[1].model == SpanModel::Fixed,
+              "each model's row stands where its SpanModel says");
+
+const SpanModelRow& RowOf(SpanModel model) { return kSpanModels[static_cast<std::size_t>(model)]; }
+
+std::optional<SpanModel> SpanModelOfKey(std::string_view key) {
+    for (const SpanModelRow& row : kSpanModels) {
+        if (row.key == key) {
+            return row.model;
+        }
+    }
+    return std::nullopt;
+}
+
 const LoadInputInfo& InfoOf(LoadInput input) {
     return kLoadInputs[static_cast<std::size_t>(input)];
 }

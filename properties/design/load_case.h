@@ -18,6 +18,23 @@ enum class SpanModel {
     Fixed,   // fixed at both ends: M = wL²/12, sag wL⁴/384EI
 };
 
+// How each support model is named, in SpanModel's order: by the settings file's SpanModel and
+// --span ("simple"), and by the window's list and the property sheet ("simply supported").
+struct SpanModelRow {
+    SpanModel model;
+    std::string_view key;
+    std::string_view name;
+};
+inline constexpr SpanModelRow kSpanModels[] = {
+    {SpanModel::Simple, "simple", "simply supported"},
+    {SpanModel::Fixed, "fixed", "fixed at both ends"},
+};
+
+const SpanModelRow& RowOf(SpanModel model);
+
+// The model `key` names ("simple", "fixed"); none for another text.
+std::optional<SpanModel> SpanModelOfKey(std::string_view key);
+
 // The case as the check takes it, every input a single after its conversion: densities in
 // kg/mm3, lengths in mm, the other load in kg/m, stresses and the modulus in N/mm2, the
 // spacing in m.

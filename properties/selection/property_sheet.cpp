@@ -89,8 +89,7 @@ std::string DesignSheetText(const SheetPipe& pipe, const DesignEntry& entry, con
         }
         AppendFieldLine(text, NameOf(input, entry.code), entry.texts[i], entry.units[i]);
     }
-    text += load.model == SpanModel::Fixed ? "Support model\tfixed at both ends\n"
-                                           : "Support model\tsimply supported\n";
+    text += "Support model\t" + std::string(RowOf(load.model).name) + "\n";
     for (std::size_t i = 0; i < kLoadInputCount; ++i) {
         AppendFieldLine(text, InfoOf(static_cast<LoadInput>(i)).name, load.texts[i], load.units[i]);
     }
