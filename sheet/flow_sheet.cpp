@@ -144,10 +144,7 @@ void FlowDetail(SheetWriter& out, const SheetContext& s) {
             DecimalsFormat(check.drop, 2, s.separator) + " Pa/m = " + s.SiResult("Pressure drop"),
             "Pressure drop");
     }
-    out.Wrapped("  Regime: " + s.SiResult("Regime") +
-                    " (laminar below Re 2000, transitional from 2000 below 4000, turbulent from "
-                    "4000)",
-                4);
+    out.Wrapped("  Regime: " + s.SiResult("Regime") + " (" + RegimeBounds() + ")", 4);
     if (check.regime == FlowRegime::Transitional) {
         out.Wrapped("  The flow is transitional: no friction formula is reliable there.", 4);
     }

@@ -15,9 +15,15 @@ namespace {
 constexpr const char* kRoughnessHint =
     "0.045 mm is commercial steel; drawn stainless is about 0.0015 mm, and a corroded pipe "
     "0.15 mm or more.";
-constexpr const char* kFrictionHint =
-    "Darcy's friction factor. Below Re 2000 Colebrook-White and Swamee-Jain take 64/Re; from "
-    "2000 below 4000 the flow is transitional and no formula is reliable.";
+// "Darcy's friction factor. Below Re 2000 Colebrook-White and Swamee-Jain take 64/Re; from
+// 2000 below 4000 the flow is transitional and no formula is reliable."
+QString FrictionHint() {
+    return QString(
+               "Darcy's friction factor. Below Re %1 Colebrook-White and Swamee-Jain take "
+               "64/Re; from %1 below %2 the flow is transitional and no formula is reliable.")
+        .arg(kLaminarBelowRe)
+        .arg(kTurbulentFromRe);
+}
 constexpr const char* kViscosityHint = "The dynamic viscosity: 1 cP is water near 20 \u00B0C.";
 
 }  // namespace
@@ -28,7 +34,7 @@ void DesignWindow::BuildFlowFields(QGridLayout& grid) {
     for (const FrictionFormulaRow& row : kFrictionFormulas) {
         FrictionBox->addItem(DecodeBytes(row.name));
     }
-    FrictionBox->setToolTip(kFrictionHint);
+    FrictionBox->setToolTip(FrictionHint());
     auto* frictionLabel = PlainLabel("Fr&iction:", this);
     frictionLabel->setTextFormat(Qt::AutoText);  // for its mnemonic
     frictionLabel->setBuddy(FrictionBox);

@@ -20,8 +20,12 @@ namespace {
 
 constexpr const char* kNoValue = "\u2014";
 constexpr const char* kLastCalculation = "The last calculation";
-constexpr const char* kTransitional =
-    "The flow is transitional (Re 2000 to 4000): no friction formula is reliable there.";
+// "The flow is transitional (Re 2000 to 4000): no friction formula is reliable there."
+QString TransitionalWarning() {
+    return QString("The flow is transitional (Re %1 to %2): no friction formula is reliable there.")
+        .arg(kLaminarBelowRe)
+        .arg(kTurbulentFromRe);
+}
 
 }  // namespace
 
@@ -133,7 +137,7 @@ void DesignWindow::ShowCalculation(const LastCalculation& calculation, const Cas
     }
     // Its numbers are shown, but none of the formulas holds there.
     if (flow && flow->check && flow->check->regime == FlowRegime::Transitional) {
-        const QString warning = kTransitional;
+        const QString warning = TransitionalWarning();
         verdict = verdict.isEmpty() ? warning : verdict + QStringLiteral(" ") + warning;
     }
     // Its velocity and Reynolds number are shown, its factor and drop are not; a line of its

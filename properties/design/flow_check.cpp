@@ -8,8 +8,8 @@
 namespace ferrolin {
 namespace {
 
-constexpr CheckedNumber kLaminarLimit{2000};
-constexpr CheckedNumber kTurbulentFrom{4000};
+constexpr CheckedNumber kLaminarLimit{kLaminarBelowRe};
+constexpr CheckedNumber kTurbulentFrom{kTurbulentFromRe};
 // ln 10, for the derivative of log10.
 constexpr CheckedNumber kLnTen{2.302585092994045684L};
 
@@ -63,6 +63,13 @@ CheckedNumber Churchill(CheckedNumber Re, CheckedNumber relative) {
 }
 
 }  // namespace
+
+std::string RegimeBounds() {
+    const std::string laminar = std::to_string(kLaminarBelowRe);
+    const std::string turbulent = std::to_string(kTurbulentFromRe);
+    return "laminar below Re " + laminar + ", transitional from " + laminar + " below " +
+           turbulent + ", turbulent from " + turbulent;
+}
 
 FlowRegime RegimeAt(float reynolds) {
     const CheckedNumber Re = Stored(reynolds);

@@ -3,11 +3,20 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "flow_case.h"
 
 namespace ferrolin {
+
+// The Reynolds numbers where the regimes meet, as the checks take them and the texts say
+// them: laminar below the first, turbulent from the second.
+inline constexpr int kLaminarBelowRe = 2000;
+inline constexpr int kTurbulentFromRe = 4000;
+
+// "laminar below Re 2000, transitional from 2000 below 4000, turbulent from 4000".
+std::string RegimeBounds();
 
 enum class FlowRegime : unsigned char {
     Laminar,       // below Re 2000
