@@ -83,8 +83,7 @@ std::string_view LineReader::ReadLine() {
 std::string_view LineReader::ReadLineCopying() {
     line_.clear();
     cut_ = false;
-    bool textDone = false;  // the length limit or a Ctrl-Z was reached
-    bool full = false;      // the length limit was reached
+    bool ended = false;  // a Ctrl-Z ended the text; the rest of the line is skipped
     while (Fill()) {
         const char* begin = buffer_.data() + position_;
         const std::size_t available = length_ - position_;
@@ -92,22 +91,18 @@ std::string_view LineReader::ReadLineCopying() {
         const std::size_t segment =
             lineFeed != nullptr ? static_cast<std::size_t>(lineFeed - begin) : available;
 
-        for (std::size_t i = 0; i < segment && !(textDone && (cut_ || !full)); ++i) {
+        for (std::size_t i = 0; i < segment && !ended && !cut_; ++i) {
             const char c = begin[i];
             if (c == '\r') {
                 continue;
             }
             if (c == kEndMark) {
-                textDone = true;
-                full = false;  // the text ended here, whatever follows
-                break;
+                ended = true;
+            } else if (line_.size() == kMaxLineLength) {
+                cut_ = true;  // a character past the limit: the rest is left out
+            } else {
+                line_ += c;
             }
-            if (textDone) {
-                cut_ = true;  // a character past the limit
-                break;
-            }
-            line_ += c;
-            textDone = full = line_.size() == kMaxLineLength;
         }
 
         if (lineFeed != nullptr) {

@@ -21,7 +21,6 @@ public:
 
     // Checks the file at `path`, unless a check still runs (its result comes first).
     void Start(std::string path, const MaterialDensities& densities, char decimalSeparator);
-    bool Running() const { return running_; }
 
 private:
     std::function<void(const DataAudit&)> checked_;
