@@ -920,6 +920,23 @@ private slots:
         QVERIFY(sheet.contains("  Hydrotest pressure: 1500.00 psi\n"));
     }
 
+    // Walls that fail the pressure fail; those that hold fault on a flow no single holds: the
+    // row's reason names the one and counts the other with its fault, as the window does.
+    void reasonOfFailingAndFaultingWalls() {
+        const Result result =
+            Run({"--data", kShippedData, "--ini", kShippedSettings, "--pressure=15MPa",
+                 "--stress=138MPa", "--flow=1e30m3/h", "--max-velocity=3m/s", "--lightest"});
+        QCOMPARE(result.status, 0);
+        const QList<QByteArray> records = result.output.split('\n');
+        const auto one = std::find_if(records.begin(), records.end(), [](const QByteArray& r) {
+            return r.startsWith("\"1\"\"\",,25,Carbon steel,");
+        });
+        QVERIFY(one != records.end());
+        QVERIFY2(one->endsWith(",No wall holds the design pressure; 8 walls of this size could "
+                               "not be calculated: Floating point overflow.\r"),
+                 one->constData());
+    }
+
     // Too few columns for a wall: the heading alone, never the size read as a wall.
     void columnsWithoutWalls_data() {
         QTest::addColumn<QByteArray>("data");
