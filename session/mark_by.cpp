@@ -1,52 +1,16 @@
 #include "mark_by.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace ferrolin {
 namespace {
 
-// The words of each check, in the order pressure, span, flow.
-struct CheckWords {
-    std::string_view does;      // "holds the design pressure"
-    std::string_view doesNot;   // "hold the design pressure", after "does not"
-    std::string_view legend;    // "holds the pressure", of the wall in a legend of several
-    std::string_view verdict;   // "holds", of the lightest
-    std::string_view none;      // "holds the design pressure", after "No wall of this size"
-    std::string_view enter[2];  // what the check waits for
-    std::string_view value;     // "pressure", in [Design] Mark's list
-};
-
-constexpr CheckWords kWords[] = {
-    {"holds the design pressure",
-     "hold the design pressure",
-     "holds the pressure",
-     "holds",
-     "holds the design pressure",
-     {"the design pressure", "the allowable stress"},
-     "pressure"},
-    {"reaches the support spacing",
-     "reach the support spacing",
-     "reaches the spacing",
-     "spans",
-     "spans the support spacing",
-     {"the allowable bending stress", "the support spacing"},
-     "span"},
-    {"keeps within the flow's limits",
-     "keep within the flow's limits",
-     "keeps within the flow's limits",
-     "fits the flow",
-     "keeps within the flow's limits",
-     {"the flow rate", "a velocity or pressure drop limit"},
-     "flow"},
-};
-
-std::vector<const CheckWords*> Chosen(MarkBy by) {
-    std::vector<const CheckWords*> chosen;
-    for (const auto& [asked, words] :
-         {std::pair{by.pressure, &kWords[0]}, std::pair{by.span, &kWords[1]},
-          std::pair{by.flow, &kWords[2]}}) {
-        if (asked) {
-            chosen.push_back(words);
+std::vector<const CheckMarkWords*> Chosen(MarkBy by) {
+    std::vector<const CheckMarkWords*> chosen;
+    for (const CheckRow& check : kChecks) {
+        if (by.Of(check.kind)) {
+            chosen.push_back(&check.words);
         }
     }
     return chosen;
@@ -63,15 +27,27 @@ std::string Joined(const std::vector<std::string_view>& items) {
 }
 
 // The chosen checks' words of one kind, joined.
-std::string Listed(MarkBy by, std::string_view CheckWords::*part) {
+std::string Listed(MarkBy by, std::string_view CheckMarkWords::*part) {
     std::vector<std::string_view> items;
-    for (const CheckWords* words : Chosen(by)) {
+    for (const CheckMarkWords* words : Chosen(by)) {
         items.push_back(words->*part);
     }
     return Joined(items);
 }
 
 }  // namespace
+
+bool MarkBy::*MarkBy::FieldOf(CheckKind kind) {
+    switch (kind) {
+        case CheckKind::Pressure:
+            return &MarkBy::pressure;
+        case CheckKind::Span:
+            return &MarkBy::span;
+        case CheckKind::Flow:
+            break;
+    }
+    return &MarkBy::flow;
+}
 
 std::string MarkByValue(MarkBy by) {
     if (by == kByPressure) {
@@ -84,8 +60,10 @@ std::string MarkByValue(MarkBy by) {
         return "both";
     }
     std::string value;
-    for (const CheckWords* words : Chosen(by)) {
-        value += (value.empty() ? "" : ",") + std::string(words->value);
+    for (const CheckRow& check : kChecks) {
+        if (by.Of(check.kind)) {
+            value += (value.empty() ? "" : ",") + std::string(check.markValue);
+        }
     }
     return value;
 }
@@ -98,28 +76,26 @@ std::optional<MarkBy> MarkByOfValue(std::string_view value) {
     while (!value.empty()) {
         const std::size_t comma = value.find(',');
         const std::string_view name = value.substr(0, comma);
-        if (name == "pressure") {
-            by.pressure = true;
-        } else if (name == "span") {
-            by.span = true;
-        } else if (name == "flow") {
-            by.flow = true;
-        } else {
+        const auto* check =
+            std::find_if(std::begin(kChecks), std::end(kChecks),
+                         [&](const CheckRow& row) { return row.markValue == name; });
+        if (check == std::end(kChecks)) {
             return std::nullopt;
         }
+        by.Set(check->kind, true);
         value = comma == std::string_view::npos ? std::string_view() : value.substr(comma + 1);
     }
     return by.Any() ? std::optional<MarkBy>(by) : std::nullopt;
 }
 
-std::string MarkDoes(MarkBy by) { return Listed(by, &CheckWords::does); }
+std::string MarkDoes(MarkBy by) { return Listed(by, &CheckMarkWords::does); }
 
-std::string MarkDoesNot(MarkBy by) { return "does not " + Listed(by, &CheckWords::doesNot); }
+std::string MarkDoesNot(MarkBy by) { return "does not " + Listed(by, &CheckMarkWords::doesNot); }
 
 std::string LegendOfMarked(MarkBy by) {
     // One check is said in full; several in short, so that the line stays one.
     return "The wall " +
-           Listed(by, Chosen(by).size() == 1 ? &CheckWords::does : &CheckWords::legend);
+           Listed(by, Chosen(by).size() == 1 ? &CheckMarkWords::does : &CheckMarkWords::legend);
 }
 
 std::string LegendOfLightest(MarkBy by) {
@@ -136,15 +112,17 @@ std::string LegendOfLightest(MarkBy by) {
                                   : "The lightest wall of its size that does all three (bold)";
 }
 
-std::string LightestThat(MarkBy by) { return "Lightest that " + Listed(by, &CheckWords::verdict); }
+std::string LightestThat(MarkBy by) {
+    return "Lightest that " + Listed(by, &CheckMarkWords::verdict);
+}
 
 std::string NoWallOfSize(MarkBy by) {
-    return "No wall of this size " + Listed(by, &CheckWords::none) + ".";
+    return "No wall of this size " + Listed(by, &CheckMarkWords::none) + ".";
 }
 
 std::string EnterForMarks(MarkBy by) {
     std::vector<std::string_view> items;
-    for (const CheckWords* words : Chosen(by)) {
+    for (const CheckMarkWords* words : Chosen(by)) {
         items.insert(items.end(), std::begin(words->enter), std::end(words->enter));
     }
     return "Enter " + Joined(items) + ".";

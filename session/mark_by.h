@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "properties/selection/check_table.h"
+
 namespace ferrolin {
 
 struct MarkBy {
@@ -16,6 +18,10 @@ struct MarkBy {
 
     bool operator==(const MarkBy&) const = default;
     bool Any() const { return pressure || span || flow; }
+    // Whether the marks answer the check `kind`, and making them.
+    bool Of(CheckKind kind) const { return this->*FieldOf(kind); }
+    void Set(CheckKind kind, bool chosen) { this->*FieldOf(kind) = chosen; }
+    static bool MarkBy::*FieldOf(CheckKind kind);
 };
 
 inline constexpr MarkBy kByPressure{true, false, false};

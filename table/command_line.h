@@ -1,17 +1,22 @@
 // The command line of ferrolin-table, read as GNU tools read theirs.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "properties/selection/check_table.h"
 #include "sheet/title_block.h"
 #include "table_options.h"
 
 namespace ferrolin {
 
 inline constexpr const char* kTableProgram = "ferrolin-table";
+
+// Options as given: each name without dashes, and its value.
+using GivenOptions = std::vector<std::pair<std::string, std::string>>;
 
 struct CommandLine {
     enum class Action { Table, Help, Version };
@@ -20,11 +25,8 @@ struct CommandLine {
     std::string data;      // empty: FERROLIN.TXT beside the program
     std::string ini;       // empty: FERROLIN.INI beside the program
     std::string output;    // empty (or "-" on the command line): standard output
-    // The design case's, the load case's and the flow case's options as given, by their
-    // names without dashes, in their order.
-    std::vector<std::pair<std::string, std::string>> design;
-    std::vector<std::pair<std::string, std::string>> load;
-    std::vector<std::pair<std::string, std::string>> flow;
+    // Each check's options as given, by their names without dashes, in their order.
+    std::array<GivenOptions, kCheckCount> cases;
     LightestOf lightest = LightestOf::None;  // --lightest[=row|table]
     // --columns: a count, or the data file's heading's (0); none: the settings file's.
     std::optional<std::int32_t> columns;
@@ -33,6 +35,11 @@ struct CommandLine {
     // --sheet's cell, "SIZE/CLASS", and the sheet's title block.
     std::optional<std::string> sheet;
     TitleBlock sheetTitle;
+
+    GivenOptions& Given(CheckKind check) { return cases[static_cast<std::size_t>(check)]; }
+    const GivenOptions& Given(CheckKind check) const {
+        return cases[static_cast<std::size_t>(check)];
+    }
 };
 
 struct ParsedCommandLine {

@@ -14,8 +14,6 @@
 namespace ferrolin {
 namespace {
 
-using GivenOptions = std::vector<std::pair<std::string, std::string>>;
-
 const std::string* ValueIn(const GivenOptions& given, std::string_view option) {
     for (const auto& [name, value] : given) {
         if (name == option) {
@@ -26,14 +24,14 @@ const std::string* ValueIn(const GivenOptions& given, std::string_view option) {
 }
 
 const std::string* ValueGiven(const CommandLine& line, std::string_view option) {
-    return ValueIn(line.design, option);
+    return ValueIn(line.Given(CheckKind::Pressure), option);
 }
 
 }  // namespace
 
 std::string ReadDesignOptions(const CommandLine& line, char decimalSeparator,
                               TableOptions& options) {
-    if (line.design.empty()) {
+    if (line.Given(CheckKind::Pressure).empty()) {
         return {};
     }
     DesignCode code = DesignCode::B31_3;
@@ -49,7 +47,8 @@ std::string ReadDesignOptions(const CommandLine& line, char decimalSeparator,
         code = *known;
     }
     if (ValueGiven(line, "pressure") == nullptr) {
-        return "option '--" + line.design.front().first + "' requires --pressure";
+        return "option '--" + line.Given(CheckKind::Pressure).front().first +
+               "' requires --pressure";
     }
     if (ValueGiven(line, "stress") == nullptr) {
         return "option '--pressure' requires --stress";
@@ -57,7 +56,7 @@ std::string ReadDesignOptions(const CommandLine& line, char decimalSeparator,
     DesignEntry entry = DefaultDesignEntry(decimalSeparator);
     ChooseCode(entry, code, decimalSeparator);
     std::vector<std::pair<std::string_view, DesignInput>> given;  // in the line's order
-    for (const auto& [option, text] : line.design) {
+    for (const auto& [option, text] : line.Given(CheckKind::Pressure)) {
         const std::optional<DesignInput> input = InputOfOption(option, code);
         if (!input) {
             continue;  // the code
@@ -103,19 +102,21 @@ std::string ReadDesignOptions(const CommandLine& line, char decimalSeparator,
 }
 
 std::string ReadLoadOptions(const CommandLine& line, char decimalSeparator, TableOptions& options) {
-    const auto given = [&](std::string_view name) { return ValueIn(line.load, name); };
-    if (line.load.empty()) {
+    const auto given = [&](std::string_view name) {
+        return ValueIn(line.Given(CheckKind::Span), name);
+    };
+    if (line.Given(CheckKind::Span).empty()) {
         return {};
     }
     const std::string* model = given("span");
     if (model == nullptr) {
         // The contents serve a flow as well as a span.
-        for (const auto& [option, value] : line.load) {
+        for (const auto& [option, value] : line.Given(CheckKind::Span)) {
             if (option != "contents") {
                 return "option '--" + option + "' requires --span";
             }
         }
-        if (line.flow.empty()) {
+        if (line.Given(CheckKind::Flow).empty()) {
             return "option '--contents' requires --span or --flow";
         }
         const auto split =
@@ -138,7 +139,7 @@ std::string ReadLoadOptions(const CommandLine& line, char decimalSeparator, Tabl
     if (given("bending-stress") == nullptr) {
         return "option '--span' requires --bending-stress";
     }
-    for (const auto& [option, text] : line.load) {
+    for (const auto& [option, text] : line.Given(CheckKind::Span)) {
         const auto known =
             std::find_if(std::begin(kLoadInputs), std::end(kLoadInputs),
                          [&](const LoadInputInfo& info) { return info.option == option; });
@@ -162,12 +163,14 @@ std::string ReadLoadOptions(const CommandLine& line, char decimalSeparator, Tabl
 }
 
 std::string ReadFlowOptions(const CommandLine& line, char decimalSeparator, TableOptions& options) {
-    const auto given = [&](std::string_view name) { return ValueIn(line.flow, name); };
-    if (line.flow.empty()) {
+    const auto given = [&](std::string_view name) {
+        return ValueIn(line.Given(CheckKind::Flow), name);
+    };
+    if (line.Given(CheckKind::Flow).empty()) {
         return {};
     }
     if (given("flow") == nullptr) {
-        return "option '--" + line.flow.front().first + "' requires --flow";
+        return "option '--" + line.Given(CheckKind::Flow).front().first + "' requires --flow";
     }
     FlowEntry entry = DefaultFlowEntry(decimalSeparator);
     if (const std::string* friction = given("friction")) {
@@ -183,7 +186,7 @@ std::string ReadFlowOptions(const CommandLine& line, char decimalSeparator, Tabl
         entry.friction = *formula;
     }
     std::vector<std::pair<std::string_view, FlowInput>> inputs;  // in the line's order
-    for (const auto& [option, text] : line.flow) {
+    for (const auto& [option, text] : line.Given(CheckKind::Flow)) {
         const auto known =
             std::find_if(std::begin(kFlowInputs), std::end(kFlowInputs),
                          [&](const FlowInputInfo& info) { return info.option == option; });
@@ -203,7 +206,7 @@ std::string ReadFlowOptions(const CommandLine& line, char decimalSeparator, Tabl
     }
     // The one fluid: the contents given, else the water.
     LoadEntry contents = DefaultLoadEntry(options.waterDensity, decimalSeparator);
-    if (const std::string* density = ValueIn(line.load, "contents")) {
+    if (const std::string* density = ValueIn(line.Given(CheckKind::Span), "contents")) {
         const auto split = SplitNumberAndUnit(InfoOf(LoadInput::Contents).units, *density);
         if (split) {
             contents.Text(LoadInput::Contents) = std::string(split->first);
@@ -227,7 +230,7 @@ std::string ReadFlowOptions(const CommandLine& line, char decimalSeparator, Tabl
 }
 
 void FillWithWater(const CommandLine& line, TableOptions& options) {
-    if (ValueIn(line.load, "contents") != nullptr) {
+    if (ValueIn(line.Given(CheckKind::Span), "contents") != nullptr) {
         return;
     }
     if (options.load) {

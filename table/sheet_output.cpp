@@ -33,8 +33,6 @@ std::optional<CellAt> FindCell(const PipeTable& table, std::string_view size,
     return std::nullopt;
 }
 
-using GivenOptions = std::vector<std::pair<std::string, std::string>>;
-
 // Where an input came from on the command line: its option as given, else its default.
 std::string OptionSource(const GivenOptions& given, std::string_view option) {
     for (const auto& [name, value] : given) {
@@ -68,14 +66,14 @@ std::string SheetsText(const PipeTable& table, const MaterialDensities& densitie
     cases.flow = options.flow ? &*options.flow : nullptr;
     const DesignCode code = options.design ? options.design->code : DesignCode::B31_3;
     cases.sources.design = [&](DesignInput input) {
-        std::string source = OptionSource(line.design, InfoOf(input).option);
+        std::string source = OptionSource(line.Given(CheckKind::Pressure), InfoOf(input).option);
         return InputOfOption(InfoOf(input).option, code) == input ? source : std::string("default");
     };
     cases.sources.load = [&](LoadInput input) {
-        return OptionSource(line.load, InfoOf(input).option);
+        return OptionSource(line.Given(CheckKind::Span), InfoOf(input).option);
     };
     cases.sources.flow = [&](FlowInput input) {
-        return OptionSource(line.flow, InfoOf(input).option);
+        return OptionSource(line.Given(CheckKind::Flow), InfoOf(input).option);
     };
     const std::vector<int> materials = options.materials == Materials::Both ? std::vector{0, 1}
                                        : options.materials == Materials::Stainless ? std::vector{1}

@@ -69,6 +69,14 @@ enum class InputRange {
 // The words after an input's name that refuse `value`, or nothing where it lies in `range`.
 std::string RangeProblem(InputRange range, float value);
 
+// One of ferrolin-table's options of a case, as its help shows it: the option without
+// "--", its value's placeholder and the help's lines, each under the one before.
+struct CaseOption {
+    std::string_view name;
+    std::string_view value;  // "=VALUEUNIT"; empty for a flag
+    std::string_view help;
+};
+
 struct DesignInputInfo {
     DesignInput input;
     std::string_view name;  // as a message names it: "Design pressure", "Quality factor E"
@@ -122,6 +130,24 @@ inline constexpr DesignInputInfo kDesignInputs[] = {
 // clang-format on
 
 inline constexpr std::size_t kDesignInputCount = std::size(kDesignInputs);
+
+// ferrolin-table's options of the case, in the order of its help and manual page.
+inline constexpr CaseOption kDesignOptions[] = {
+    {"code", "=CODE", "b31.3, en13480 or barlow (default b31.3)"},
+    {"pressure", "=VALUEUNIT", "check every wall: the design pressure, as 40bar"},
+    {"stress", "=VALUEUNIT", "the allowable stress (barlow: SMYS), MPa or psi"},
+    {"test-stress", "=VALUEUNIT",
+     "b31.3's stress at the test temperature, for the\n"
+     "hydrotest pressure of --sheet (default: --stress)"},
+    {"allowance", "=VALUEUNIT", "the allowance c, mm or in (default 0mm)"},
+    {"tolerance", "=PERCENT", "mill under-tolerance (default 12.5, barlow 0)"},
+    {"quality-factor", "=E", "b31.3's E (default 1)"},
+    {"weld-factor", "=W", "b31.3's W (default 1)"},
+    {"y-coefficient", "=Y", "b31.3's Y (default 0.4)"},
+    {"joint-factor", "=Z", "en13480's z, barlow's E (default 1)"},
+    {"design-factor", "=F", "barlow's F (default 0.72)"},
+    {"temperature-factor", "=T", "barlow's T (default 1)"},
+};
 
 const DesignInputInfo& InfoOf(DesignInput input);
 

@@ -97,6 +97,21 @@ inline constexpr FlowInputInfo kFlowInputs[] = {
 
 inline constexpr std::size_t kFlowInputCount = std::size(kFlowInputs);
 
+// ferrolin-table's options of the case, in the order of its help and manual page.
+inline constexpr CaseOption kFlowOptions[] = {
+    {"flow", "=VALUEUNIT",
+     "check every bore: the flow rate, as 50m3/h\n"
+     "(or L/s, L/min, gpm, kg/h, lb/h)"},
+    {"viscosity", "=VALUEUNIT", "the dynamic viscosity, cP or Pa.s (default 1cP)"},
+    {"roughness", "=VALUEUNIT", "the bore's roughness, mm or in (default 0.045mm)"},
+    {"friction", "=FORMULA", "colebrook (default), churchill or swamee-jain"},
+    {"max-velocity", "=VALUEUNIT", "the highest velocity, m/s or ft/s"},
+    {"min-velocity", "=VALUEUNIT", "the lowest velocity, m/s or ft/s"},
+    {"max-drop", "=VALUEUNIT",
+     "the highest pressure drop, as 20kPa/100m\n"
+     "(or bar/100m, Pa/m, psi/100ft)"},
+};
+
 const FlowInputInfo& InfoOf(FlowInput input);
 
 // The unit `text` names among those `input` takes, matched without regard to case.

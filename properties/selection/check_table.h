@@ -1,0 +1,74 @@
+// The checks a wall is put to, a row each, in the order they run: what the user and the
+// programs call each, the words of its marks, its options on ferrolin-table's line and
+// its part of the design window. The marks, the design window and the command line walk this
+// list, so a check is added here and in its own files.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+#include "properties/design/design_case.h"
+#include "properties/design/flow_case.h"
+#include "properties/design/load_case.h"
+
+namespace ferrolin {
+
+enum class CheckKind : unsigned char { Pressure, Span, Flow };
+
+// What the marks say of a check, each part joined with the other chosen checks' into one
+// sentence.
+struct CheckMarkWords {
+    std::string_view does;     // "holds the design pressure"
+    std::string_view doesNot;  // "hold the design pressure", after "does not"
+    std::string_view legend;   // "holds the pressure", of the wall in a legend of several
+    std::string_view verdict;  // "holds", of the lightest
+    std::string_view none;     // "holds the design pressure", after "No wall of this size"
+    std::array<std::string_view, 2> enter;  // what the check waits for
+};
+
+struct CheckRow {
+    CheckKind kind;
+    std::string_view part;       // its part of the design window: "Supports"
+    std::string_view markBox;    // its box in the window's "Mark the table by": "&Supports"
+    std::string_view markValue;  // its name in [Design] Mark's list: "span"
+    CheckMarkWords words;
+    std::span<const CaseOption> options;  // ferrolin-table's, in its help's order
+};
+
+// clang-format off
+inline constexpr CheckRow kChecks[] = {
+    {CheckKind::Pressure, "Pressure", "&Pressure", "pressure",
+     {"holds the design pressure", "hold the design pressure", "holds the pressure", "holds",
+      "holds the design pressure", {"the design pressure", "the allowable stress"}},
+     kDesignOptions},
+    {CheckKind::Span, "Supports", "&Supports", "span",
+     {"reaches the support spacing", "reach the support spacing", "reaches the spacing",
+      "spans", "spans the support spacing",
+      {"the allowable bending stress", "the support spacing"}},
+     kLoadOptions},
+    {CheckKind::Flow, "Flow", "&Flow", "flow",
+     {"keeps within the flow's limits", "keep within the flow's limits",
+      "keeps within the flow's limits", "fits the flow", "keeps within the flow's limits",
+      {"the flow rate", "a velocity or pressure drop limit"}},
+     kFlowOptions},
+};
+// clang-format on
+
+inline constexpr std::size_t kCheckCount = std::size(kChecks);
+
+constexpr const CheckRow& RowOf(CheckKind kind) { return kChecks[static_cast<std::size_t>(kind)]; }
+
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < kCheckCount; ++i) {
+            if (static_cast<std::size_t>(kChecks[i].kind) != i) {
+                return false;
+            }
+        }
+        return true;
+    }(),
+    "the check table is in CheckKind's order");
+
+}  // namespace ferrolin
