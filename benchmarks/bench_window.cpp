@@ -182,19 +182,19 @@ void Marking(benchmark::State& state, Marked marked) {
     ferrolin::DesignWindow& window = *form.Design;
     QLineEdit* changed = nullptr;
     if (marked == Marked::ByPressure) {
-        window.Fields[std::size_t(ferrolin::DesignInput::Stress)]->setText("137.9");
-        window.Fields[std::size_t(ferrolin::DesignInput::Allowance)]->setText("3");
-        changed = window.Fields[std::size_t(ferrolin::DesignInput::Pressure)];
+        window.Field(ferrolin::DesignInput::Stress)->setText("137.9");
+        window.Field(ferrolin::DesignInput::Allowance)->setText("3");
+        changed = window.Field(ferrolin::DesignInput::Pressure);
     } else if (marked == Marked::BySpan) {
-        window.LoadFields[std::size_t(ferrolin::LoadInput::BendingStress)]->setText("15.858");
-        window.MarkSpan->setChecked(true);
-        window.MarkPressure->setChecked(false);
-        changed = window.LoadFields[std::size_t(ferrolin::LoadInput::Spacing)];
+        window.Field(ferrolin::LoadInput::BendingStress)->setText("15.858");
+        window.MarkBox(ferrolin::CheckKind::Span)->setChecked(true);
+        window.MarkBox(ferrolin::CheckKind::Pressure)->setChecked(false);
+        changed = window.Field(ferrolin::LoadInput::Spacing);
     } else if (marked == Marked::ByFlow) {
-        window.FlowFields[std::size_t(ferrolin::FlowInput::MaxVelocity)]->setText("2");
-        window.MarkFlow->setChecked(true);
-        window.MarkPressure->setChecked(false);
-        changed = window.FlowFields[std::size_t(ferrolin::FlowInput::FlowRate)];
+        window.Field(ferrolin::FlowInput::MaxVelocity)->setText("2");
+        window.MarkBox(ferrolin::CheckKind::Flow)->setChecked(true);
+        window.MarkBox(ferrolin::CheckKind::Pressure)->setChecked(false);
+        changed = window.Field(ferrolin::FlowInput::FlowRate);
     }
     const QString values[] = {"5", "6"};
     int next = 0;

@@ -60,12 +60,12 @@ void DesignWindow::BuildFields(QGridLayout& grid) {
         ChooseCode(entry, static_cast<DesignCode>(index), cases_.DecimalSeparator());
         // The tolerance may follow the code's default: show it before the fields are read.
         showing_ = true;
-        Fields[static_cast<std::size_t>(DesignInput::Tolerance)]->setText(
-            DecodeBytes(entry.Text(DesignInput::Tolerance)));
+        Field(DesignInput::Tolerance)->setText(DecodeBytes(entry.Text(DesignInput::Tolerance)));
         showing_ = false;
         FieldsChanged();
     });
 
+    CheckInputs& inputs = Sized(CheckKind::Pressure, kDesignInputCount);
     for (std::size_t i = 0; i < kDesignInputCount; ++i) {
         const auto input = static_cast<DesignInput>(i);
         const DesignInputInfo& info = InfoOf(input);
@@ -74,14 +74,14 @@ void DesignWindow::BuildFields(QGridLayout& grid) {
         auto* field = new QLineEdit(this);
         field->setAccessibleName(DecodeBytes(info.name));
         label->setBuddy(field);
-        Fields[i] = field;
+        inputs.fields[i] = field;
         QWidget* unit = nullptr;
         if (info.units.size() > 1) {
             auto* units = new QComboBox(this);
             for (const DesignUnit u : info.units) {
                 units->addItem(DecodeBytes(UnitText(u)), static_cast<int>(u));
             }
-            Units[i] = units;
+            inputs.units[i] = units;
             unit = units;
             connect(units, &QComboBox::currentIndexChanged, this, &DesignWindow::FieldsChanged);
         } else {
@@ -90,21 +90,21 @@ void DesignWindow::BuildFields(QGridLayout& grid) {
             unit = info.units.empty() ? new QWidget(this)
                                       : PlainLabel(DecodeBytes(UnitText(info.units[0])), this);
         }
-        Problems[i] = ProblemLabel(this);
+        inputs.problems[i] = ProblemLabel(this);
         inputRows_[i] = {label, unit};
         grid.addWidget(label, row, 0);
         grid.addWidget(field, row, 1);
         grid.addWidget(unit, row, 2);
-        grid.addWidget(Problems[i], row + 1, 1, 1, 2);
-        if (Units[i] != nullptr) {
-            NameUnitBox(*Units[i], DecodeBytes(info.name) + " unit");
+        grid.addWidget(inputs.problems[i], row + 1, 1, 1, 2);
+        if (inputs.units[i] != nullptr) {
+            NameUnitBox(*inputs.units[i], DecodeBytes(info.name) + " unit");
         }
         connect(field, &QLineEdit::textChanged, this, &DesignWindow::FieldsChanged);
     }
-    Fields[static_cast<std::size_t>(DesignInput::Stress)]->setToolTip(kStressHint);
-    Fields[static_cast<std::size_t>(DesignInput::Smys)]->setToolTip(kStressHint);
-    Fields[static_cast<std::size_t>(DesignInput::YCoefficient)]->setToolTip(kYHint);
-    QLineEdit* testStress = Fields[static_cast<std::size_t>(DesignInput::TestStress)];
+    Field(DesignInput::Stress)->setToolTip(kStressHint);
+    Field(DesignInput::Smys)->setToolTip(kStressHint);
+    Field(DesignInput::YCoefficient)->setToolTip(kYHint);
+    QLineEdit* testStress = Field(DesignInput::TestStress);
     testStress->setToolTip(kTestStressHint);
     testStress->setPlaceholderText("as S");
 }
@@ -124,30 +124,31 @@ void DesignWindow::BuildLoadFields(QGridLayout& grid, QGridLayout& contents) {
     grid.addWidget(ModelBox, 0, 1, 1, 2);
     grid.addWidget(ModelProblem, 1, 1, 1, 2);
     connect(ModelBox, &QComboBox::currentIndexChanged, this, &DesignWindow::FieldsChanged);
+    CheckInputs& inputs = Sized(CheckKind::Span, kLoadInputCount);
     int row = 2;
     for (std::size_t i = 0; i < kLoadInputCount; ++i) {
         const LoadInputInfo& info = InfoOf(static_cast<LoadInput>(i));
         const bool fluid = info.input == LoadInput::Contents;
         const int at = fluid ? 0 : row;
         const UnitInput added = AddUnitInput(fluid ? contents : grid, at, info.name, info.units);
-        LoadFields[i] = added.field;
-        LoadUnits[i] = added.units;
-        LoadProblems[i] = added.problem;
+        inputs.fields[i] = added.field;
+        inputs.units[i] = added.units;
+        inputs.problems[i] = added.problem;
         row += fluid ? 0 : 2;
     }
     // What an emptied field stands for, greyed: its default in its own unit.
     const LoadEntry& defaults = cases_.LoadDefaults();
     for (std::size_t i = 0; i < kLoadInputCount; ++i) {
         if (TakesDefaultWhenEmpty(static_cast<LoadInput>(i))) {
-            LoadFields[i]->setPlaceholderText(
+            inputs.fields[i]->setPlaceholderText(
                 DecodeBytes(defaults.texts[i] + " " + std::string(UnitText(defaults.units[i]))));
         }
     }
-    LoadFields[static_cast<std::size_t>(LoadInput::Contents)]->setToolTip(kContentsHint);
-    LoadFields[static_cast<std::size_t>(LoadInput::SectionAllowance)]->setToolTip(kAllowanceHint);
-    LoadFields[static_cast<std::size_t>(LoadInput::BendingStress)]->setToolTip(kBendingHint);
-    LoadFields[static_cast<std::size_t>(LoadInput::Modulus)]->setToolTip(kModulusHint);
-    LoadFields[static_cast<std::size_t>(LoadInput::Sag)]->setToolTip(kSagHint);
+    Field(LoadInput::Contents)->setToolTip(kContentsHint);
+    Field(LoadInput::SectionAllowance)->setToolTip(kAllowanceHint);
+    Field(LoadInput::BendingStress)->setToolTip(kBendingHint);
+    Field(LoadInput::Modulus)->setToolTip(kModulusHint);
+    Field(LoadInput::Sag)->setToolTip(kSagHint);
 }
 
 DesignWindow::UnitInput DesignWindow::AddUnitInput(QGridLayout& grid, int row,
@@ -174,27 +175,28 @@ DesignWindow::UnitInput DesignWindow::AddUnitInput(QGridLayout& grid, int row,
 
 void DesignWindow::ShowCodeFields() {
     const auto code = static_cast<DesignCode>(std::max(CodeBox->currentIndex(), 0));
+    const CheckInputs& inputs = InputsOf(CheckKind::Pressure);
     for (std::size_t i = 0; i < kDesignInputCount; ++i) {
         const bool shown = AppliesTo(static_cast<DesignInput>(i), code);
         inputRows_[i].label->setVisible(shown);
         inputRows_[i].unit->setVisible(shown);
-        Fields[i]->setVisible(shown);
+        inputs.fields[i]->setVisible(shown);
         if (!shown) {
-            Problems[i]->hide();
+            inputs.problems[i]->hide();
         }
         // Each code's word for its stress, read aloud too.
         const auto input = static_cast<DesignInput>(i);
         if (shown && (input == DesignInput::Stress || input == DesignInput::Smys)) {
             const QString name = DecodeBytes(NameOf(input, code));
             inputRows_[i].label->setText(name + ":");
-            Fields[i]->setAccessibleName(name);
-            if (Units[i] != nullptr) {
-                NameUnitBox(*Units[i], name + " unit");
+            inputs.fields[i]->setAccessibleName(name);
+            if (inputs.units[i] != nullptr) {
+                NameUnitBox(*inputs.units[i], name + " unit");
             }
         }
         // What an emptied field stands for.
         if (TakesDefaultWhenEmpty(input)) {
-            Fields[i]->setPlaceholderText(
+            inputs.fields[i]->setPlaceholderText(
                 DecodeBytes(DefaultText(input, code, cases_.DecimalSeparator())));
         }
     }

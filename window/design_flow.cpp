@@ -41,24 +41,25 @@ void DesignWindow::BuildFlowFields(QGridLayout& grid) {
     grid.addWidget(frictionLabel, 0, 0);
     grid.addWidget(FrictionBox, 0, 1, 1, 2);
     connect(FrictionBox, &QComboBox::currentIndexChanged, this, &DesignWindow::FieldsChanged);
+    CheckInputs& inputs = Sized(CheckKind::Flow, kFlowInputCount);
     for (std::size_t i = 0; i < kFlowInputCount; ++i) {
         const FlowInputInfo& info = InfoOf(static_cast<FlowInput>(i));
         const int row = 1 + 2 * static_cast<int>(i);
         const UnitInput added = AddUnitInput(grid, row, info.name, info.units);
-        FlowFields[i] = added.field;
-        FlowUnits[i] = added.units;
-        FlowProblems[i] = added.problem;
+        inputs.fields[i] = added.field;
+        inputs.units[i] = added.units;
+        inputs.problems[i] = added.problem;
     }
     // What an emptied field stands for, greyed: its default in its own unit.
     const FlowEntry defaults = DefaultFlowEntry(cases_.DecimalSeparator());
     for (std::size_t i = 0; i < kFlowInputCount; ++i) {
         if (TakesDefaultWhenEmpty(static_cast<FlowInput>(i))) {
-            FlowFields[i]->setPlaceholderText(
+            inputs.fields[i]->setPlaceholderText(
                 DecodeBytes(defaults.texts[i] + " " + std::string(UnitText(defaults.units[i]))));
         }
     }
-    FlowFields[static_cast<std::size_t>(FlowInput::Roughness)]->setToolTip(kRoughnessHint);
-    FlowFields[static_cast<std::size_t>(FlowInput::Viscosity)]->setToolTip(kViscosityHint);
+    Field(FlowInput::Roughness)->setToolTip(kRoughnessHint);
+    Field(FlowInput::Viscosity)->setToolTip(kViscosityHint);
 }
 
 }  // namespace ferrolin

@@ -18,6 +18,46 @@
 // The window, its marking choice and its buttons; the fields of the cases, the legend and
 // the results each have a file of their own.
 namespace ferrolin {
+namespace {
+
+using CheckInputs = DesignWindow::CheckInputs;
+
+// A check's fields as `entry` holds them: each text, and its unit where the input has a box
+// (a unit the input does not take selects none, and the field says so).
+template <typename Entry>
+void ShowTexts(const Entry& entry, const CheckInputs& inputs) {
+    for (std::size_t i = 0; i < inputs.fields.size(); ++i) {
+        inputs.fields[i]->setText(DecodeBytes(entry.texts[i]));
+        if (QComboBox* units = inputs.units[i]) {
+            units->setCurrentIndex(units->findData(static_cast<int>(entry.units[i])));
+        }
+    }
+}
+
+// The fields as they stand, into `entry`.
+template <typename Entry>
+void TakeTexts(const CheckInputs& inputs, Entry& entry) {
+    for (std::size_t i = 0; i < inputs.fields.size(); ++i) {
+        entry.texts[i] = inputs.fields[i]->text().toStdString();  // UTF-8
+        if (const QComboBox* units = inputs.units[i]) {
+            entry.units[i] = units->currentIndex() < 0
+                                 ? DesignUnit::None
+                                 : static_cast<DesignUnit>(units->currentData().toInt());
+        }
+    }
+}
+
+// Each input's message, shown where there is one and the input itself is.
+template <typename Problems, typename Shown>
+void ShowProblemTexts(const Problems& problems, const CheckInputs& inputs, Shown shown) {
+    for (std::size_t i = 0; i < inputs.problems.size(); ++i) {
+        const QString problem = DecodeBytes(problems[i]);
+        inputs.problems[i]->setText(problem);
+        inputs.problems[i]->setVisible(!problem.isEmpty() && shown(i));
+    }
+}
+
+}  // namespace
 
 DesignWindow::DesignWindow(Cases& cases, QWidget* parent) : QDialog(parent), cases_(cases) {
     setModal(false);
@@ -31,13 +71,13 @@ DesignWindow::DesignWindow(Cases& cases, QWidget* parent) : QDialog(parent), cas
         grid->setVerticalSpacing(2);
         return std::pair{group, grid};
     };
-    const auto [fields, grid] = part("Pressure");
+    const auto [fields, grid] = part(RowOf(CheckKind::Pressure).part.data());
     BuildFields(*grid);
     // The one fluid, above the two cases that take it.
     const auto [fluid, contentsGrid] = part("Contents, for the supports and the flow");
-    const auto [supports, loadGrid] = part("Supports");
+    const auto [supports, loadGrid] = part(RowOf(CheckKind::Span).part.data());
     BuildLoadFields(*loadGrid, *contentsGrid);
-    const auto [flow, flowGrid] = part("Flow");
+    const auto [flow, flowGrid] = part(RowOf(CheckKind::Flow).part.data());
     BuildFlowFields(*flowGrid);
     const auto [sheet, sheetGrid] = part("Sheet");
     BuildSheetFields(*sheetGrid);
@@ -87,10 +127,9 @@ QLayout* DesignWindow::BuildMarking() {
     auto* marking = new QHBoxLayout;
     marking->addWidget(MarkTable);
     marking->addWidget(PlainLabel("by", this));
-    MarkPressure = new QCheckBox("&Pressure", this);
-    MarkSpan = new QCheckBox("&Supports", this);
-    MarkFlow = new QCheckBox("&Flow", this);
-    for (QCheckBox* box : {MarkPressure, MarkSpan, MarkFlow}) {
+    for (const CheckRow& check : kChecks) {
+        auto* box = new QCheckBox(DecodeBytes(check.markBox), this);
+        MarkBoxes[static_cast<std::size_t>(check.kind)] = box;
         box->setAccessibleDescription("Mark by");
         connect(box, &QCheckBox::toggled, this, &DesignWindow::FieldsChanged);
         marking->addWidget(box);
@@ -100,7 +139,19 @@ QLayout* DesignWindow::BuildMarking() {
 }
 
 MarkBy DesignWindow::MarkingChosen() const {
-    return {MarkPressure->isChecked(), MarkSpan->isChecked(), MarkFlow->isChecked()};
+    MarkBy by;
+    for (const CheckRow& check : kChecks) {
+        by.Set(check.kind, MarkBox(check.kind)->isChecked());
+    }
+    return by;
+}
+
+DesignWindow::CheckInputs& DesignWindow::Sized(CheckKind check, std::size_t count) {
+    CheckInputs& inputs = Inputs[static_cast<std::size_t>(check)];
+    inputs.fields.assign(count, nullptr);
+    inputs.units.assign(count, nullptr);
+    inputs.problems.assign(count, nullptr);
+    return inputs;
 }
 
 void DesignWindow::ShowTableLightest(const QString& text) {
@@ -114,32 +165,19 @@ void DesignWindow::ShowEntry() {
     // A code the settings file named and the program does not know: none is chosen yet.
     CodeBox->setCurrentIndex(cases_.DesignCodeProblem().empty() ? static_cast<int>(entry.code)
                                                                 : -1);
-    for (std::size_t i = 0; i < kDesignInputCount; ++i) {
-        Fields[i]->setText(DecodeBytes(entry.texts[i]));
-        if (Units[i] != nullptr) {
-            // A unit the input does not take selects none, and the field says so.
-            Units[i]->setCurrentIndex(Units[i]->findData(static_cast<int>(entry.units[i])));
-        }
-    }
+    ShowTexts(entry, InputsOf(CheckKind::Pressure));
     MarkTable->setChecked(cases_.Marking().markTable);
     const LoadEntry& load = cases_.LoadFields();
     // A model the settings file named and the program does not know: none is chosen yet.
     ModelBox->setCurrentIndex(cases_.LoadModelProblem().empty() ? static_cast<int>(load.model)
                                                                 : -1);
-    const MarkBy by = cases_.Marking().by;
-    MarkPressure->setChecked(by.pressure);
-    MarkSpan->setChecked(by.span);
-    MarkFlow->setChecked(by.flow);
-    for (std::size_t i = 0; i < kLoadInputCount; ++i) {
-        LoadFields[i]->setText(DecodeBytes(load.texts[i]));
-        LoadUnits[i]->setCurrentIndex(LoadUnits[i]->findData(static_cast<int>(load.units[i])));
+    for (const CheckRow& check : kChecks) {
+        MarkBox(check.kind)->setChecked(cases_.Marking().by.Of(check.kind));
     }
+    ShowTexts(load, InputsOf(CheckKind::Span));
     const FlowEntry& flow = cases_.FlowFields();
     FrictionBox->setCurrentIndex(static_cast<int>(flow.friction));
-    for (std::size_t i = 0; i < kFlowInputCount; ++i) {
-        FlowFields[i]->setText(DecodeBytes(flow.texts[i]));
-        FlowUnits[i]->setCurrentIndex(FlowUnits[i]->findData(static_cast<int>(flow.units[i])));
-    }
+    ShowTexts(flow, InputsOf(CheckKind::Flow));
     showing_ = false;
     ShowCodeFields();
     ShowProblems();
@@ -148,37 +186,29 @@ void DesignWindow::ShowEntry() {
 void DesignWindow::ShowProblems() {
     const DesignReading& reading = cases_.DesignRead();
     const auto code = cases_.DesignFields().code;
-    for (std::size_t i = 0; i < kDesignInputCount; ++i) {
-        const QString problem = DecodeBytes(reading.problems[i]);
-        Problems[i]->setText(problem);
-        Problems[i]->setVisible(!problem.isEmpty() && AppliesTo(static_cast<DesignInput>(i), code));
-    }
+    ShowProblemTexts(reading.problems, InputsOf(CheckKind::Pressure),
+                     [&](std::size_t i) { return AppliesTo(static_cast<DesignInput>(i), code); });
     CodeProblem->setText(DecodeBytes(cases_.DesignCodeProblem()));
     CodeProblem->setVisible(!CodeProblem->text().isEmpty());
     ModelProblem->setText(DecodeBytes(cases_.LoadModelProblem()));
     ModelProblem->setVisible(!ModelProblem->text().isEmpty());
     const LoadReading& load = cases_.LoadRead();
     const FlowReading& flow = cases_.FlowRead();
-    for (std::size_t i = 0; i < kLoadInputCount; ++i) {
-        QString problem = DecodeBytes(load.problems[i]);
-        // The contents refused for a flow alone: an empty pipe spans, but carries no flow.
-        if (problem.isEmpty() && static_cast<LoadInput>(i) == LoadInput::Contents) {
-            problem = DecodeBytes(flow.densityProblem);
-        }
-        LoadProblems[i]->setText(problem);
-        LoadProblems[i]->setVisible(!problem.isEmpty());
+    // The contents refused for a flow alone: an empty pipe spans, but carries no flow.
+    auto loadProblems = load.problems;
+    if (std::string& contents = loadProblems[static_cast<std::size_t>(LoadInput::Contents)];
+        contents.empty()) {
+        contents = flow.densityProblem;
     }
-    for (std::size_t i = 0; i < kFlowInputCount; ++i) {
-        const QString problem = DecodeBytes(flow.problems[i]);
-        FlowProblems[i]->setText(problem);
-        FlowProblems[i]->setVisible(!problem.isEmpty());
-    }
+    ShowProblemTexts(loadProblems, InputsOf(CheckKind::Span), [](std::size_t) { return true; });
+    ShowProblemTexts(flow.problems, InputsOf(CheckKind::Flow), [](std::size_t) { return true; });
     // The one box still checked stays so: a table is marked by at least one check.
     const MarkBy by = cases_.Marking().by;
-    const int chosen = int(by.pressure) + int(by.span) + int(by.flow);
-    MarkPressure->setEnabled(chosen > 1 || !by.pressure);
-    MarkSpan->setEnabled(chosen > 1 || !by.span);
-    MarkFlow->setEnabled(chosen > 1 || !by.flow);
+    const auto chosen = std::count_if(std::begin(kChecks), std::end(kChecks),
+                                      [&](const CheckRow& check) { return by.Of(check.kind); });
+    for (const CheckRow& check : kChecks) {
+        MarkBox(check.kind)->setEnabled(chosen > 1 || !by.Of(check.kind));
+    }
     ShowLegend();
 }
 
@@ -188,32 +218,15 @@ void DesignWindow::FieldsChanged() {
     }
     DesignEntry entry = cases_.DesignFields();
     entry.code = static_cast<DesignCode>(std::max(CodeBox->currentIndex(), 0));
-    for (std::size_t i = 0; i < kDesignInputCount; ++i) {
-        entry.texts[i] = Fields[i]->text().toStdString();  // UTF-8
-        if (Units[i] != nullptr) {
-            entry.units[i] = Units[i]->currentIndex() < 0
-                                 ? DesignUnit::None
-                                 : static_cast<DesignUnit>(Units[i]->currentData().toInt());
-        }
-    }
+    TakeTexts(InputsOf(CheckKind::Pressure), entry);
     cases_.SetDesignFields(entry, CodeBox->currentIndex() >= 0);
     LoadEntry load = cases_.LoadFields();
     load.model = static_cast<SpanModel>(std::max(ModelBox->currentIndex(), 0));
-    for (std::size_t i = 0; i < kLoadInputCount; ++i) {
-        load.texts[i] = LoadFields[i]->text().toStdString();  // UTF-8
-        load.units[i] = LoadUnits[i]->currentIndex() < 0
-                            ? DesignUnit::None
-                            : static_cast<DesignUnit>(LoadUnits[i]->currentData().toInt());
-    }
+    TakeTexts(InputsOf(CheckKind::Span), load);
     cases_.SetLoadFields(load, ModelBox->currentIndex() >= 0);
     FlowEntry flow = cases_.FlowFields();
     flow.friction = static_cast<FrictionFormula>(std::max(FrictionBox->currentIndex(), 0));
-    for (std::size_t i = 0; i < kFlowInputCount; ++i) {
-        flow.texts[i] = FlowFields[i]->text().toStdString();  // UTF-8
-        flow.units[i] = FlowUnits[i]->currentIndex() < 0
-                            ? DesignUnit::None
-                            : static_cast<DesignUnit>(FlowUnits[i]->currentData().toInt());
-    }
+    TakeTexts(InputsOf(CheckKind::Flow), flow);
     cases_.SetFlowFields(flow);
     if (const MarkBy by = MarkingChosen(); by.Any()) {
         cases_.SetMarking({MarkTable->isChecked(), by});

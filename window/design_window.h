@@ -15,6 +15,7 @@
 #include "properties/design/design_entry.h"
 #include "properties/design/flow_entry.h"
 #include "properties/design/load_entry.h"
+#include "properties/selection/check_table.h"
 #include "properties/selection/property_sheet.h"
 #include "session/cases.h"
 #include "session/last_calculation.h"
@@ -47,28 +48,40 @@ public:
     // clipboard.
     void CopyClick();
 
+    // Each check's inputs, by CheckKind, in its rows' order: the field, its unit box (none
+    // for a plain number or a single unit), its message.
+    struct CheckInputs {
+        std::vector<QLineEdit*> fields;
+        std::vector<QComboBox*> units;
+        std::vector<QLabel*> problems;
+    };
+    std::array<CheckInputs, kCheckCount> Inputs;
+    template <typename Input>
+    QLineEdit* Field(Input input) const {
+        return InputsOf(CheckOf(input)).fields[static_cast<std::size_t>(input)];
+    }
+    template <typename Input>
+    QComboBox* UnitBox(Input input) const {
+        return InputsOf(CheckOf(input)).units[static_cast<std::size_t>(input)];
+    }
+    template <typename Input>
+    QLabel* Problem(Input input) const {
+        return InputsOf(CheckOf(input)).problems[static_cast<std::size_t>(input)];
+    }
+    const CheckInputs& InputsOf(CheckKind check) const {
+        return Inputs[static_cast<std::size_t>(check)];
+    }
+    // The choices beside the inputs: the code, the support model, the friction formula.
     QComboBox* CodeBox = nullptr;
     QLabel* CodeProblem = nullptr;
-    // By DesignInput: the field, its units (none for a plain number), its message.
-    std::array<QLineEdit*, kDesignInputCount> Fields{};
-    std::array<QComboBox*, kDesignInputCount> Units{};
-    std::array<QLabel*, kDesignInputCount> Problems{};
-    // By LoadInput, the same for the supports; and their model.
     QComboBox* ModelBox = nullptr;
     QLabel* ModelProblem = nullptr;
-    std::array<QLineEdit*, kLoadInputCount> LoadFields{};
-    std::array<QComboBox*, kLoadInputCount> LoadUnits{};
-    std::array<QLabel*, kLoadInputCount> LoadProblems{};
-    // By FlowInput, the same for the flow; and its friction formula.
     QComboBox* FrictionBox = nullptr;
-    std::array<QLineEdit*, kFlowInputCount> FlowFields{};
-    std::array<QComboBox*, kFlowInputCount> FlowUnits{};
-    std::array<QLabel*, kFlowInputCount> FlowProblems{};
     QCheckBox* MarkTable = nullptr;
-    // The checks the table is marked by: a wall is marked where it passes all of them.
-    QCheckBox* MarkPressure = nullptr;
-    QCheckBox* MarkSpan = nullptr;
-    QCheckBox* MarkFlow = nullptr;
+    // By CheckKind, the checks the table is marked by: a wall is marked where it passes all
+    // of them.
+    std::array<QCheckBox*, kCheckCount> MarkBoxes{};
+    QCheckBox* MarkBox(CheckKind check) const { return MarkBoxes[static_cast<std::size_t>(check)]; }
     QLabel* Verdict = nullptr;
     // "Lightest of the table: 4" Sch 40, 16.07 kg/m", or why none passes; empty while the
     // table is not marked.
@@ -104,6 +117,8 @@ private:
     UnitInput AddUnitInput(QGridLayout& grid, int row, std::string_view name,
                            std::span<const DesignUnit> units);
 
+    // `check`'s inputs, each none until built.
+    CheckInputs& Sized(CheckKind check, std::size_t count);
     void BuildFields(QGridLayout& grid);
     // The contents' density goes in `contents`, the fluid's own place, for both cases.
     void BuildLoadFields(QGridLayout& grid, QGridLayout& contents);

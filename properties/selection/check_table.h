@@ -60,6 +60,11 @@ inline constexpr std::size_t kCheckCount = std::size(kChecks);
 
 constexpr const CheckRow& RowOf(CheckKind kind) { return kChecks[static_cast<std::size_t>(kind)]; }
 
+// The check each case's inputs belong to.
+constexpr CheckKind CheckOf(DesignInput) { return CheckKind::Pressure; }
+constexpr CheckKind CheckOf(LoadInput) { return CheckKind::Span; }
+constexpr CheckKind CheckOf(FlowInput) { return CheckKind::Flow; }
+
 static_assert(
     [] {
         for (std::size_t i = 0; i < kCheckCount; ++i) {

@@ -74,7 +74,7 @@ private slots:
             QVERIFY2(HasKey(keys, info.settingsKey), qPrintable(name));
             QVERIFY2(info.unitKey.empty() || HasKey(keys, info.unitKey), qPrintable(name));
             QVERIFY2(IsOption(info.option), qPrintable(name));
-            QCOMPARE(window.Fields[static_cast<std::size_t>(info.input)]->accessibleName(), name);
+            QCOMPARE(window.Field(info.input)->accessibleName(), name);
             QVERIFY2(std::any_of(DesignCodes().begin(), DesignCodes().end(),
                                  [&](const DesignCodeRow& code) {
                                      return AppliesTo(info.input, code.code);
@@ -86,8 +86,7 @@ private slots:
             QVERIFY2(HasKey(keys, info.settingsKey) && HasKey(keys, info.unitKey),
                      qPrintable(name));
             QVERIFY2(IsOption(info.option), qPrintable(name));
-            QCOMPARE(window.LoadFields[static_cast<std::size_t>(info.input)]->accessibleName(),
-                     name);
+            QCOMPARE(window.Field(info.input)->accessibleName(), name);
             const std::string sheet = DesignSheetText({}, kept.entry, kept.load, kept.flow, {}, "");
             QVERIFY2(sheet.find(std::string(info.name) + "\t") != std::string::npos,
                      qPrintable(name));
@@ -102,8 +101,7 @@ private slots:
             QVERIFY2(HasKey(keys, info.settingsKey) && HasKey(keys, info.unitKey),
                      qPrintable(name));
             QVERIFY2(IsOption(info.option), qPrintable(name));
-            QCOMPARE(window.FlowFields[static_cast<std::size_t>(info.input)]->accessibleName(),
-                     name);
+            QCOMPARE(window.Field(info.input)->accessibleName(), name);
             QVERIFY2(sheet.find(std::string(info.name) + "\t") != std::string::npos,
                      qPrintable(name));
         }

@@ -59,7 +59,7 @@ private slots:
         QTest::mouseClick(f.form->DesignBtn, Qt::LeftButton);
         QTRY_VERIFY(f.form->Design != nullptr && f.form->Design->isVisible());
         const auto field = [&](ferrolin::DesignInput input) {
-            return f.form->Design->Fields[static_cast<std::size_t>(input)];
+            return f.form->Design->Field(input);
         };
         // Set, not typed: the headless compositor has no keyboard, and Qt's Wayland input
         // method dereferences the missing one on a key event.
@@ -77,9 +77,9 @@ private slots:
         // By the flow too: the lightest pipe of the table, weighed on its thread, comes back
         // to the window. 50 m3/h at 2 m/s or less, 5 MPa with 3 mm of allowance: 4" Sch 40.
         ferrolin::DesignWindow& design = *f.form->Design;
-        design.FlowFields[std::size_t(ferrolin::FlowInput::FlowRate)]->setText("50");
-        design.FlowFields[std::size_t(ferrolin::FlowInput::MaxVelocity)]->setText("2");
-        design.MarkFlow->setChecked(true);
+        design.Field(ferrolin::FlowInput::FlowRate)->setText("50");
+        design.Field(ferrolin::FlowInput::MaxVelocity)->setText("2");
+        design.MarkBox(ferrolin::CheckKind::Flow)->setChecked(true);
         QTRY_VERIFY(!design.TableLightestLine->text().isEmpty());
         const QString line = design.TableLightestLine->text();
         QCOMPARE(line, QString("Lightest of the table: 4\" Sch 40, 16.08 kg/m"));

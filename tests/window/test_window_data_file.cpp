@@ -69,8 +69,8 @@ private slots:
         f.form->DesignClick();
         ferrolin::DesignWindow& design = *f.form->Design;
         QCOMPARE(design.windowTitle(), QString("Design"));
-        design.Fields[std::size_t(ferrolin::DesignInput::Pressure)]->setText("5");
-        design.Fields[std::size_t(ferrolin::DesignInput::Stress)]->setText("137.9");
+        design.Field(ferrolin::DesignInput::Pressure)->setText("5");
+        design.Field(ferrolin::DesignInput::Stress)->setText("137.9");
         ClickCell(*f.form, 9, 9);  // 2" Sch 40
         QVERIFY(f.form->PrintBtn->isEnabled());
 

@@ -19,24 +19,19 @@
 #include "window_fixture.h"
 
 using ferrolin::CellMark;
+using ferrolin::CheckKind;
 using ferrolin::DesignInput;
 using ferrolin::FlowInput;
 using ferrolin::LoadInput;
 
 namespace {
 
-QLineEdit* Field(ferrolin::DesignWindow& window, DesignInput input) {
-    return window.Fields[static_cast<std::size_t>(input)];
-}
-QLabel* Problem(ferrolin::DesignWindow& window, DesignInput input) {
-    return window.Problems[static_cast<std::size_t>(input)];
-}
-QLineEdit* Field(ferrolin::DesignWindow& window, LoadInput input) {
-    return window.LoadFields[static_cast<std::size_t>(input)];
-}
+QLineEdit* Field(ferrolin::DesignWindow& window, DesignInput input) { return window.Field(input); }
+QLabel* Problem(ferrolin::DesignWindow& window, DesignInput input) { return window.Problem(input); }
+QLineEdit* Field(ferrolin::DesignWindow& window, LoadInput input) { return window.Field(input); }
 // Types `text` into a load field and chooses the unit `unit` of its list.
 void SetLoad(ferrolin::DesignWindow& window, LoadInput input, const char* text, const char* unit) {
-    window.LoadUnits[static_cast<std::size_t>(input)]->setCurrentText(unit);
+    window.UnitBox(input)->setCurrentText(unit);
     Field(window, input)->setText(text);
 }
 
@@ -72,8 +67,8 @@ ferrolin::DesignWindow& OpenDesign(WindowFixture& f) {
 
 // The table marked by the span alone, as a user ticks Supports and clears Pressure.
 void MarkBySpanAlone(ferrolin::DesignWindow& window) {
-    window.MarkSpan->setChecked(true);
-    window.MarkPressure->setChecked(false);
+    window.MarkBox(CheckKind::Span)->setChecked(true);
+    window.MarkBox(CheckKind::Pressure)->setChecked(false);
 }
 
 // The published worked example: 6" at 5 MPa and 137.9 MPa with 3 mm of allowance.
@@ -326,7 +321,7 @@ private slots:
         QCOMPARE(f.form->Sheet->Table->item(16, 0)->text(), QString("MAWP"));
         QCOMPARE(f.form->Sheet->Table->item(16, 2)->text(), QString("MPa"));
         Field(window, DesignInput::Pressure)->setText("50");
-        window.Units[0]->setCurrentIndex(1);  // bar
+        window.UnitBox(DesignInput::Pressure)->setCurrentIndex(1);  // bar
         QCOMPARE(f.form->Sheet->Table->item(16, 2)->text(), QString("bar"));
         Field(window, DesignInput::Pressure)->clear();
         QCOMPARE(f.form->Sheet->Table->rowCount(), 14);
@@ -404,7 +399,7 @@ private slots:
                  QString("5.54, lightest wall that reaches the support spacing"));
 
         TypeWorkedCase(window);
-        window.MarkPressure->setChecked(true);
+        window.MarkBox(CheckKind::Pressure)->setChecked(true);
         QCOMPARE(MarkOf(sch80), CellMark::Lightest);
         QCOMPARE(sch80.data(Qt::AccessibleTextRole).toString(),
                  QString("5.54, lightest wall that holds the design pressure and reaches the "
@@ -413,7 +408,7 @@ private slots:
         QCOMPARE(window.Verdict->text(), QString("Lightest that holds and spans: Sch 80, 5.54 mm"));
 
         SetLoad(window, LoadInput::BendingStress, "0", "psi");
-        QCOMPARE(window.LoadProblems[size_t(LoadInput::BendingStress)]->text(),
+        QCOMPARE(window.Problem(LoadInput::BendingStress)->text(),
                  QString("Allowable bending stress must be greater than 0"));
         QCOMPARE(MarkOf(sch80), CellMark::None);
         SetLoad(window, LoadInput::BendingStress, "2300", "psi");
@@ -476,27 +471,24 @@ private slots:
             {LoadInput::Sag, "2.5 mm"},
         };
         for (const auto& [input, placeholder] : load) {
-            QCOMPARE(window.LoadFields[std::size_t(input)]->placeholderText(), placeholder);
+            QCOMPARE(window.Field(input)->placeholderText(), placeholder);
         }
-        QCOMPARE(window.LoadFields[std::size_t(LoadInput::Spacing)]->placeholderText(), QString());
-        QCOMPARE(window.FlowFields[std::size_t(FlowInput::Viscosity)]->placeholderText(),
-                 QString("1 cP"));
-        QCOMPARE(window.FlowFields[std::size_t(FlowInput::Roughness)]->placeholderText(),
-                 QString("0.045 mm"));
-        QCOMPARE(window.FlowFields[std::size_t(FlowInput::MaxVelocity)]->placeholderText(),
-                 QString());
-        window.FlowFields[std::size_t(FlowInput::FlowRate)]->setText("50");
-        window.FlowFields[std::size_t(FlowInput::MaxVelocity)]->setText("2");
-        window.MarkFlow->setChecked(true);
-        window.MarkPressure->setChecked(false);
+        QCOMPARE(window.Field(LoadInput::Spacing)->placeholderText(), QString());
+        QCOMPARE(window.Field(FlowInput::Viscosity)->placeholderText(), QString("1 cP"));
+        QCOMPARE(window.Field(FlowInput::Roughness)->placeholderText(), QString("0.045 mm"));
+        QCOMPARE(window.Field(FlowInput::MaxVelocity)->placeholderText(), QString());
+        window.Field(FlowInput::FlowRate)->setText("50");
+        window.Field(FlowInput::MaxVelocity)->setText("2");
+        window.MarkBox(CheckKind::Flow)->setChecked(true);
+        window.MarkBox(CheckKind::Pressure)->setChecked(false);
         const QModelIndex four = CellOf(*f.form, "4\"", "Sch 5");
         QCOMPARE(MarkOf(four), CellMark::Lightest);
         for (const FlowInput input : {FlowInput::Viscosity, FlowInput::Roughness}) {
-            window.FlowFields[std::size_t(input)]->clear();
-            QVERIFY(!window.FlowProblems[std::size_t(input)]->isVisible());
+            window.Field(input)->clear();
+            QVERIFY(!window.Problem(input)->isVisible());
             QCOMPARE(MarkOf(four), CellMark::Lightest);
         }
-        window.LoadFields[std::size_t(LoadInput::Contents)]->clear();
+        window.Field(LoadInput::Contents)->clear();
         QCOMPARE(MarkOf(four), CellMark::Lightest);  // water, not an empty pipe
     }
 
@@ -507,13 +499,14 @@ private slots:
         WindowFixture f;
         f.Start(kDefaultSettings, ShippedData());
         ferrolin::DesignWindow& window = OpenDesign(f);
-        QCOMPARE(window.FlowFields[std::size_t(FlowInput::Viscosity)]->text(), QString("1"));
-        QCOMPARE(window.FlowFields[std::size_t(FlowInput::Roughness)]->text(), QString("0.045"));
-        window.FlowFields[std::size_t(FlowInput::FlowRate)]->setText("50");
-        window.FlowFields[std::size_t(FlowInput::MaxVelocity)]->setText("2");
-        window.MarkFlow->setChecked(true);
-        window.MarkPressure->setChecked(false);
-        QVERIFY(!window.MarkFlow->isEnabled());  // the one check left cannot be cleared
+        QCOMPARE(window.Field(FlowInput::Viscosity)->text(), QString("1"));
+        QCOMPARE(window.Field(FlowInput::Roughness)->text(), QString("0.045"));
+        window.Field(FlowInput::FlowRate)->setText("50");
+        window.Field(FlowInput::MaxVelocity)->setText("2");
+        window.MarkBox(CheckKind::Flow)->setChecked(true);
+        window.MarkBox(CheckKind::Pressure)->setChecked(false);
+        QVERIFY(
+            !window.MarkBox(CheckKind::Flow)->isEnabled());  // the one check left cannot be cleared
         // 50 m3/h of water: 3" Sch 40 at 2.91 m/s, 4" Sch 40 at 1.69, the lightest of 4" Sch 5.
         const QModelIndex three = CellOf(*f.form, "3\"", "Sch 40");
         const QModelIndex four = CellOf(*f.form, "4\"", "Sch 5");
@@ -546,7 +539,7 @@ private slots:
 
         // With the pressure too: 10 MPa at 137.9 MPa, which 4" Sch 30 (4.78 mm) is the lightest
         // to hold among the bores that carry the flow.
-        window.MarkPressure->setChecked(true);
+        window.MarkBox(CheckKind::Pressure)->setChecked(true);
         Field(window, DesignInput::Pressure)->setText("10");
         Field(window, DesignInput::Stress)->setText("137.9");
         QCOMPARE(three.data(Qt::AccessibleTextRole).toString(),
@@ -560,17 +553,17 @@ private slots:
                     .toBool());
 
         // A trickle through 4" is transitional: its numbers shown, and the window says so.
-        window.MarkPressure->setChecked(false);
-        window.FlowFields[std::size_t(FlowInput::FlowRate)]->setText("1");
+        window.MarkBox(CheckKind::Pressure)->setChecked(false);
+        window.Field(FlowInput::FlowRate)->setText("1");
         Click(*f.form, four);
         QVERIFY2(window.Verdict->text().endsWith("The flow is transitional (Re 2000 to 4000): no "
                                                  "friction formula is reliable there."),
                  qPrintable(window.Verdict->text()));
-        window.FlowFields[std::size_t(FlowInput::FlowRate)]->setText("50");
+        window.Field(FlowInput::FlowRate)->setText("50");
 
         // An empty pipe spans, but carries no flow.
         Field(window, LoadInput::Contents)->setText("0");
-        QCOMPARE(window.LoadProblems[size_t(LoadInput::Contents)]->text(),
+        QCOMPARE(window.Problem(LoadInput::Contents)->text(),
                  QString("Contents density must be greater than 0 for a flow"));
         QCOMPARE(MarkOf(four), CellMark::None);
         QTRY_VERIFY(window.TableLightestLine->isHidden());
@@ -703,7 +696,7 @@ private slots:
             f.Start(settings, ShippedData());
             ferrolin::DesignWindow& window = OpenDesign(f);
             Field(window, DesignInput::Pressure)->setText("4,5");
-            window.Units[0]->setCurrentIndex(1);  // bar
+            window.UnitBox(DesignInput::Pressure)->setCurrentIndex(1);  // bar
             window.MarkTable->setChecked(false);
             f.form->close();
             const QByteArray file = ReadBytes(f.Path("FERROLIN.INI"));
