@@ -97,11 +97,7 @@ void Cases::Touch() {
     ++generation_;
 }
 
-MarkCases Cases::MarkedCases() const {
-    return {kept_.marking.by, designRead_.design ? &*designRead_.design : nullptr,
-            loadRead_.load ? &*loadRead_.load : nullptr,
-            flowRead_.flow ? &*flowRead_.flow : nullptr, SiPressureUnit()};
-}
+MarkCases Cases::MarkedCases() const { return {kept_.marking.by, CasesSet()}; }
 
 SetCases Cases::CasesSet() const {
     return {.design = designRead_.design ? &*designRead_.design : nullptr,
@@ -111,11 +107,11 @@ SetCases Cases::CasesSet() const {
 }
 
 bool Cases::MarkedCasesSet() const {
-    const MarkCases cases = MarkedCases();
-    const MarkBy by = cases.by;
-    return by.Any() && (!by.pressure || cases.design != nullptr) &&
-           (!by.span || (cases.load != nullptr && cases.load->spacing)) &&
-           (!by.flow || (cases.flow != nullptr && cases.flow->HasLimit()));
+    // Every check the marks answer can pass or fail.
+    const MarkBy by = kept_.marking.by;
+    const DecidingChecks deciding = DecidingOf(CasesSet());
+    return by.Any() && (!by.pressure || deciding.pressure) && (!by.span || deciding.span) &&
+           (!by.flow || deciding.flow);
 }
 
 std::string Cases::FirstProblem() const {

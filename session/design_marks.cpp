@@ -27,10 +27,10 @@ WallCandidate Checked(const MarkCases& cases, const RowCell& cell) {
     wall.mass = section.massPerMetre;
     wall.outside = section.outsideDiameter;
     const MarkBy by = cases.by;
-    const SetCases chosen{.design = by.pressure ? cases.design : nullptr,
-                          .load = by.span ? cases.load : nullptr,
-                          .flow = by.flow ? cases.flow : nullptr,
-                          .siPressureUnit = cases.siPressureUnit};
+    SetCases chosen = cases.set;
+    chosen.design = by.pressure ? chosen.design : nullptr;
+    chosen.load = by.span ? chosen.load : nullptr;
+    chosen.flow = by.flow ? chosen.flow : nullptr;
     const DecidingChecks deciding{.pressure = by.pressure, .span = by.span, .flow = by.flow};
     JudgeWall(CheckWall(chosen, {section, cell.insideDiameter}, deciding), deciding, wall);
     return wall;

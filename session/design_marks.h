@@ -12,12 +12,9 @@
 
 #include "data/pipe_table.h"
 #include "mark_by.h"
-#include "properties/design/design_case.h"
-#include "properties/design/flow_case.h"
-#include "properties/design/load_entry.h"
 #include "properties/design/row_choice.h"
-#include "properties/design/span_check.h"
 #include "properties/section/material.h"
+#include "properties/selection/wall_checks.h"
 
 namespace ferrolin {
 
@@ -35,10 +32,7 @@ enum class CellMark : std::uint8_t {
 // the units the window shows.
 struct MarkCases {
     MarkBy by = kByPressure;
-    const DesignCase* design = nullptr;
-    const LoadCase* load = nullptr;
-    const FlowCase* flow = nullptr;
-    DesignUnit siPressureUnit = DesignUnit::MPa;
+    SetCases set;
 };
 
 // How the row's cells are calculated: as a click calculates them; which classes carbon

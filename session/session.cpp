@@ -171,13 +171,7 @@ CalculationSheet Session::MakeSheet() const {
     const FlowEntry& flow = cases_.FlowFields();
     const char separator = decimalSeparator_;
     SheetCases cases;
-    const auto& design = cases_.DesignRead().design;
-    cases.design = design ? &*design : nullptr;
-    cases.siPressureUnit = cases_.SiPressureUnit();
-    const auto& loadCase = cases_.LoadRead().load;
-    cases.load = loadCase ? &*loadCase : nullptr;
-    const auto& flowCase = cases_.FlowRead().flow;
-    cases.flow = flowCase ? &*flowCase : nullptr;
+    cases.set = cases_.CasesSet();
     // The last calculation's results, the very ones the design window shows.
     LastCalculation last = Last();
     cases.results = {std::move(last.design), std::move(last.span), std::move(last.flow)};

@@ -11,22 +11,13 @@
 
 namespace ferrolin {
 
-HeldCases::HeldCases(const MarkCases& cases) : by(cases.by), siPressureUnit(cases.siPressureUnit) {
-    if (cases.design != nullptr) {
-        design = *cases.design;
-    }
-    if (cases.load != nullptr) {
-        load = *cases.load;
-    }
-    if (cases.flow != nullptr) {
-        flow = *cases.flow;
-    }
-}
+HeldCases::HeldCases(const MarkCases& marked)
+    : by(marked.by),
+      cases(HeldOf(marked.set)),
+      siPressureUnit(marked.set.siPressureUnit),
+      usPressureUnit(marked.set.usPressureUnit) {}
 
-MarkCases HeldCases::Cases() const {
-    return {by, design ? &*design : nullptr, load ? &*load : nullptr, flow ? &*flow : nullptr,
-            siPressureUnit};
-}
+MarkCases HeldCases::Cases() const { return {by, cases.Set(siPressureUnit, usPressureUnit)}; }
 
 namespace {
 

@@ -8,9 +8,6 @@
 #include <string>
 
 #include "design_marks.h"
-#include "properties/design/design_case.h"
-#include "properties/design/flow_case.h"
-#include "properties/design/load_case.h"
 
 namespace ferrolin {
 
@@ -18,10 +15,9 @@ namespace ferrolin {
 // cases it was asked for while the user types on.
 struct HeldCases {
     MarkBy by = kByPressure;
-    std::optional<DesignCase> design;
-    std::optional<LoadCase> load;
-    std::optional<FlowCase> flow;
+    CheckCases cases;
     DesignUnit siPressureUnit = DesignUnit::MPa;
+    DesignUnit usPressureUnit = DesignUnit::Psi;
 
     explicit HeldCases(const MarkCases& cases);
     MarkCases Cases() const;

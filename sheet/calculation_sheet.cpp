@@ -65,14 +65,14 @@ void WritePipe(SheetWriter& out, const SheetContext& sheet) {
 void WriteAssumptions(SheetWriter& out, const SheetContext& sheet) {
     out.Heading("ASSUMPTIONS");
     std::vector<std::string> items;
-    if (const DesignCase* design = sheet.cases.design) {
+    if (const DesignCase* design = sheet.cases.set.design) {
         items.push_back("The mill under-tolerance of " + sheet.Input(design->tolerance) +
                         " % is taken off the nominal wall, and the allowance of " +
                         sheet.Input(design->allowance) + " mm is added to the required wall.");
     }
     items.emplace_back(
         "Straight pipe only: bends, branches, reducers and external pressure are not checked.");
-    if (sheet.cases.load != nullptr || sheet.cases.flow != nullptr) {
+    if (sheet.cases.set.load != nullptr || sheet.cases.set.flow != nullptr) {
         items.emplace_back(
             "The contents' density is the one given for the case, for the load on the supports "
             "and for the flow alike.");

@@ -44,26 +44,15 @@ struct InputSources {
     std::function<std::string(FlowInput)> flow;
 };
 
-// The cases set, as the checks take them; none that is not set.
+// The cases set, as the checks take them, with where each input came from.
 struct SheetCases {
-    const DesignCase* design = nullptr;
-    DesignUnit siPressureUnit = DesignUnit::MPa;  // MPa, or bar where the pressure is in bar
-    DesignUnit usPressureUnit = DesignUnit::Psi;  // the pressures of a sheet in US units
-    const LoadCase* load = nullptr;
-    const FlowCase* flow = nullptr;
+    // Each none that is not set; the pressures of a sheet in SI (MPa, or bar where the design
+    // pressure is in bar) and in US units.
+    SetCases set;
     InputSources sources;
     // The checks' results as the calculation made them (CheckCalculation): the sheet
     // shows them and runs no check of its own.
     WallChecks results;
-
-    // The cases as the checks take them.
-    SetCases Set() const {
-        return {.design = design,
-                .load = load,
-                .flow = flow,
-                .siPressureUnit = siPressureUnit,
-                .usPressureUnit = usPressureUnit};
-    }
 };
 
 struct CalculationSheet {

@@ -60,7 +60,7 @@ Verdict FlowSummary(SheetWriter& out, const SheetContext& s) {
     if (!results.check) {
         return FaultSummary(out, "Flow", results.why);
     }
-    const FlowCase& flow = *s.cases.flow;
+    const FlowCase& flow = *s.cases.set.flow;
     std::string figures = "velocity " + s.Result("Velocity");
     if (flow.minVelocity) {
         figures += ", at least " + s.Figure(Quantity::Velocity, *flow.minVelocity,
@@ -87,7 +87,7 @@ Verdict FlowSummary(SheetWriter& out, const SheetContext& s) {
 }
 
 void FlowDetail(SheetWriter& out, const SheetContext& s) {
-    const FlowCase& flow = *s.cases.flow;
+    const FlowCase& flow = *s.cases.set.flow;
     out.Heading("FLOW: Darcy-Weisbach, Δp/L = f·ρ·v²/(2·d), friction factor by " +
                 std::string(RowOf(flow.friction).name));
     out.Wrapped("  " + std::string(FormulaOf(flow.friction)), 4);

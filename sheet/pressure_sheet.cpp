@@ -115,7 +115,7 @@ Verdict PressureSummary(SheetWriter& out, const SheetContext& s) {
     std::string figures =
         "wall " + s.PipeResult("Wall") + " against the required " + s.Result("Required wall");
     figures += check.mawp ? "; MAWP " + s.Result("MAWP") : std::string("; no MAWP");
-    figures += " against the design pressure " + s.Pressure(s.cases.design->pressure);
+    figures += " against the design pressure " + s.Pressure(s.cases.set.design->pressure);
     if (check.utilisation) {
         figures += "; utilisation " + s.Result("Utilisation");
     }
@@ -127,7 +127,7 @@ Verdict PressureSummary(SheetWriter& out, const SheetContext& s) {
 }
 
 void PressureDetail(SheetWriter& out, const SheetContext& s) {
-    const DesignCase& c = *s.cases.design;
+    const DesignCase& c = *s.cases.set.design;
     const CodeSheetWords& text = *CodeRow(c.code).sheet;
     const SectionProperties& p = s.subject.section;
     out.Heading("PRESSURE: " + std::string(text.clause));
@@ -195,7 +195,7 @@ void PressureDetail(SheetWriter& out, const SheetContext& s) {
 }
 
 void HydrotestDetail(SheetWriter& out, const SheetContext& s) {
-    const DesignCase& c = *s.cases.design;
+    const DesignCase& c = *s.cases.set.design;
     // The results say whether the code has a test pressure Ferrolin computes.
     if (!s.design->hydrotest) {
         out.Heading("HYDROSTATIC TEST PRESSURE");

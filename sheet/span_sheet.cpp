@@ -36,7 +36,7 @@ Verdict SpanSummary(SheetWriter& out, const SheetContext& s) {
     if (!results.check) {
         return FaultSummary(out, "Supports", results.why);
     }
-    const LoadCase& load = *s.cases.load;
+    const LoadCase& load = *s.cases.set.load;
     if (!results.check->span) {
         SummaryLine(out, "Supports", "no span: the pipe bends nothing or no wall is left",
                     Verdict::None);
@@ -54,7 +54,7 @@ Verdict SpanSummary(SheetWriter& out, const SheetContext& s) {
 }
 
 void SpanDetail(SheetWriter& out, const SheetContext& s) {
-    const LoadCase& load = *s.cases.load;
+    const LoadCase& load = *s.cases.set.load;
     const SpanBeam beam = BeamOf(load.model);
     out.Heading(load.model == SpanModel::Fixed
                     ? "SUPPORTS: beam fixed at both ends, M = w·L²/12, δ = w·L⁴/(384·E·I)"

@@ -97,7 +97,7 @@ std::string ReadDesignOptions(const CommandLine& line, char decimalSeparator,
         }
     }
     options.pressureUnit = reading.pressureUnit;
-    options.design = reading.design;
+    options.cases.design = reading.design;
     return {};
 }
 
@@ -158,7 +158,7 @@ std::string ReadLoadOptions(const CommandLine& line, char decimalSeparator, Tabl
         }
         FieldOf(load, input) = value.value;
     }
-    options.load = load;
+    options.cases.load = load;
     return {};
 }
 
@@ -225,7 +225,7 @@ std::string ReadFlowOptions(const CommandLine& line, char decimalSeparator, Tabl
             return "--" + std::string(option) + ": " + problem;
         }
     }
-    options.flow = reading.flow;
+    options.cases.flow = reading.flow;
     return {};
 }
 
@@ -233,10 +233,10 @@ void FillWithWater(const CommandLine& line, TableOptions& options) {
     if (ValueIn(line.Given(CheckKind::Span), "contents") != nullptr) {
         return;
     }
-    if (options.load) {
-        options.load->contents = options.waterDensity;
+    if (options.cases.load) {
+        options.cases.load->contents = options.waterDensity;
     }
-    if (options.flow) {
+    if (options.cases.flow) {
         // Read again with the settings file's water, which a mass flow rate is made a
         // volume by; the line was found sound with water's own.
         ReadFlowOptions(line, options.decimalSeparator, options);
@@ -247,8 +247,8 @@ std::string ReadLightestOption(const CommandLine& line, TableOptions& options) {
     if (line.lightest == LightestOf::None) {
         return {};
     }
-    if (!options.design && !(options.load && options.load->spacing) &&
-        !(options.flow && options.flow->HasLimit())) {
+    if (!options.cases.design && !(options.cases.load && options.cases.load->spacing) &&
+        !(options.cases.flow && options.cases.flow->HasLimit())) {
         return "option '--lightest' requires --pressure, --spacing or a flow limit";
     }
     options.lightest = line.lightest;

@@ -8,17 +8,17 @@
 
 namespace ferrolin {
 
-// Sets `options.design` (and the pressure's unit) from `line.design`, or says what is
-// wrong with them, for "ferrolin-table: <problem>": "--pressure: Design pressure must be
-// greater than 0", "option '--stress' requires --pressure", "option '--pressure' requires
+// Sets `options.cases.design` (and the pressure's unit) from the pressure's options, or says what
+// is wrong with them, for "ferrolin-table: <problem>": "--pressure: Design pressure must be greater
+// than 0", "option '--stress' requires --pressure", "option '--pressure' requires
 // --stress", "option '--weld-factor' does not apply to --code=barlow". Numbers are in
 // `decimalSeparator`; a unit follows its number without a blank (40bar, 580psi, 1.5mm),
 // matched without regard to case; a tolerance may end in "%".
 std::string ReadDesignOptions(const CommandLine& line, char decimalSeparator,
                               TableOptions& options);
 
-// Sets `options.load` from `line.load` in the same way: "option '--sag' requires --span",
-// "option '--span' requires --bending-stress", "--contents: Contents density must not be
+// Sets `options.cases.load` from the supports' options in the same way: "option '--sag' requires
+// --span", "option '--span' requires --bending-stress", "--contents: Contents density must not be
 // negative"; --contents without --span serves a flow alone ("option '--contents' requires
 // --span or --flow"). The units are spelled kg/m3, lb/ft3, kg/m, lb/ft, GPa, MPa, psi, mm,
 // in, m and ft. Without --contents the pipe is full of water, of the density
@@ -27,7 +27,7 @@ std::string ReadDesignOptions(const CommandLine& line, char decimalSeparator,
 std::string ReadLoadOptions(const CommandLine& line, char decimalSeparator, TableOptions& options);
 void FillWithWater(const CommandLine& line, TableOptions& options);
 
-// Sets `options.flow` from `line.flow` in the same way: "option '--max-drop' requires
+// Sets `options.cases.flow` from the flow's options in the same way: "option '--max-drop' requires
 // --flow", "--flow: Flow rate takes one of the units m3/h, L/s, L/min, gpm, kg/h, lb/h",
 // "--contents: Contents density must be greater than 0 for a flow". The density is the
 // one --contents gives, else the water of `options.waterDensity`.

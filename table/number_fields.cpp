@@ -44,15 +44,6 @@ void AppendNumbers(std::string& out, const SectionProperties& p, const ChartQuan
     }
 }
 
-// The cases the options set, their pressures in the design pressure's unit.
-SetCases SetCasesOf(const TableOptions& options) {
-    return {.design = options.design ? &*options.design : nullptr,
-            .load = options.load ? &*options.load : nullptr,
-            .flow = options.flow ? &*options.flow : nullptr,
-            .siPressureUnit = options.pressureUnit,
-            .usPressureUnit = options.pressureUnit};
-}
-
 }  // namespace
 
 DesignResults TableDesignResults(const TableOptions& options) {
@@ -87,7 +78,7 @@ void AppendNumberFields(std::string& out, const CellSource& table, std::int32_t 
     // A check without a result leaves its columns empty and says why under Error; the
     // cell's numbers stand.
     const SpanSection section = SpanSectionOf(properties);
-    const WallChecks checks = CheckWall(SetCasesOf(options), {section, properties.InsideDiameter});
+    const WallChecks checks = CheckWall(options.Set(), {section, properties.InsideDiameter});
     const DesignResults* design = checks.design ? &*checks.design : nullptr;
     const SpanResults* span = checks.span ? &*checks.span : nullptr;
     const FlowResults* flow = checks.flow ? &*checks.flow : nullptr;
@@ -132,7 +123,7 @@ WallCandidate CheckCell(const CellSource& table, std::int32_t column, std::int32
     wall.wall = properties.WallThickness;
     wall.mass = properties.MassPerMetre;
     wall.outside = properties.OutsideDiameter;
-    const SetCases cases = SetCasesOf(options);
+    const SetCases cases = options.Set();
     const DecidingChecks by = DecidingOf(cases);
     const SpanSection section = SpanSectionOf(properties);
     JudgeWall(CheckWall(cases, {section, properties.InsideDiameter}, by), by, wall);

@@ -191,7 +191,7 @@ private:
             return std::nullopt;
         }
         RowLightest lightest;
-        lightest.choice = ChooseLightest(walls, options_.design.has_value());
+        lightest.choice = ChooseLightest(walls, options_.cases.design.has_value());
         lightest.row = row;
         if (lightest.choice.lightest) {
             lightest.wall = walls[*lightest.choice.lightest];

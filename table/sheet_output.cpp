@@ -58,13 +58,9 @@ std::string SheetsText(const PipeTable& table, const MaterialDensities& densitie
     }
     const DigestOfRead digest = DigestOfFileRead(files.data, dataRead);
     SheetCases cases;
-    cases.design = options.design ? &*options.design : nullptr;
     // The pressures in the design pressure's unit, in SI and US alike, as the table's MAWP.
-    cases.siPressureUnit = options.pressureUnit;
-    cases.usPressureUnit = options.pressureUnit;
-    cases.load = options.load ? &*options.load : nullptr;
-    cases.flow = options.flow ? &*options.flow : nullptr;
-    const DesignCode code = options.design ? options.design->code : DesignCode::B31_3;
+    cases.set = options.Set();
+    const DesignCode code = options.cases.design ? options.cases.design->code : DesignCode::B31_3;
     cases.sources.design = [&](DesignInput input) {
         std::string source = OptionSource(line.Given(CheckKind::Pressure), InfoOf(input).option);
         return InputOfOption(InfoOf(input).option, code) == input ? source : std::string("default");
@@ -87,7 +83,7 @@ std::string SheetsText(const PipeTable& table, const MaterialDensities& densitie
         } catch (const Error& error) {
             throw Error(cell + ": " + error.Message());
         }
-        cases.results = CheckCalculation(cases.Set(), properties);
+        cases.results = CheckCalculation(cases.set, properties);
         const std::string data = FileNameOf(files.data);
         const std::string settings = FileNameOf(files.settings);
         const SheetSubject subject{

@@ -3,12 +3,10 @@
 
 #include <optional>
 
-#include "properties/design/design_case.h"
-#include "properties/design/flow_case.h"
-#include "properties/design/load_case.h"
 #include "properties/design/row_choice.h"
 #include "properties/section/chart_quantities.h"
 #include "properties/selection/quantity_texts.h"
+#include "properties/selection/wall_checks.h"
 #include "table_fields.h"
 
 namespace ferrolin {
@@ -34,14 +32,10 @@ struct TableOptions {
     float waterDensity = kDefaultWaterDensity;
     // Threads that make the records; 0 for one on each core, up to a few.
     int threads = 0;
-    // The pressure design case, when one is given: its check's columns follow the others,
-    // the MAWP in the design pressure's unit.
-    std::optional<DesignCase> design;
+    // The cases given: the pressure check's columns follow the others (the MAWP in the
+    // design pressure's unit), the span check's follow them, then the flow check's.
+    CheckCases cases;
     DesignUnit pressureUnit = DesignUnit::MPa;
-    // The load case, when one is given: the span check's columns follow the pressure's.
-    std::optional<LoadCase> load;
-    // The flow case, when one is given: the flow check's columns follow the span's.
-    std::optional<FlowCase> flow;
     // With a check that has a verdict (a design case, a spacing, a flow limit): one record
     // for each row and material, that of the lightest wall that passes every check given,
     // or one for each material, the lightest pipe of the table.
@@ -50,10 +44,9 @@ struct TableOptions {
     StainlessClasses stainlessClasses;
 
     FieldStyle Fields() const { return {format, csvSeparator}; }
-    CaseGroups Groups() const {
-        return {design.has_value(), load.has_value(), load && load->spacing, flow.has_value(),
-                flow && flow->HasLimit()};
-    }
+    CaseGroups Groups() const { return cases.Groups(); }
+    // The cases as the checks take them, their pressures in the design pressure's unit.
+    SetCases Set() const { return cases.Set(pressureUnit, pressureUnit); }
 };
 
 }  // namespace ferrolin

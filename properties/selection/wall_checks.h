@@ -21,6 +21,35 @@ struct SetCases {
     DesignUnit usPressureUnit = DesignUnit::Psi;
 };
 
+// The cases set, held by value, each none where it is not: what a run over the table (the
+// table program's, the lightest's on its own thread) keeps while the user types on.
+struct CheckCases {
+    std::optional<DesignCase> design;
+    std::optional<LoadCase> load;
+    std::optional<FlowCase> flow;
+
+    // The cases as the checks take them, the pressures shown in `si` and `us`.
+    SetCases Set(DesignUnit si, DesignUnit us) const {
+        return {.design = design ? &*design : nullptr,
+                .load = load ? &*load : nullptr,
+                .flow = flow ? &*flow : nullptr,
+                .siPressureUnit = si,
+                .usPressureUnit = us};
+    }
+    // The groups of quantities the cases show.
+    CaseGroups Groups() const {
+        return {design.has_value(), load.has_value(), load && load->spacing, flow.has_value(),
+                flow && flow->HasLimit()};
+    }
+};
+
+// The cases of `set`, held.
+inline CheckCases HeldOf(const SetCases& set) {
+    return {.design = set.design ? std::optional(*set.design) : std::nullopt,
+            .load = set.load ? std::optional(*set.load) : std::nullopt,
+            .flow = set.flow ? std::optional(*set.flow) : std::nullopt};
+}
+
 // The checks that take part in a wall's standing: those that can pass or fail. A check
 // given without a limit (supports without a spacing, a flow without a limit) shows its
 // results but decides nothing.

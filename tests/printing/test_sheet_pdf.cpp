@@ -31,9 +31,9 @@ CalculationSheet WorkedSheet(const SectionProperties& p, std::string line = "10\
     flow.roughness = 0.045f;
     flow.maxVelocity = 2;
     SheetCases cases;
-    cases.design = &design;
-    cases.load = &load;
-    cases.flow = &flow;
+    cases.set.design = &design;
+    cases.set.load = &load;
+    cases.set.flow = &flow;
     cases.results = CheckCalculation({.design = &design, .load = &load, .flow = &flow}, p);
     TitleBlock title;
     title.Text(SheetField::Project) = "Zoë's refinery";

@@ -68,7 +68,7 @@ Made Sheet(const SectionProperties& p, SheetCases cases, Units units = Units::Si
            TitleBlock title = {}) {
     const SheetSubject subject{p, "Carbon steel", "FERROLIN.TXT", "0123456789abcdef0123",
                                "FERROLIN.INI"};
-    cases.results = CheckCalculation(cases.Set(), p);
+    cases.results = CheckCalculation(cases.set, p);
     Made made{MakeCalculationSheet(subject, cases, title, "2026-12-17", units, '.'), {}};
     made.text = made.sheet.Text();
     return made;
@@ -170,12 +170,12 @@ private slots:
                                        code == int(DesignCode::Barlow) ? "0" : nullptr);
         const SectionProperties p = Pipe(od, wall);
         SheetCases cases;
-        cases.design = &design;
-        cases.siPressureUnit = pressure.endsWith("bar") ? DesignUnit::Bar : DesignUnit::MPa;
+        cases.set.design = &design;
+        cases.set.siPressureUnit = pressure.endsWith("bar") ? DesignUnit::Bar : DesignUnit::MPa;
         const Made made = Sheet(p, cases, Units(units));
         // The design window's rows for the same case and cell.
         DesignResults results = CheckDesignOf(design, p.OutsideDiameter, p.WallThickness,
-                                              cases.siPressureUnit, DesignUnit::Psi);
+                                              cases.set.siPressureUnit, DesignUnit::Psi);
         const std::vector<SheetRow> rows = DesignSheetRows(p, &results, nullptr, nullptr, '.');
         const std::string summary = Joined(made.text);
         for (const char* name : {"Required wall", "Utilisation"}) {
@@ -198,7 +198,7 @@ private slots:
     void formulaWithNumbers() {
         const DesignCase design = Case(DesignCode::B31_3, "5 MPa", "137.9 MPa");
         SheetCases cases;
-        cases.design = &design;
+        cases.set.design = &design;
         const Made made = Sheet(Pipe("168.3", "7.11"), cases);
         QVERIFY2(HasLine(made.sheet,
                          "  t = P·D / (2·(S·E·W + P·Y)) = 5 × 168.30 / (2 × (137.9 × "
@@ -244,7 +244,7 @@ private slots:
         const DesignCase design = Case(DesignCode::B31_3, pressure, stress, "0 mm", nullptr,
                                        testStress.isEmpty() ? nullptr : testStress.constData());
         SheetCases cases;
-        cases.design = &design;
+        cases.set.design = &design;
         const SectionProperties p = Pipe("168.3", "7.11");
         const Made made = Sheet(p, cases, Units(units));
         QVERIFY2(HasLine(made.sheet, "  R = max(1, min(ST/S, 6.5)) = " + ratio.toStdString()),
@@ -268,12 +268,12 @@ private slots:
     void otherCodes() {
         const DesignCase en = Case(DesignCode::EN13480, "40 bar", "137.9 MPa");
         SheetCases cases;
-        cases.design = &en;
+        cases.set.design = &en;
         QVERIFY(Sheet(Pipe("168.3", "7.11"), cases)
                     .text.find("The code's test pressure is not computed by Ferrolin.") !=
                 std::string::npos);
         const DesignCase barlow = Case(DesignCode::Barlow, "1000 psi", "52000 psi", "0 mm", "0");
-        cases.design = &barlow;
+        cases.set.design = &barlow;
         const std::string thin = Sheet(Pipe("323.8", "9.53"), cases).text;  // D/t 34
         const std::string heavy = Sheet(Pipe("21.3", "7.47"), cases).text;  // D/t 2.85
         QVERIFY(thin.find("below 20") == std::string::npos);
@@ -312,7 +312,7 @@ private slots:
             ReadLoadEntry(entry, DefaultLoadEntry(kDefaultWaterDensity, '.'), '.');
         QVERIFY(reading.load);
         SheetCases cases;
-        cases.load = &*reading.load;
+        cases.set.load = &*reading.load;
         const Made made = Sheet(Pipe("60.3", "3.91", "2\""), cases);
         QVERIFY2(HasLine(made.sheet, summary.toStdString()), made.text.c_str());
         const std::string text = Joined(made.text);
@@ -327,7 +327,7 @@ private slots:
         const FlowReading reading = WaterAt50(DefaultFlowEntry('.'));
         QVERIFY(reading.flow);
         SheetCases cases;
-        cases.flow = &*reading.flow;
+        cases.set.flow = &*reading.flow;
         const Made made = Sheet(Pipe("168.3", "7.11"), cases);
         const std::string text = Joined(made.text);
         QVERIFY2(text.find("Flow      velocity 0.74 m/s, at most 2.00 m/s; pressure drop 3.43 "
@@ -348,7 +348,7 @@ private slots:
         const FlowReading reading = WaterAt50(entry);
         QVERIFY(reading.flow);
         SheetCases cases;
-        cases.flow = &*reading.flow;
+        cases.set.flow = &*reading.flow;
         const Made made = Sheet(Pipe("168.3", "7.11"), cases);
         const std::string text = Joined(made.text);
         QVERIFY2(text.find("Flow      velocity 0.74 m/s, at most 2.00 m/s; beyond the friction "
@@ -366,7 +366,7 @@ private slots:
         design.pressure = 2e38f;
         design.stress = 137.9f;
         SheetCases cases;
-        cases.design = &design;
+        cases.set.design = &design;
         const Made made = Sheet(Pipe("168.3", "7.11"), cases);
         QVERIFY2(made.text.find("  Pressure  no result: Floating point overflow.: NOT CHECKED") !=
                      std::string::npos,
@@ -379,7 +379,7 @@ private slots:
     void titleWidthAndText() {
         const DesignCase design = Case(DesignCode::B31_3, "5 MPa", "137.9 MPa");
         SheetCases cases;
-        cases.design = &design;
+        cases.set.design = &design;
         TitleBlock title;
         title.Text(SheetField::Project) = std::string(150, 'P');
         title.Text(SheetField::Line) = "10\"-P-1001";
@@ -428,7 +428,7 @@ private slots:
         QFETCH(QString, shown);
         const DesignCase design = Case(DesignCode::B31_3, "5 MPa", "137.9 MPa");
         SheetCases cases;
-        cases.design = &design;
+        cases.set.design = &design;
         TitleBlock title;
         title.Text(SheetField::Revision) = typed.toStdString();
         const Made made = Sheet(Pipe("48.3", "3.68"), cases, Units::Si, title);
