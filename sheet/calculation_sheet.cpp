@@ -141,14 +141,10 @@ CalculationSheet MakeCalculationSheet(const SheetSubject& subject, const SheetCa
 
     out.Heading("SUMMARY: " + pipe);
     std::vector<Verdict> verdicts;
-    if (sheet.design) {
-        verdicts.push_back(PressureSummary(out, sheet));
-    }
-    if (sheet.span) {
-        verdicts.push_back(SpanSummary(out, sheet));
-    }
-    if (sheet.flow) {
-        verdicts.push_back(FlowSummary(out, sheet));
+    for (const SheetPart& part : kSheetParts) {
+        if (part.shown(sheet)) {
+            verdicts.push_back(part.summary(out, sheet));
+        }
     }
     const Verdict overall = Overall(verdicts);
     SummaryLine(out, "Overall",
@@ -157,15 +153,10 @@ CalculationSheet MakeCalculationSheet(const SheetSubject& subject, const SheetCa
 
     WriteTraceability(out, sheet);
     WritePipe(out, sheet);
-    if (sheet.design) {
-        PressureDetail(out, sheet);
-        HydrotestDetail(out, sheet);
-    }
-    if (sheet.span) {
-        SpanDetail(out, sheet);
-    }
-    if (sheet.flow) {
-        FlowDetail(out, sheet);
+    for (const SheetPart& part : kSheetParts) {
+        if (part.shown(sheet)) {
+            part.detail(out, sheet);
+        }
     }
     WriteAssumptions(out, sheet);
     out.Blank();

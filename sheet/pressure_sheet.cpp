@@ -126,7 +126,10 @@ Verdict PressureSummary(SheetWriter& out, const SheetContext& s) {
     return verdict;
 }
 
-void PressureDetail(SheetWriter& out, const SheetContext& s) {
+namespace {
+
+// The check: its inputs, its clause and its steps.
+void PressureChecked(SheetWriter& out, const SheetContext& s) {
     const DesignCase& c = *s.cases.set.design;
     const CodeSheetWords& text = *CodeRow(c.code).sheet;
     const SectionProperties& p = s.subject.section;
@@ -194,6 +197,7 @@ void PressureDetail(SheetWriter& out, const SheetContext& s) {
                 4);
 }
 
+// The test pressure, where the code has one Ferrolin computes.
 void HydrotestDetail(SheetWriter& out, const SheetContext& s) {
     const DesignCase& c = *s.cases.set.design;
     // The results say whether the code has a test pressure Ferrolin computes.
@@ -229,6 +233,13 @@ void HydrotestDetail(SheetWriter& out, const SheetContext& s) {
         "  Ferrolin does not check the pipe's stress at the test pressure against its yield "
         "strength; the code lets the test pressure be lowered for that.",
         4);
+}
+
+}  // namespace
+
+void PressureDetail(SheetWriter& out, const SheetContext& s) {
+    PressureChecked(out, s);
+    HydrotestDetail(out, s);
 }
 
 }  // namespace ferrolin

@@ -10,6 +10,7 @@
 
 #include "calculation_sheet.h"
 #include "properties/numbers/checked_number.h"
+#include "properties/selection/check_table.h"
 #include "properties/selection/property_sheet.h"
 #include "sheet_writer.h"
 
@@ -70,14 +71,32 @@ void InputLine(SheetWriter& out, std::string_view symbol, std::string_view descr
 void StepLine(SheetWriter& out, std::string_view formula, std::string_view numbers,
               std::string_view result, std::string_view name = {});
 
-// Each check's summary line and its detail.
+// Each check's summary line and its detail (the pressure's with its hydrostatic test).
 Verdict PressureSummary(SheetWriter& out, const SheetContext& sheet);
 void PressureDetail(SheetWriter& out, const SheetContext& sheet);
-void HydrotestDetail(SheetWriter& out, const SheetContext& sheet);
 Verdict SpanSummary(SheetWriter& out, const SheetContext& sheet);
 void SpanDetail(SheetWriter& out, const SheetContext& sheet);
 Verdict FlowSummary(SheetWriter& out, const SheetContext& sheet);
 void FlowDetail(SheetWriter& out, const SheetContext& sheet);
+
+// A check's part of the sheet, in the check table's order: written where the calculation
+// has the check's results.
+struct SheetPart {
+    CheckKind check;
+    bool (*shown)(const SheetContext& sheet);
+    Verdict (*summary)(SheetWriter& out, const SheetContext& sheet);
+    void (*detail)(SheetWriter& out, const SheetContext& sheet);
+};
+
+inline constexpr SheetPart kSheetParts[] = {
+    {CheckKind::Pressure, [](const SheetContext& s) { return s.design.has_value(); },
+     PressureSummary, PressureDetail},
+    {CheckKind::Span, [](const SheetContext& s) { return s.span.has_value(); }, SpanSummary,
+     SpanDetail},
+    {CheckKind::Flow, [](const SheetContext& s) { return s.flow.has_value(); }, FlowSummary,
+     FlowDetail},
+};
+static_assert(std::size(kSheetParts) == kCheckCount, "a part of the sheet for each check");
 
 // The summary's line for a check: its name, its figures and its verdict at the end.
 void SummaryLine(SheetWriter& out, std::string_view check, std::string_view figures,
