@@ -8,7 +8,7 @@
 
 #include "properties/section/chart_quantities.h"
 #include "properties/section/section_properties.h"
-#include "properties/selection/quantity_texts.h"
+#include "properties/selection/wall_checks.h"
 
 namespace ferrolin {
 
@@ -18,10 +18,8 @@ struct LastCalculation {
     char decimalSeparator = '.';
     std::optional<ChartQuantities> chart;
     std::string chartFault;  // the message where the chart's arithmetic faulted
-    // None while the case is not set; a check is none where its arithmetic faulted.
-    std::optional<DesignResults> design;
-    std::optional<SpanResults> span;
-    std::optional<FlowResults> flow;
+    // Each check none while its case is not set.
+    WallChecks checks;
     std::string rowVerdict;  // empty without a case
     // The data file's name where it is not the one the program started with, else empty.
     std::string dataFileName;

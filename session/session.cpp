@@ -110,8 +110,6 @@ LastCalculation Session::Last() const {
                          {},
                          {},
                          {},
-                         {},
-                         {},
                          LastRowVerdict(),
                          {}};
     if (!ShowsStartupDataFile()) {
@@ -122,10 +120,7 @@ LastCalculation Session::Last() const {
     } catch (const std::exception& error) {
         last.chartFault = MessageOf(error);  // for the window that shows the chart to say
     }
-    WallChecks checks = CheckCalculation(cases_.CasesSet(), sectionProperties_);
-    last.design = std::move(checks.design);
-    last.span = std::move(checks.span);
-    last.flow = std::move(checks.flow);
+    last.checks = CheckCalculation(cases_.CasesSet(), sectionProperties_);
     return last;
 }
 
@@ -174,7 +169,7 @@ CalculationSheet Session::MakeSheet() const {
     cases.set = cases_.CasesSet();
     // The last calculation's results, the very ones the design window shows.
     LastCalculation last = Last();
-    cases.results = {std::move(last.design), std::move(last.span), std::move(last.flow)};
+    cases.results = std::move(last.checks);
     const DesignEntry designDefaults = DefaultDesignEntry(separator);
     const LoadEntry& loadDefaults = cases_.LoadDefaults();
     const FlowEntry flowDefaults = DefaultFlowEntry(separator);

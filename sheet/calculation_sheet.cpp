@@ -116,9 +116,7 @@ CalculationSheet MakeCalculationSheet(const SheetSubject& subject, const SheetCa
     sheet.design = cases.results.design;
     sheet.span = cases.results.span;
     sheet.flow = cases.results.flow;
-    sheet.rows = DesignSheetRows(p, sheet.design ? &*sheet.design : nullptr,
-                                 sheet.span ? &*sheet.span : nullptr,
-                                 sheet.flow ? &*sheet.flow : nullptr, decimalSeparator);
+    sheet.rows = DesignSheetRows(p, cases.results, decimalSeparator);
 
     // The section's numbers as the property sheet shows them.
     std::optional<ChartQuantities> chart;

@@ -18,14 +18,14 @@ QuantityList RecordQuantities(const TableOptions& options) {
 }
 
 void AppendNumbers(std::string& out, const SectionProperties& p, const ChartQuantities& c,
-                   const DesignResults* design, const SpanResults* span, const FlowResults* flow,
-                   const TableOptions& options) {
+                   const WallChecks& checks, const TableOptions& options) {
+    const DesignResults* design = checks.Design();
     const FieldStyle style = options.Fields();
     const char point = options.decimalSeparator;
     // Of the characters of a number, only its decimal separator may need a field escaped:
     // a decimal comma in CSV of commas.
     const bool plain = !options.raw && IsPlainField(std::string_view(&point, 1), style);
-    const CalculationResults results{p, c, design, span, flow};
+    const CalculationResults results{p, c, design, checks.Span(), checks.Flow()};
     std::string number;
     for (const Quantity quantity : RecordQuantities(options)) {
         const QuantityValue value = ValueOf(quantity, options.units, results);
@@ -79,12 +79,9 @@ void AppendNumberFields(std::string& out, const CellSource& table, std::int32_t 
     // cell's numbers stand.
     const SpanSection section = SpanSectionOf(properties);
     const WallChecks checks = CheckWall(options.Set(), {section, properties.InsideDiameter});
-    const DesignResults* design = checks.design ? &*checks.design : nullptr;
-    const SpanResults* span = checks.span ? &*checks.span : nullptr;
-    const FlowResults* flow = checks.flow ? &*checks.flow : nullptr;
-    AppendNumbers(out, properties, chart, design, span, flow, options);
+    AppendNumbers(out, properties, chart, checks, options);
     out += options.Fields().separator;
-    const std::string_view error = CellError(design, span, flow);
+    const std::string_view error = CellError(checks);
     if (!error.empty() && !addedReason.empty()) {
         AppendField(out, std::string(error) + "; " + std::string(addedReason), options.Fields());
     } else if (!error.empty() || !addedReason.empty()) {

@@ -114,21 +114,17 @@ void DesignWindow::ShowResults(const std::vector<SheetRow>& rows, const QString&
 }
 
 void DesignWindow::ShowCalculation(const LastCalculation& calculation, const Cases&) {
-    const std::optional<DesignResults>& design = calculation.design;
-    const std::optional<SpanResults>& span = calculation.span;
-    const std::optional<FlowResults>& flow = calculation.flow;
-    if (!design && !span && !flow) {
+    const WallChecks& checks = calculation.checks;
+    if (!checks.Any()) {
         ShowNotAvailable();
         return;
     }
     // All made before anything changes: a fault leaves the window as it was.
-    std::vector<SheetRow> rows = DesignSheetRows(
-        calculation.properties, design ? &*design : nullptr, span ? &*span : nullptr,
-        flow ? &*flow : nullptr, calculation.decimalSeparator);
+    std::vector<SheetRow> rows =
+        DesignSheetRows(calculation.properties, checks, calculation.decimalSeparator);
     QString verdict = DecodeBytes(calculation.rowVerdict);
     // A wall without a check says why in place of its numbers, before the row's verdict.
-    if (const CheckFault* fault = FirstFault(design ? &*design : nullptr, span ? &*span : nullptr,
-                                             flow ? &*flow : nullptr)) {
+    if (const CheckFault* fault = FirstFault(checks)) {
         const QString why =
             fault->kind == CheckFault::Kind::Arithmetic
                 ? QStringLiteral("This wall's check faults: ") + DecodeBytes(fault->message)
@@ -136,13 +132,14 @@ void DesignWindow::ShowCalculation(const LastCalculation& calculation, const Cas
         verdict = verdict.isEmpty() ? why : why + QStringLiteral(" ") + verdict;
     }
     // Its numbers are shown, but none of the formulas holds there.
-    if (flow && flow->check && flow->check->regime == FlowRegime::Transitional) {
+    const FlowResults* flow = checks.Flow();
+    if (flow != nullptr && flow->check && flow->check->regime == FlowRegime::Transitional) {
         const QString warning = TransitionalWarning();
         verdict = verdict.isEmpty() ? warning : verdict + QStringLiteral(" ") + warning;
     }
     // Its velocity and Reynolds number are shown, its factor and drop are not; a line of its
     // own, so that the window keeps its width.
-    if (flow && flow->check && flow->check->beyondFriction) {
+    if (flow != nullptr && flow->check && flow->check->beyondFriction) {
         const QString beyond = DecodeBytes(WithFullStop(kBeyondFriction));
         verdict = verdict.isEmpty() ? beyond : verdict + QStringLiteral("\n") + beyond;
     }

@@ -79,12 +79,8 @@ void PropertySheet::ShowCalculation(const LastCalculation& calculation, const Ca
         title +=
             " (" + QFile::decodeName(QByteArray::fromStdString(calculation.dataFileName)) + ")";
     }
-    const std::optional<DesignResults>& design = calculation.design;
-    const std::optional<SpanResults>& span = calculation.span;
-    const std::optional<FlowResults>& flow = calculation.flow;
     const std::vector<SheetRow> rows =
-        SheetRows(p, *calculation.chart, calculation.decimalSeparator, design ? &*design : nullptr,
-                  span ? &*span : nullptr, flow ? &*flow : nullptr);
+        SheetRows(p, *calculation.chart, calculation.decimalSeparator, calculation.checks);
     rows_ = rows;
     setWindowTitle(title);
     Table->setRowCount(static_cast<int>(rows.size()));

@@ -98,29 +98,4 @@ std::optional<std::string_view> WhyNoPipeOfCell(const CellSource& table, std::in
     }
 }
 
-const CheckFault* FirstFault(const DesignResults* design, const SpanResults* span,
-                             const FlowResults* flow) {
-    if (design != nullptr && design->why.kind != CheckFault::Kind::None) {
-        return &design->why;
-    }
-    if (span != nullptr && span->why.kind != CheckFault::Kind::None) {
-        return &span->why;
-    }
-    if (flow != nullptr && flow->why.kind != CheckFault::Kind::None) {
-        return &flow->why;
-    }
-    return nullptr;
-}
-
-std::string_view CellError(const DesignResults* design, const SpanResults* span,
-                           const FlowResults* flow) {
-    if (const CheckFault* fault = FirstFault(design, span, flow)) {
-        return fault->message;
-    }
-    if (flow != nullptr && flow->check && flow->check->beyondFriction) {
-        return kBeyondFriction;
-    }
-    return {};
-}
-
 }  // namespace ferrolin

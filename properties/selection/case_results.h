@@ -36,13 +36,4 @@ FlowResults CheckFlowOf(const FlowCase& flow, float outside, float wall, float i
 std::optional<std::string_view> WhyNoPipeOfCell(const CellSource& table, std::int32_t column,
                                                 std::int32_t row, char decimalSeparator);
 
-// The first of the reasons that is one, or none.
-const CheckFault* FirstFault(const DesignResults* design, const SpanResults* span,
-                             const FlowResults* flow = nullptr);
-
-// What a cell's Error says: the first check's fault, else that the flow is beyond the
-// friction formulas (a flow that fails, not one without a result); empty for neither.
-std::string_view CellError(const DesignResults* design, const SpanResults* span,
-                           const FlowResults* flow);
-
 }  // namespace ferrolin

@@ -25,12 +25,13 @@ void AppendFieldLine(std::string& text, std::string_view name, std::string_view 
 }  // namespace
 
 std::vector<SheetRow> SheetRows(const SectionProperties& p, const ChartQuantities& c,
-                                char decimalSeparator, const DesignResults* design,
-                                const SpanResults* span, const FlowResults* flow) {
-    const CalculationResults results{p, c, design, span, flow};
+                                char decimalSeparator, const WallChecks& checks) {
+    const DesignResults* design = checks.Design();
+    const CalculationResults results{p, c, design, checks.Span(), checks.Flow()};
     std::vector<SheetRow> rows;
-    const CaseGroups groups{design != nullptr, span != nullptr, span != nullptr, flow != nullptr,
-                            flow != nullptr};
+    const CaseGroups groups{checks.design.has_value(), checks.span.has_value(),
+                            checks.span.has_value(), checks.flow.has_value(),
+                            checks.flow.has_value()};
     for (const Quantity quantity : Shown(kSheetQuantities, groups)) {
         rows.push_back({QuantityName(quantity),
                         OrDash(QuantityText(quantity, Units::Si, results, decimalSeparator)),
@@ -41,11 +42,10 @@ std::vector<SheetRow> SheetRows(const SectionProperties& p, const ChartQuantitie
     return rows;
 }
 
-std::vector<SheetRow> DesignSheetRows(const SectionProperties& p, const DesignResults* design,
-                                      const SpanResults* span, const FlowResults* flow,
+std::vector<SheetRow> DesignSheetRows(const SectionProperties& p, const WallChecks& checks,
                                       char decimalSeparator) {
-    std::vector<SheetRow> rows =
-        SheetRows(p, ChartQuantities{}, decimalSeparator, design, span, flow);
+    const DesignResults* design = checks.Design();
+    std::vector<SheetRow> rows = SheetRows(p, ChartQuantities{}, decimalSeparator, checks);
     rows.erase(rows.begin(),
                rows.begin() + static_cast<std::ptrdiff_t>(Shown(kSheetQuantities, {}).size()));
     if (design != nullptr && design->hydrotest) {

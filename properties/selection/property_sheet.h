@@ -12,6 +12,7 @@
 #include "properties/section/chart_quantities.h"
 #include "properties/section/section_properties.h"
 #include "quantity_texts.h"
+#include "wall_checks.h"
 
 namespace ferrolin {
 
@@ -27,9 +28,7 @@ struct SheetRow {
 // case's results, Min wall to Holds, with a load case's, Load to Reaches, and with a flow
 // case's, Velocity to Fits.
 std::vector<SheetRow> SheetRows(const SectionProperties& p, const ChartQuantities& c,
-                                char decimalSeparator, const DesignResults* design = nullptr,
-                                const SpanResults* span = nullptr,
-                                const FlowResults* flow = nullptr);
+                                char decimalSeparator, const WallChecks& checks = {});
 
 // The design window's name of the hydrostatic test pressure's row.
 inline constexpr std::string_view kHydrotestName = "Hydrotest pressure";
@@ -37,8 +36,7 @@ inline constexpr std::string_view kHydrotestName = "Hydrotest pressure";
 // The checks' rows alone, Min wall to Holds (with a design case, and after it the
 // hydrostatic test pressure where AddHydrotest found the code has one), Load to Reaches (with a
 // load case) and Velocity to Fits (with a flow case), for the design window.
-std::vector<SheetRow> DesignSheetRows(const SectionProperties& p, const DesignResults* design,
-                                      const SpanResults* span, const FlowResults* flow,
+std::vector<SheetRow> DesignSheetRows(const SectionProperties& p, const WallChecks& checks,
                                       char decimalSeparator);
 
 // The hydrostatic test pressure in the units the check's pressures are shown in, in the

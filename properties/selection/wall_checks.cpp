@@ -21,6 +21,27 @@ bool FitsNot(const FlowCheck& check) { return !check.fits.value_or(false); }
 
 }  // namespace
 
+const CheckFault* FirstFault(const WallChecks& checks) {
+    for (const CheckFault* why :
+         {checks.design ? &checks.design->why : nullptr, checks.span ? &checks.span->why : nullptr,
+          checks.flow ? &checks.flow->why : nullptr}) {
+        if (why != nullptr && why->kind != CheckFault::Kind::None) {
+            return why;
+        }
+    }
+    return nullptr;
+}
+
+std::string_view CellError(const WallChecks& checks) {
+    if (const CheckFault* fault = FirstFault(checks)) {
+        return fault->message;
+    }
+    if (checks.flow && checks.flow->check && checks.flow->check->beyondFriction) {
+        return kBeyondFriction;
+    }
+    return {};
+}
+
 DecidingChecks DecidingOf(const SetCases& cases) {
     return {.pressure = cases.design != nullptr,
             .span = cases.load != nullptr && cases.load->spacing.has_value(),

@@ -68,7 +68,19 @@ struct WallChecks {
     std::optional<DesignResults> design;
     std::optional<SpanResults> span;
     std::optional<FlowResults> flow;
+
+    const DesignResults* Design() const { return design ? &*design : nullptr; }
+    const SpanResults* Span() const { return span ? &*span : nullptr; }
+    const FlowResults* Flow() const { return flow ? &*flow : nullptr; }
+    bool Any() const { return design || span || flow; }
 };
+
+// The first of the checks' reasons that is one, in the checks' order; none.
+const CheckFault* FirstFault(const WallChecks& checks);
+
+// What a cell's Error says: the first check's fault, else that the flow is beyond the
+// friction formulas (a flow that fails, not one without a result); empty for neither.
+std::string_view CellError(const WallChecks& checks);
 
 // The wall of a section and its bore, as the checks take them.
 struct CheckedWall {
