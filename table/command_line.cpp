@@ -170,6 +170,15 @@ std::string SheetProblem(const CommandLine& line, const std::set<int>& seen) {
 
 }  // namespace
 
+const std::string* ValueIn(const GivenOptions& given, std::string_view option) {
+    for (const auto& [name, value] : given) {
+        if (name == option) {
+            return &value;
+        }
+    }
+    return nullptr;
+}
+
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     std::vector<option> longOptions;
     for (const OptionText& o : Options()) {

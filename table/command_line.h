@@ -42,6 +42,9 @@ struct CommandLine {
     }
 };
 
+// The value of `option` as given; none where it is not.
+const std::string* ValueIn(const GivenOptions& given, std::string_view option);
+
 struct ParsedCommandLine {
     CommandLine line;
     // Empty when the arguments are the program's; else what is wrong with them, for

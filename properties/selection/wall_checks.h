@@ -57,6 +57,8 @@ struct DecidingChecks {
     bool pressure = false;
     bool span = false;
     bool flow = false;
+
+    bool Any() const { return pressure || span || flow; }
 };
 
 // Each check of `cases` that can decide: the pressure case, the supports with a spacing,

@@ -1,0 +1,85 @@
+#include "design_options.h"
+
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "properties/design/design_entry.h"
+
+// The pressure case's options.
+namespace ferrolin {
+
+std::string ReadDesignOptions(const CommandLine& line, char decimalSeparator,
+                              TableOptions& options) {
+    if (line.Given(CheckKind::Pressure).empty()) {
+        return {};
+    }
+    DesignCode code = DesignCode::B31_3;
+    if (const std::string* given = ValueIn(line.Given(CheckKind::Pressure), "code")) {
+        const std::optional<DesignCode> known = CodeOfOptionValue(*given);
+        if (!known) {
+            std::string names;
+            for (const DesignCodeRow& row : DesignCodes()) {
+                names += (names.empty() ? "'" : ", '") + std::string(row.optionValue) + "'";
+            }
+            return "invalid argument '" + *given + "' for '--code'; valid arguments are " + names;
+        }
+        code = *known;
+    }
+    if (ValueIn(line.Given(CheckKind::Pressure), "pressure") == nullptr) {
+        return "option '--" + line.Given(CheckKind::Pressure).front().first +
+               "' requires --pressure";
+    }
+    if (ValueIn(line.Given(CheckKind::Pressure), "stress") == nullptr) {
+        return "option '--pressure' requires --stress";
+    }
+    DesignEntry entry = DefaultDesignEntry(decimalSeparator);
+    ChooseCode(entry, code, decimalSeparator);
+    std::vector<std::pair<std::string_view, DesignInput>> given;  // in the line's order
+    for (const auto& [option, text] : line.Given(CheckKind::Pressure)) {
+        const std::optional<DesignInput> input = InputOfOption(option, code);
+        if (!input) {
+            continue;  // the code
+        }
+        if (!AppliesTo(*input, code)) {
+            return "option '--" + option +
+                   "' does not apply to --code=" + std::string(CodeRow(code).optionValue);
+        }
+        std::string_view number = text;
+        DesignUnit unit = DesignUnit::None;
+        if (*input == DesignInput::Tolerance) {
+            if (!number.empty() && number.back() == '%') {
+                number.remove_suffix(1);
+            }
+            unit = DesignUnit::Percent;
+        } else if (!InfoOf(*input).units.empty()) {
+            const auto split = SplitNumberAndUnit(InfoOf(*input).units, text);
+            if (!split) {
+                return "--" + option + ": " + UnitProblem(*input, code);
+            }
+            number = split->first;
+            unit = split->second;
+        }
+        if (number.empty()) {
+            // On the command line an empty pressure is a mistake, not a case left unset.
+            return "--" + option + ": " +
+                   ReadDesignInput(*input, number, unit, decimalSeparator, code).problem;
+        }
+        entry.Text(*input) = std::string(number);
+        entry.Unit(*input) = unit;
+        given.emplace_back(option, *input);
+    }
+    const DesignReading reading = ReadDesignEntry(entry, decimalSeparator);
+    for (const auto& [option, input] : given) {
+        if (const std::string& problem = reading.problems[static_cast<std::size_t>(input)];
+            !problem.empty()) {
+            return "--" + std::string(option) + ": " + problem;
+        }
+    }
+    options.pressureUnit = reading.pressureUnit;
+    options.cases.design = reading.design;
+    return {};
+}
+
+}  // namespace ferrolin

@@ -1,0 +1,72 @@
+#include "design_options.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "properties/design/load_entry.h"
+
+// The supports' options, and the contents a flow takes from them.
+namespace ferrolin {
+
+std::string ReadLoadOptions(const CommandLine& line, char decimalSeparator, TableOptions& options) {
+    const auto given = [&](std::string_view name) {
+        return ValueIn(line.Given(CheckKind::Span), name);
+    };
+    if (line.Given(CheckKind::Span).empty()) {
+        return {};
+    }
+    const std::string* model = given("span");
+    if (model == nullptr) {
+        // The contents serve a flow as well as a span.
+        for (const auto& [option, value] : line.Given(CheckKind::Span)) {
+            if (option != "contents") {
+                return "option '--" + option + "' requires --span";
+            }
+        }
+        if (line.Given(CheckKind::Flow).empty()) {
+            return "option '--contents' requires --span or --flow";
+        }
+        const auto split =
+            SplitNumberAndUnit(InfoOf(LoadInput::Contents).units, *given("contents"));
+        if (!split) {
+            return "--contents: " + UnitProblem(LoadInput::Contents);
+        }
+        const DesignValue value =
+            ReadLoadInput(LoadInput::Contents, split->first, split->second, decimalSeparator);
+        return value.problem.empty() ? std::string() : "--contents: " + value.problem;
+    }
+    LoadCase load;
+    load.contents = options.waterDensity;
+    if (const std::optional<SpanModel> known = SpanModelOfKey(*model)) {
+        load.model = *known;
+    } else {
+        return "invalid argument '" + *model + "' for '--span'; valid arguments are 'simple', " +
+               "'fixed'";
+    }
+    if (given("bending-stress") == nullptr) {
+        return "option '--span' requires --bending-stress";
+    }
+    for (const auto& [option, text] : line.Given(CheckKind::Span)) {
+        const auto known =
+            std::find_if(std::begin(kLoadInputs), std::end(kLoadInputs),
+                         [&](const LoadInputInfo& info) { return info.option == option; });
+        if (known == std::end(kLoadInputs)) {
+            continue;  // the model
+        }
+        const LoadInput input = known->input;
+        const auto split = SplitNumberAndUnit(known->units, text);
+        if (!split) {
+            return "--" + option + ": " + UnitProblem(input);
+        }
+        const DesignValue value =
+            ReadLoadInput(input, split->first, split->second, decimalSeparator);
+        if (!value.problem.empty()) {
+            return "--" + option + ": " + value.problem;
+        }
+        FieldOf(load, input) = value.value;
+    }
+    options.cases.load = load;
+    return {};
+}
+
+}  // namespace ferrolin
