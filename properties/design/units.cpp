@@ -12,7 +12,6 @@ namespace {
 // chart shares are in properties/numbers/unit_definitions.h.
 constexpr CheckedNumber kBarsPerMegapascal{10};
 constexpr CheckedNumber kNewtonsPerPoundForce{4.4482216152605L};
-constexpr CheckedNumber kCubicMetresPerCubicFoot{0.028316846592L};
 constexpr CheckedNumber kSecondsPerHour{3600};
 constexpr CheckedNumber kCubicMetresPerGallon{0.003785411784L};  // the US gallon
 // 4.4482216152605 N on 0.00064516 m2.

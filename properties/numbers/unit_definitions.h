@@ -10,6 +10,7 @@ inline constexpr CheckedNumber kMillimetresPerInch{25.4L};
 inline constexpr CheckedNumber kMetresPerFoot{0.3048L};
 inline constexpr CheckedNumber kKilogramsPerPound{0.45359237L};
 inline constexpr CheckedNumber kSquareMillimetresPerSquareInch{645.16L};
+inline constexpr CheckedNumber kCubicMetresPerCubicFoot{0.028316846592L};
 // kg/mm3 to kg/m3, and the millimetres of a metre cubed.
 inline constexpr CheckedNumber kCubicMillimetresPerCubicMetre{1000000000};
 

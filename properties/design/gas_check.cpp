@@ -1,0 +1,155 @@
+#include "gas_check.h"
+
+#include "properties/numbers/unit_definitions.h"
+
+namespace ferrolin {
+namespace {
+
+// Enough for a root kept in its bracket to settle to the last bit of an extended number,
+// even the double one next to the choke, where Newton's steps only halve the distance.
+constexpr int kMostSteps = 100;
+// A step this small of the value it leaves is the last bit or two of an extended number.
+constexpr CheckedNumber kSettled{1.0e-18L};
+
+CheckedNumber Magnitude(CheckedNumber x) { return x < CheckedNumber(0) ? CheckedNumber(0) - x : x; }
+
+// The root in (lo, hi) of a function of one sign change, `value` giving its value and its
+// derivative at a point: Newton's steps from `start` where they stay inside the bracket,
+// else halving it; the bracket follows each value's sign. `rising`: negative at lo.
+template <typename Value>
+CheckedNumber BracketedRoot(Value value, CheckedNumber lo, CheckedNumber hi, CheckedNumber start,
+                            bool rising) {
+    CheckedNumber x = start;
+    for (int step = 0; step < kMostSteps; ++step) {
+        const auto [f, slope] = value(x);
+        if (f == CheckedNumber(0)) {
+            return x;
+        }
+        if ((f < CheckedNumber(0)) == rising) {
+            lo = x;
+        } else {
+            hi = x;
+        }
+        CheckedNumber next = slope == CheckedNumber(0) ? lo : x - f / slope;
+        if (!(lo < next && next < hi)) {
+            next = lo + (hi - lo) / 2;
+        }
+        if (!(lo < next && next < hi) || Magnitude(next - x) <= Magnitude(x) * kSettled) {
+            return next;
+        }
+        x = next;
+    }
+    return x;
+}
+
+}  // namespace
+
+CheckedNumber MassFlowOfStandardVolume(CheckedNumber volume, CheckedNumber temperature,
+                                       CheckedNumber molarMass) {
+    return volume * kStandardPressure * molarMass / (kGasConstant * temperature);
+}
+
+CheckedNumber ChokeRatioSquared(CheckedNumber C) {
+    // u × (C + 1 − ln u) − 1 rises from −1 at 0 to C at 1; at 1 ÷ (C + 1) it is already
+    // above 0, since ln u < 0 there.
+    const CheckedNumber hi = CheckedNumber(1) / (C + 1);
+    const auto value = [&](CheckedNumber u) {
+        const CheckedNumber lnU = Ln(u);
+        return std::pair{u * (C + 1 - lnU) - 1, C - lnU};
+    };
+    return BracketedRoot(value, CheckedNumber(0), hi, hi / 2, true);
+}
+
+std::optional<CheckedNumber> OutletPressure(CheckedNumber G, CheckedNumber K, CheckedNumber C,
+                                            CheckedNumber P1, CheckedNumber u) {
+    const CheckedNumber P1Squared = P1 * P1;
+    const CheckedNumber GGK = G * G * K;
+    const auto F = [&](CheckedNumber P2) {
+        return P1Squared - P2 * P2 - GGK * (C + 2 * Ln(P1 / P2));
+    };
+    const CheckedNumber choke = Sqrt(u) * P1;
+    if (F(choke) < CheckedNumber(0)) {
+        return std::nullopt;
+    }
+    // Without the logarithm's term the outlet would be √(P1² − G²·K·C): above the root,
+    // from where Newton's steps fall to it on a curve that bends down.
+    const CheckedNumber withoutLog = P1Squared - GGK * C;
+    CheckedNumber start = choke + (P1 - choke) / 2;
+    if (withoutLog > CheckedNumber(0)) {
+        if (const CheckedNumber above = Sqrt(withoutLog); choke < above && above < P1) {
+            start = above;
+        }
+    }
+    const auto value = [&](CheckedNumber P2) {
+        return std::pair{F(P2), CheckedNumber(0) - 2 * P2 + 2 * GGK / P2};
+    };
+    return BracketedRoot(value, choke, P1, start, false);
+}
+
+GasSteps GasStepsOf(const GasCase& gas, float insideDiameter) {
+    GasSteps steps;
+    steps.d = Stored(insideDiameter) / 1000;  // m
+    steps.area = kPiNumber * steps.d * steps.d / 4;
+    steps.G = Stored(gas.massFlow) / steps.area;
+    steps.K = Stored(gas.compressibility) * kGasConstant * Stored(gas.temperature) /
+              Stored(gas.molarMass);
+    steps.relative = Stored(gas.roughness) / 1000 / steps.d;
+    return steps;
+}
+
+GasCheck CheckGas(const GasCase& gas, float insideDiameter) {
+    const GasSteps steps = GasStepsOf(gas, insideDiameter);
+    const CheckedNumber d = steps.d;
+    const CheckedNumber G = steps.G;
+    const CheckedNumber K = steps.K;
+    const CheckedNumber P1 = Stored(gas.inletPressure);
+
+    GasCheck check;
+    check.reynolds = Single(G * d / Stored(gas.viscosity));
+    const CheckedNumber Re = Stored(check.reynolds);
+    check.regime = RegimeAt(check.reynolds);
+    check.beyondFriction = BeyondFrictionFormulas(gas.friction, Re, steps.relative);
+    if (check.beyondFriction) {
+        return check;  // no factor, so no outlet: the bore fails
+    }
+    check.friction = Single(FrictionFactor(gas.friction, Re, steps.relative));
+    const CheckedNumber C = Stored(check.friction) * Stored(gas.length) / d;
+
+    const CheckedNumber u = ChokeRatioSquared(C);
+    const CheckedNumber r = Sqrt(u);
+    check.chokePressure = Single(r * P1);
+    const CheckedNumber GmaxSquared = (P1 * P1 - (r * P1) * (r * P1)) / (K * (C - 2 * Ln(r)));
+    std::optional<CheckedNumber> P2;
+    if (!(G > Sqrt(GmaxSquared))) {
+        P2 = OutletPressure(G, K, C, P1, u);
+    }
+    if (!P2) {
+        check.choked = true;
+        return check;
+    }
+
+    GasCheck::Outlet& outlet = check.outlet.emplace();
+    outlet.pressure = Single(*P2);
+    const CheckedNumber P2s = Stored(outlet.pressure);
+    outlet.drop = Single(P1 - P2s);
+    outlet.dropPercent = Single((P1 - P2s) / P1 * 100);
+    outlet.dropPerLength = Single((P1 - P2s) / Stored(gas.length));
+    outlet.inletVelocity = Single(G * K / P1);
+    outlet.velocity = Single(G * K / P2s);
+    outlet.mach = Single(Stored(outlet.velocity) / Sqrt(K));
+    if (gas.erosionalC) {
+        const CheckedNumber rho2 = P2s / K;  // kg/m3
+        const CheckedNumber poundsPerCubicFoot =
+            rho2 * kCubicMetresPerCubicFoot / kKilogramsPerPound;
+        outlet.erosionalVelocity =
+            Single(Stored(*gas.erosionalC) / Sqrt(poundsPerCubicFoot) * kMetresPerFoot);
+    }
+    check.fits = (!gas.minOutletPressure || outlet.pressure >= *gas.minOutletPressure) &&
+                 (!gas.maxDropPercent || outlet.dropPercent <= *gas.maxDropPercent) &&
+                 (!gas.maxDropPerLength || outlet.dropPerLength <= *gas.maxDropPerLength) &&
+                 (!gas.maxVelocity || outlet.velocity <= *gas.maxVelocity) &&
+                 (!outlet.erosionalVelocity || outlet.velocity <= *outlet.erosionalVelocity);
+    return check;
+}
+
+}  // namespace ferrolin

@@ -1,0 +1,102 @@
+// What a gas flow does in a bore of a line: the outlet pressure of the complete isothermal
+// flow equation, the velocities at both ends, the isothermal Mach number, the erosional
+// velocity, and whether the bore chokes before the line's end. Along an isothermal line the
+// Reynolds number and so the friction factor stay the same; the density falls with the
+// pressure and the velocity rises.
+#pragma once
+
+#include <optional>
+
+#include "flow_case.h"
+#include "flow_check.h"
+#include "properties/numbers/checked_number.h"
+
+namespace ferrolin {
+
+// The gas constant, J/(mol·K), and the pressure of the standard volumes, Pa.
+inline constexpr CheckedNumber kGasConstant{8.31446261815324L};
+inline constexpr CheckedNumber kStandardPressure{101325};
+// The temperatures of the standard volumes, K: 0 °C (Nm3), 15 °C (Sm3); 60 °F (scf) is
+// 519.67 ÷ 1.8.
+inline constexpr CheckedNumber kNormalTemperature{273.15L};
+inline constexpr CheckedNumber kStandardTemperature{288.15L};
+inline constexpr CheckedNumber kRankineOf60Fahrenheit{519.67L};
+inline constexpr CheckedNumber kRankinePerKelvin{1.8L};
+
+// The mass flow, kg/s, of a standard volume flow `volume` (m3/s at 101 325 Pa and
+// `temperature` K) of a gas of molar mass `molarMass` (kg/mol): Qs × 101325 × M ÷ (R × Ts).
+CheckedNumber MassFlowOfStandardVolume(CheckedNumber volume, CheckedNumber temperature,
+                                       CheckedNumber molarMass);
+
+// The case as the check takes it, every input a single after its conversion: the mass flow
+// in kg/s, pressures absolute in Pa, the temperature in K, the molar mass in kg/mol, the
+// viscosity in Pa·s, the length in m, the roughness in mm, velocities in m/s.
+struct GasCase {
+    float massFlow = 0;         // ṁ
+    float inletPressure = 0;    // P1
+    float temperature = 0;      // T
+    float molarMass = 0;        // M
+    float compressibility = 1;  // Z
+    float viscosity = 0;        // μ
+    float length = 0;           // L
+    float roughness = 0;        // ε
+    FrictionFormula friction = FrictionFormula::Colebrook;
+    std::optional<float> minOutletPressure;  // Pa
+    std::optional<float> maxDropPercent;     // % of P1
+    std::optional<float> maxDropPerLength;   // Pa/m
+    std::optional<float> maxVelocity;        // at the outlet
+    std::optional<float> erosionalC;         // API RP 14E's C: 100 for continuous service
+};
+
+// The square u = r² of the outlet pressure ratio r at which a line of C = f × L ÷ d chokes
+// (the outlet's isothermal Mach number reaches 1): the root in 0 < u < 1 of
+// u × (C + 1 − ln u) = 1, which rises with u.
+CheckedNumber ChokeRatioSquared(CheckedNumber C);
+
+// The outlet pressure P2 in [r·P1, P1] of a mass flux `G` (kg/(m2·s)) with K = Z·R·T ÷ M
+// (m2/s2) over a line of `C`, from `P1`, where F(P2) = P1² − P2² − G²·K·(C + 2 ln(P1 ÷ P2))
+// is 0; `u` is ChokeRatioSquared(C). None where F(r·P1) < 0: the bore chokes.
+std::optional<CheckedNumber> OutletPressure(CheckedNumber G, CheckedNumber K, CheckedNumber C,
+                                            CheckedNumber P1, CheckedNumber u);
+
+// The steps a gas check carries, as the sheet shows them: the bore in m, its area in m2,
+// the mass flux, K = Z·R·T ÷ M and the bore's relative roughness.
+struct GasSteps {
+    CheckedNumber d;
+    CheckedNumber area;
+    CheckedNumber G;
+    CheckedNumber K;
+    CheckedNumber relative;
+};
+GasSteps GasStepsOf(const GasCase& gas, float insideDiameter);
+
+// The check of one bore, every output a stored single.
+struct GasCheck {
+    float reynolds = 0;
+    float friction = 0;  // 0 beyond the friction formulas
+    FlowRegime regime = FlowRegime::Turbulent;
+    bool beyondFriction = false;
+    float chokePressure = 0;  // r·P1, Pa: the outlet pressure at which the bore chokes
+    bool choked = false;
+    // The outlet's, none where the bore chokes or is beyond the friction formulas.
+    struct Outlet {
+        float pressure = 0;                      // P2, Pa
+        float drop = 0;                          // P1 − P2, Pa
+        float dropPercent = 0;                   // (P1 − P2) ÷ P1 × 100
+        float dropPerLength = 0;                 // (P1 − P2) ÷ L, Pa/m
+        float inletVelocity = 0;                 // v1 = G·K ÷ P1
+        float velocity = 0;                      // v2 = G·K ÷ P2
+        float mach = 0;                          // v2 ÷ √K
+        std::optional<float> erosionalVelocity;  // with C: C ÷ √(ρ2 in lb/ft3) ft/s, in m/s
+    };
+    std::optional<Outlet> outlet;
+    // Whether the bore passes: it does not choke and keeps within every limit given.
+    bool fits = false;
+};
+
+// The gas flow through a bore of stored inside diameter `insideDiameter` (mm): each step one
+// checked extended operation in the order the formulas are written, each result rounded
+// once and used on as stored; a fault throws Error.
+GasCheck CheckGas(const GasCase& gas, float insideDiameter);
+
+}  // namespace ferrolin
