@@ -9,7 +9,7 @@
 
 #include "flow_case.h"
 #include "flow_check.h"
-#include "properties/numbers/checked_number.h"
+#include "properties/numbers/unit_definitions.h"
 
 namespace ferrolin {
 
@@ -18,10 +18,9 @@ inline constexpr CheckedNumber kGasConstant{8.31446261815324L};
 inline constexpr CheckedNumber kStandardPressure{101325};
 // The temperatures of the standard volumes, K: 0 °C (Nm3), 15 °C (Sm3); 60 °F (scf) is
 // 519.67 ÷ 1.8.
-inline constexpr CheckedNumber kNormalTemperature{273.15L};
+inline constexpr CheckedNumber kNormalTemperature = kZeroCelsius;
 inline constexpr CheckedNumber kStandardTemperature{288.15L};
 inline constexpr CheckedNumber kRankineOf60Fahrenheit{519.67L};
-inline constexpr CheckedNumber kRankinePerKelvin{1.8L};
 
 // The mass flow, kg/s, of a standard volume flow `volume` (m3/s at 101 325 Pa and
 // `temperature` K) of a gas of molar mass `molarMass` (kg/mol): Qs × 101325 × M ÷ (R × Ts).

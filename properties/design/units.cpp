@@ -20,7 +20,20 @@ constexpr CheckedNumber kCentimetresPerFoot{30.48L};
 
 // A unit's other spelling, where it has one.
 std::string_view OtherSpelling(DesignUnit unit) {
-    return unit == DesignUnit::PascalSecond ? "Pa.s" : "";
+    switch (unit) {
+        case DesignUnit::PascalSecond:
+            return "Pa.s";
+        case DesignUnit::AbsoluteBar:
+            return "bara";
+        case DesignUnit::AbsolutePsi:
+            return "psia";
+        case DesignUnit::Celsius:
+            return "C";
+        case DesignUnit::Fahrenheit:
+            return "F";
+        default:
+            return "";
+    }
 }
 
 bool SameLetters(std::string_view a, std::string_view b) {
@@ -88,6 +101,30 @@ std::string_view UnitText(DesignUnit unit) {
             return "Pa/m";
         case DesignUnit::PsiPer100Feet:
             return "psi/100ft";
+        case DesignUnit::AbsoluteMPa:
+            return "MPa";
+        case DesignUnit::AbsoluteBar:
+            return "bar";
+        case DesignUnit::AbsoluteKilopascal:
+            return "kPa";
+        case DesignUnit::AbsolutePsi:
+            return "psi";
+        case DesignUnit::NormalCubicMetrePerHour:
+            return "Nm3/h";
+        case DesignUnit::StandardCubicMetrePerHour:
+            return "Sm3/h";
+        case DesignUnit::StandardCubicFootPerMinute:
+            return "scfm";
+        case DesignUnit::MillionStandardCubicFeetPerDay:
+            return "MMscfd";
+        case DesignUnit::Celsius:
+            return "\u00b0C";
+        case DesignUnit::Kelvin:
+            return "K";
+        case DesignUnit::Fahrenheit:
+            return "\u00b0F";
+        case DesignUnit::GramPerMole:
+            return "g/mol";
         case DesignUnit::None:
             break;
     }
@@ -173,6 +210,27 @@ CheckedNumber InCheckUnits(CheckedNumber x, DesignUnit unit) {
             return x * 1000;
         case DesignUnit::PsiPer100Feet:
             return x * kPascalsPerPsi / kCentimetresPerFoot;
+        case DesignUnit::AbsoluteMPa:
+            return x * 1000000;
+        case DesignUnit::AbsoluteBar:
+            return x * 100000;
+        case DesignUnit::AbsoluteKilopascal:
+            return x * 1000;
+        case DesignUnit::AbsolutePsi:
+            return x * kPascalsPerPsi;
+        case DesignUnit::NormalCubicMetrePerHour:
+        case DesignUnit::StandardCubicMetrePerHour:
+            return x / kSecondsPerHour;
+        case DesignUnit::StandardCubicFootPerMinute:
+            return x * kCubicMetresPerCubicFoot / 60;
+        case DesignUnit::MillionStandardCubicFeetPerDay:
+            return x * 1000000 * kCubicMetresPerCubicFoot / 86400;
+        case DesignUnit::Celsius:
+            return x + kZeroCelsius;
+        case DesignUnit::Fahrenheit:
+            return (x + kZeroFahrenheitInRankine) / kRankinePerKelvin;
+        case DesignUnit::GramPerMole:
+            return x / 1000;
         case DesignUnit::None:
         case DesignUnit::MPa:
         case DesignUnit::Millimetre:
@@ -182,6 +240,7 @@ CheckedNumber InCheckUnits(CheckedNumber x, DesignUnit unit) {
         case DesignUnit::PascalSecond:
         case DesignUnit::MetrePerSecond:
         case DesignUnit::PascalPerMetre:
+        case DesignUnit::Kelvin:
             break;
     }
     return x;

@@ -43,6 +43,20 @@ enum class DesignUnit {
     BarPer100Metres,
     PascalPerMetre,
     PsiPer100Feet,
+    // The gas case's: absolute pressures (apart from the gauge ones of the design case),
+    // standard volume flow rates, temperatures and the molar mass.
+    AbsoluteMPa,
+    AbsoluteBar,
+    AbsoluteKilopascal,
+    AbsolutePsi,
+    NormalCubicMetrePerHour,         // at 0 °C and 101.325 kPa
+    StandardCubicMetrePerHour,       // at 15 °C
+    StandardCubicFootPerMinute,      // at 60 °F and 14.696 psia
+    MillionStandardCubicFeetPerDay,  // the same
+    Celsius,
+    Kelvin,
+    Fahrenheit,
+    GramPerMole,
 };
 
 // What each kind of input takes, its first the one a new case starts with.
@@ -65,9 +79,27 @@ inline constexpr DesignUnit kDropUnits[] = {DesignUnit::KilopascalPer100Metres,
                                             DesignUnit::BarPer100Metres, DesignUnit::PascalPerMetre,
                                             DesignUnit::PsiPer100Feet};
 
+inline constexpr DesignUnit kAbsolutePressureUnits[] = {
+    DesignUnit::AbsoluteMPa, DesignUnit::AbsoluteBar, DesignUnit::AbsoluteKilopascal,
+    DesignUnit::AbsolutePsi};
+inline constexpr DesignUnit kGasFlowRateUnits[] = {DesignUnit::KilogramPerHour,
+                                                   DesignUnit::PoundPerHour,
+                                                   DesignUnit::NormalCubicMetrePerHour,
+                                                   DesignUnit::StandardCubicMetrePerHour,
+                                                   DesignUnit::StandardCubicFootPerMinute,
+                                                   DesignUnit::MillionStandardCubicFeetPerDay};
+inline constexpr DesignUnit kTemperatureUnits[] = {DesignUnit::Celsius, DesignUnit::Kelvin,
+                                                   DesignUnit::Fahrenheit};
+inline constexpr DesignUnit kMolarMassUnits[] = {DesignUnit::GramPerMole};
+inline constexpr DesignUnit kGasDropUnits[] = {
+    DesignUnit::Percent, DesignUnit::KilopascalPer100Metres, DesignUnit::BarPer100Metres,
+    DesignUnit::PascalPerMetre, DesignUnit::PsiPer100Feet};
+
 // A unit's text as the user writes it: "MPa", "bar", "psi", "mm", "in", "%", "kg/m3",
 // "lb/ft3", "kg/m", "lb/ft", "GPa", "m", "ft", "m3/h", "L/s", "L/min", "gpm", "kg/h",
-// "lb/h", "cP", "Pa·s", "m/s", "ft/s", "kPa/100m", "bar/100m", "Pa/m", "psi/100ft".
+// "lb/h", "cP", "Pa·s", "m/s", "ft/s", "kPa/100m", "bar/100m", "Pa/m", "psi/100ft"; a gas's
+// absolute "MPa", "bar", "kPa", "psi", "Nm3/h", "Sm3/h", "scfm", "MMscfd", "°C", "K", "°F",
+// "g/mol".
 std::string_view UnitText(DesignUnit unit);
 
 // The unit of `units` that `text` names, matched without regard to case; "Pa.s" names the
@@ -84,7 +116,9 @@ std::optional<std::pair<std::string_view, DesignUnit>> SplitNumberAndUnit(
     std::span<const DesignUnit> units, std::string_view text);
 
 // A value in `unit` in the unit the checks take: N/mm2, mm, kg/mm3, kg/m, m, m3/s (a mass
-// flow in kg/s, which the flow's density makes a volume), Pa·s, m/s or Pa/m; each
+// flow in kg/s, which the flow's density makes a volume), Pa·s, m/s or Pa/m; a gas's
+// absolute pressure in Pa, a standard volume flow in m3/s at its own reference (which the
+// molar mass makes a mass flow), a temperature in K and a molar mass in kg/mol; each
 // conversion checked extended operations by the unit's exact definition.
 CheckedNumber InCheckUnits(CheckedNumber x, DesignUnit unit);
 

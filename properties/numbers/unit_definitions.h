@@ -13,5 +13,9 @@ inline constexpr CheckedNumber kSquareMillimetresPerSquareInch{645.16L};
 inline constexpr CheckedNumber kCubicMetresPerCubicFoot{0.028316846592L};
 // kg/mm3 to kg/m3, and the millimetres of a metre cubed.
 inline constexpr CheckedNumber kCubicMillimetresPerCubicMetre{1000000000};
+// The degrees Rankine of a kelvin, and 0 °C and 0 °F on the absolute scales, K and °R.
+inline constexpr CheckedNumber kRankinePerKelvin{1.8L};
+inline constexpr CheckedNumber kZeroCelsius{273.15L};
+inline constexpr CheckedNumber kZeroFahrenheitInRankine{459.67L};
 
 }  // namespace ferrolin

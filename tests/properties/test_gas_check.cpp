@@ -32,7 +32,7 @@ GasCase NaturalGas(const char* normal) {
     gas.massFlow = Single(
         MassFlowOfStandardVolume(Typed(normal) / 3600, kNormalTemperature, Stored(gas.molarMass)));
     gas.inletPressure = Single(Typed("10") * 100000);
-    gas.temperature = Single(Typed("15") + CheckedNumber(273.15L));
+    gas.temperature = Single(Typed("15") + kZeroCelsius);
     gas.compressibility = Single(Typed("0.98"));
     gas.viscosity = Single(Typed("0.011") / 1000);
     gas.roughness = Single(Typed("0.045"));
