@@ -32,6 +32,8 @@ std::string RangeProblem(InputRange range, float v) {
             return v >= 0 && v < 1 ? "" : " must be at least 0 and less than 1";
         case InputRange::Factor:
             return v > 0 && v <= 1 ? "" : " must be greater than 0 and at most 1";
+        case InputRange::Absolute:
+            return v > 0 ? "" : " must be above absolute zero";
     }
     return {};
 }

@@ -64,6 +64,7 @@ enum class InputRange {
     Percent,      // " must be at least 0 and less than 100"
     BelowOne,     // " must be at least 0 and less than 1"
     Factor,       // " must be greater than 0 and at most 1"
+    Absolute,     // " must be above absolute zero", of a temperature in K
 };
 
 // The words after an input's name that refuse `value`, or nothing where it lies in `range`.

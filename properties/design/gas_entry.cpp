@@ -1,0 +1,96 @@
+#include "gas_entry.h"
+
+#include "properties/numbers/number_formats.h"
+
+namespace ferrolin {
+namespace {
+
+// The inputs required before there is a case.
+constexpr GasInput kRequired[] = {GasInput::FlowRate, GasInput::InletPressure,
+                                  GasInput::Temperature, GasInput::MolarMass};
+
+// The order the fields are read in: the molar mass before the flow rate, which a standard
+// volume takes it for.
+constexpr GasInput kReadOrder[] = {
+    GasInput::MolarMass,   GasInput::FlowRate,          GasInput::InletPressure,
+    GasInput::Temperature, GasInput::Compressibility,   GasInput::Viscosity,
+    GasInput::Length,      GasInput::MinOutletPressure, GasInput::MaxDrop,
+    GasInput::MaxVelocity, GasInput::ErosionalC};
+static_assert(std::size(kReadOrder) == kGasInputCount, "every field is read");
+
+}  // namespace
+
+GasEntry DefaultGasEntry(char decimalSeparator) {
+    GasEntry entry;
+    for (std::size_t i = 0; i < kGasInputCount; ++i) {
+        entry.units[i] =
+            kGasInputs[i].units.empty() ? DesignUnit::None : kGasInputs[i].units.front();
+        entry.texts[i] =
+            WithDecimalSeparator(std::string(kGasInputs[i].defaultText), decimalSeparator);
+    }
+    return entry;
+}
+
+bool TakesDefaultWhenEmpty(GasInput input) { return !InfoOf(input).defaultText.empty(); }
+
+GasReading ReadGasEntry(const GasEntry& entry, const FlowEntry& liquid, char decimalSeparator) {
+    const GasEntry defaults = DefaultGasEntry(decimalSeparator);
+    GasReading reading;
+    GasCase gas;
+    gas.friction = liquid.friction;
+    bool set = true;
+    for (const GasInput required : kRequired) {
+        set = set && !entry.Text(required).empty();
+    }
+    for (const GasInput input : kReadOrder) {
+        const auto i = static_cast<std::size_t>(input);
+        const bool byDefault = entry.texts[i].empty() && TakesDefaultWhenEmpty(input);
+        if (entry.texts[i].empty() && !byDefault) {
+            continue;  // not given yet, or a limit not given
+        }
+        const std::string& text = byDefault ? defaults.texts[i] : entry.texts[i];
+        const DesignUnit unit = byDefault ? defaults.units[i] : entry.units[i];
+        if (unit == DesignUnit::None && !InfoOf(input).units.empty()) {
+            reading.problems[i] = UnitProblem(input);
+            set = false;
+            continue;
+        }
+        if (input == GasInput::FlowRate && IsStandardVolume(unit) && !(gas.molarMass > 0)) {
+            set = false;
+            continue;  // no molar mass to make it a mass: the molar mass says why
+        }
+        const DesignValue value = ReadGasInput(input, text, unit, decimalSeparator, gas.molarMass);
+        if (!value.problem.empty()) {
+            reading.problems[i] = value.problem;
+            set = false;
+            continue;
+        }
+        FieldOf(gas, input, unit) = value.value;
+    }
+    if (gas.minOutletPressure && gas.inletPressure > 0 &&
+        !(*gas.minOutletPressure < gas.inletPressure)) {
+        reading.problems[static_cast<std::size_t>(GasInput::MinOutletPressure)] =
+            std::string(kOutletNotBelowInlet);
+        set = false;
+    }
+    // The liquid's roughness, its default where it is emptied.
+    const FlowEntry liquidDefaults = DefaultFlowEntry(decimalSeparator);
+    const FlowEntry& from = liquid.Text(FlowInput::Roughness).empty() ? liquidDefaults : liquid;
+    const DesignUnit roughnessUnit = from.Unit(FlowInput::Roughness);
+    const DesignValue roughness =
+        roughnessUnit == DesignUnit::None
+            ? DesignValue{0, UnitProblem(FlowInput::Roughness)}
+            : ReadFlowInput(FlowInput::Roughness, from.Text(FlowInput::Roughness), roughnessUnit,
+                            decimalSeparator, 0);
+    if (!roughness.problem.empty()) {
+        reading.roughnessProblem = roughness.problem;
+        set = false;
+    }
+    gas.roughness = roughness.value;
+    if (set) {
+        reading.gas = gas;
+    }
+    return reading;
+}
+
+}  // namespace ferrolin
