@@ -258,6 +258,22 @@ float PressureIn(float newtonsPerSquareMillimetre, DesignUnit unit) {
     }
 }
 
+float AbsolutePressureIn(float pascals, DesignUnit unit) {
+    const CheckedNumber x = Stored(pascals);
+    switch (unit) {
+        case DesignUnit::AbsoluteMPa:
+            return Single(x / 1000000);
+        case DesignUnit::AbsoluteBar:
+            return Single(x / 100000);
+        case DesignUnit::AbsoluteKilopascal:
+            return Single(x / 1000);
+        case DesignUnit::AbsolutePsi:
+            return Single(x / kPascalsPerPsi);
+        default:
+            return pascals;
+    }
+}
+
 float LengthIn(float millimetres, DesignUnit unit) {
     return unit == DesignUnit::Inch ? Single(Stored(millimetres) / kMillimetresPerInch)
                                     : millimetres;

@@ -125,6 +125,9 @@ CheckedNumber InCheckUnits(CheckedNumber x, DesignUnit unit);
 // A stored pressure or stress (N/mm2) in `unit` (MPa, bar or psi), rounded once.
 float PressureIn(float newtonsPerSquareMillimetre, DesignUnit unit);
 
+// A stored absolute pressure (Pa) in `unit` (an absolute MPa, bar, kPa or psi), rounded once.
+float AbsolutePressureIn(float pascals, DesignUnit unit);
+
 // A stored length (mm) in `unit` (mm or in), rounded once.
 float LengthIn(float millimetres, DesignUnit unit);
 

@@ -85,6 +85,26 @@ FlowResults CheckFlowOf(const FlowCase& flow, float outside, float wall, float i
     return results;
 }
 
+GasResults CheckGasOf(const GasCase& gas, DesignUnit pressureUnit, float outside, float wall,
+                      float inside) {
+    GasResults results;
+    results.pressureUnit = pressureUnit;
+    Checked(results, outside, wall, [&] {
+        results.check = CheckGas(gas, inside);
+        // Of the values shown, the velocities in ft/s and the drop in psi/100 ft can overflow
+        // a single; the outlet pressure in its unit cannot.
+        if (const auto& outlet = results.check->outlet) {
+            FeetPerSecond(outlet->inletVelocity);
+            FeetPerSecond(outlet->velocity);
+            PsiPer100Feet(outlet->dropPerLength);
+            if (outlet->erosionalVelocity) {
+                FeetPerSecond(*outlet->erosionalVelocity);
+            }
+        }
+    });
+    return results;
+}
+
 std::optional<std::string_view> WhyNoPipeOfCell(const CellSource& table, std::int32_t column,
                                                 std::int32_t row, char decimalSeparator) {
     try {

@@ -29,6 +29,11 @@ SpanResults CheckSpanOf(const LoadCase& load, const SpanSection& section);
 // `wall`, as CheckDesignOf.
 FlowResults CheckFlowOf(const FlowCase& flow, float outside, float wall, float inside);
 
+// The gas check of the bore `inside` of a pipe of outside diameter `outside` and wall `wall`,
+// its pressures shown in `pressureUnit` (the inlet's), as CheckDesignOf.
+GasResults CheckGasOf(const GasCase& gas, DesignUnit pressureUnit, float outside, float wall,
+                      float inside);
+
 // Why the cell at `column`, `row` of `table`, whose section does not calculate, is no pipe:
 // where its wall and outside diameter convert and the rule of a pipe's standing refuses
 // them, the rule's words (a wall of 0 is "The wall must be greater than 0", not the

@@ -13,6 +13,7 @@
 
 #include "properties/design/design_case.h"
 #include "properties/design/flow_check.h"
+#include "properties/design/gas_check.h"
 #include "properties/design/pressure_check.h"
 #include "properties/design/span_check.h"
 #include "properties/numbers/extended.h"
@@ -110,6 +111,14 @@ struct SpanResults {
 // The flow check of a calculation; none where it has no result (see `why`).
 struct FlowResults {
     std::optional<FlowCheck> check;
+    CheckFault why;
+};
+
+// The gas check of a calculation; none where it has no result (see `why`). Its pressures
+// are shown in the inlet pressure's unit, in SI and US alike.
+struct GasResults {
+    std::optional<GasCheck> check;
+    DesignUnit pressureUnit = DesignUnit::AbsoluteBar;
     CheckFault why;
 };
 

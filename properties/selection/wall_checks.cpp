@@ -18,13 +18,14 @@ bool Ends(const std::optional<Results>& results, bool deciding, Fails fails) {
 bool HoldsNot(const PressureCheck& check) { return check.holds != Holds::Yes; }
 bool SpansNot(const SpanCheck& check) { return !check.reaches.value_or(false); }
 bool FitsNot(const FlowCheck& check) { return !check.fits.value_or(false); }
+bool GasFitsNot(const GasCheck& check) { return !check.fits; }
 
 }  // namespace
 
 const CheckFault* FirstFault(const WallChecks& checks) {
     for (const CheckFault* why :
          {checks.design ? &checks.design->why : nullptr, checks.span ? &checks.span->why : nullptr,
-          checks.flow ? &checks.flow->why : nullptr}) {
+          checks.flow ? &checks.flow->why : nullptr, checks.gas ? &checks.gas->why : nullptr}) {
         if (why != nullptr && why->kind != CheckFault::Kind::None) {
             return why;
         }
@@ -36,7 +37,8 @@ std::string_view CellError(const WallChecks& checks) {
     if (const CheckFault* fault = FirstFault(checks)) {
         return fault->message;
     }
-    if (checks.flow && checks.flow->check && checks.flow->check->beyondFriction) {
+    if ((checks.flow && checks.flow->check && checks.flow->check->beyondFriction) ||
+        (checks.gas && checks.gas->check && checks.gas->check->beyondFriction)) {
         return kBeyondFriction;
     }
     return {};
@@ -45,7 +47,7 @@ std::string_view CellError(const WallChecks& checks) {
 DecidingChecks DecidingOf(const SetCases& cases) {
     return {.pressure = cases.design != nullptr,
             .span = cases.load != nullptr && cases.load->spacing.has_value(),
-            .flow = cases.flow != nullptr && cases.flow->HasLimit()};
+            .flow = (cases.flow != nullptr && cases.flow->HasLimit()) || cases.gas != nullptr};
 }
 
 WallChecks CheckWall(const SetCases& cases, const CheckedWall& wall,
@@ -70,6 +72,10 @@ WallChecks CheckWall(const SetCases& cases, const CheckedWall& wall,
     if (cases.flow != nullptr) {
         checks.flow = CheckFlowOf(*cases.flow, s.outsideDiameter, s.wall, wall.insideDiameter);
     }
+    if (cases.gas != nullptr) {
+        checks.gas = CheckGasOf(*cases.gas, cases.gasPressureUnit, s.outsideDiameter, s.wall,
+                                wall.insideDiameter);
+    }
     return checks;
 }
 
@@ -87,7 +93,7 @@ void JudgeWall(const WallChecks& checks, DecidingChecks by, WallCandidate& wall)
     // The rule of a pipe's standing is every check's: one that says it tells for all.
     for (const CheckFault* why :
          {checks.design ? &checks.design->why : nullptr, checks.span ? &checks.span->why : nullptr,
-          checks.flow ? &checks.flow->why : nullptr}) {
+          checks.flow ? &checks.flow->why : nullptr, checks.gas ? &checks.gas->why : nullptr}) {
         if (why != nullptr && why->kind == CheckFault::Kind::NoDesign) {
             wall.result = Result::NoDesign;
             wall.message = why->message;
@@ -116,6 +122,10 @@ void JudgeWall(const WallChecks& checks, DecidingChecks by, WallCandidate& wall)
     });
     take(checks.flow, by.flow, [&](const FlowCheck& check) {
         wall.fits = !FitsNot(check);
+        return !wall.fits;
+    });
+    take(checks.gas, by.flow, [&](const GasCheck& check) {
+        wall.fits = !GasFitsNot(check);
         return !wall.fits;
     });
     if (!fails && fault != nullptr) {

@@ -15,7 +15,10 @@ namespace ferrolin {
 struct SetCases {
     const DesignCase* design = nullptr;
     const LoadCase* load = nullptr;
+    // The flow's fluid: a liquid or a gas, one at a time.
     const FlowCase* flow = nullptr;
+    const GasCase* gas = nullptr;
+    DesignUnit gasPressureUnit = DesignUnit::AbsoluteBar;  // the inlet's
     // The units the pressure check's pressures are shown in.
     DesignUnit siPressureUnit = DesignUnit::MPa;
     DesignUnit usPressureUnit = DesignUnit::Psi;
@@ -27,12 +30,16 @@ struct CheckCases {
     std::optional<DesignCase> design;
     std::optional<LoadCase> load;
     std::optional<FlowCase> flow;
+    std::optional<GasCase> gas;
+    DesignUnit gasPressureUnit = DesignUnit::AbsoluteBar;
 
     // The cases as the checks take them, the pressures shown in `si` and `us`.
     SetCases Set(DesignUnit si, DesignUnit us) const {
         return {.design = design ? &*design : nullptr,
                 .load = load ? &*load : nullptr,
                 .flow = flow ? &*flow : nullptr,
+                .gas = gas ? &*gas : nullptr,
+                .gasPressureUnit = gasPressureUnit,
                 .siPressureUnit = si,
                 .usPressureUnit = us};
     }
@@ -47,12 +54,14 @@ struct CheckCases {
 inline CheckCases HeldOf(const SetCases& set) {
     return {.design = set.design ? std::optional(*set.design) : std::nullopt,
             .load = set.load ? std::optional(*set.load) : std::nullopt,
-            .flow = set.flow ? std::optional(*set.flow) : std::nullopt};
+            .flow = set.flow ? std::optional(*set.flow) : std::nullopt,
+            .gas = set.gas ? std::optional(*set.gas) : std::nullopt,
+            .gasPressureUnit = set.gasPressureUnit};
 }
 
 // The checks that take part in a wall's standing: those that can pass or fail. A check
-// given without a limit (supports without a spacing, a flow without a limit) shows its
-// results but decides nothing.
+// given without a limit (supports without a spacing, a liquid flow without a limit) shows
+// its results but decides nothing; a gas flow always decides, since a bore may choke.
 struct DecidingChecks {
     bool pressure = false;
     bool span = false;
@@ -62,7 +71,7 @@ struct DecidingChecks {
 };
 
 // Each check of `cases` that can decide: the pressure case, the supports with a spacing,
-// the flow with a limit.
+// the liquid flow with a limit, the gas flow.
 DecidingChecks DecidingOf(const SetCases& cases);
 
 // Every result, or its fault, of the checks run on one wall; none for a check not run.
@@ -70,18 +79,21 @@ struct WallChecks {
     std::optional<DesignResults> design;
     std::optional<SpanResults> span;
     std::optional<FlowResults> flow;
+    std::optional<GasResults> gas;
 
     const DesignResults* Design() const { return design ? &*design : nullptr; }
     const SpanResults* Span() const { return span ? &*span : nullptr; }
     const FlowResults* Flow() const { return flow ? &*flow : nullptr; }
-    bool Any() const { return design || span || flow; }
+    const GasResults* Gas() const { return gas ? &*gas : nullptr; }
+    bool Any() const { return design || span || flow || gas; }
 };
 
 // The first of the checks' reasons that is one, in the checks' order; none.
 const CheckFault* FirstFault(const WallChecks& checks);
 
-// What a cell's Error says: the first check's fault, else that the flow is beyond the
-// friction formulas (a flow that fails, not one without a result); empty for neither.
+// What a cell's Error says: the first check's fault, else that the flow (a liquid's or a
+// gas's) is beyond the friction formulas (a flow that fails, not one without a result);
+// empty for neither. A choked gas is the check's state, not a fault.
 std::string_view CellError(const WallChecks& checks);
 
 // The wall of a section and its bore, as the checks take them.
@@ -91,9 +103,9 @@ struct CheckedWall {
 };
 
 // Runs the checks of `cases` on `wall` in one order: the pressure (with its test pressure),
-// the supports, the flow. With `decidedBy`, a check that decides and fails ends the run: a
-// wall that fails one is known not to pass, and the later checks need not be computed.
-// Never throws: a fault is its check's result.
+// the supports, the flow (a liquid's or a gas's). With `decidedBy`, a check that decides and fails
+// ends the run: a wall that fails one is known not to pass, and the later checks need not be
+// computed. Never throws: a fault is its check's result.
 WallChecks CheckWall(const SetCases& cases, const CheckedWall& wall,
                      std::optional<DecidingChecks> decidedBy = std::nullopt);
 

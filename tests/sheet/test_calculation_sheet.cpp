@@ -176,7 +176,7 @@ private slots:
         // The design window's rows for the same case and cell.
         DesignResults results = CheckDesignOf(design, p.OutsideDiameter, p.WallThickness,
                                               cases.set.siPressureUnit, DesignUnit::Psi);
-        const std::vector<SheetRow> rows = DesignSheetRows(p, WallChecks{results, {}, {}}, '.');
+        const std::vector<SheetRow> rows = DesignSheetRows(p, WallChecks{results, {}, {}, {}}, '.');
         const std::string summary = Joined(made.text);
         for (const char* name : {"Required wall", "Utilisation"}) {
             const std::string shown = WindowText(rows, name, Units(units));

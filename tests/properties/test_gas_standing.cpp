@@ -1,0 +1,96 @@
+// A gas flow in the check set: it always decides a wall's standing, passing where the bore
+// does not choke and keeps within every limit given; a choked bore fails, a bore beyond the
+// friction formulas fails with its reason, and a wall that cannot be has no design result.
+#include <QtTest/QtTest>
+
+#include "properties/design/gas_entry.h"
+#include "properties/selection/wall_checks.h"
+
+using namespace ferrolin;
+
+namespace {
+
+// The worked natural gas at `normal` Nm3/h.
+GasCase NaturalGas(const char* normal) {
+    GasEntry entry = DefaultGasEntry('.');
+    const auto set = [&](GasInput input, const char* text, DesignUnit unit) {
+        entry.Text(input) = text;
+        entry.Unit(input) = unit;
+    };
+    set(GasInput::FlowRate, normal, DesignUnit::NormalCubicMetrePerHour);
+    set(GasInput::InletPressure, "10", DesignUnit::AbsoluteBar);
+    set(GasInput::Temperature, "15", DesignUnit::Celsius);
+    set(GasInput::MolarMass, "17.4", DesignUnit::GramPerMole);
+    set(GasInput::Compressibility, "0.98", DesignUnit::None);
+    set(GasInput::Viscosity, "0.011", DesignUnit::Centipoise);
+    set(GasInput::Length, "500", DesignUnit::Metre);
+    return *ReadGasEntry(entry, DefaultFlowEntry('.'), '.').gas;
+}
+
+// A wall of `outside` and `wall` mm as the checks take it; the other section singles are
+// the span check's alone.
+WallCandidate Judged(const GasCase& gas, float outside, float wall) {
+    const SetCases cases{.gas = &gas};
+    const SpanSection section{outside, wall, 1, 1, 1, 1};
+    const WallChecks checks = CheckWall(cases, {section, outside - 2 * wall});
+    WallCandidate candidate;
+    JudgeWall(checks, DecidingOf(cases), candidate);
+    return candidate;
+}
+
+}  // namespace
+
+class TestGasStanding : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aGasFlowAlwaysDecides() {
+        const GasCase gas = NaturalGas("5000");
+        QVERIFY(DecidingOf({.gas = &gas}).flow);
+        QVERIFY(!DecidingOf({.gas = nullptr}).Any());
+    }
+
+    void theWallStandsByTheBore_data() {
+        QTest::addColumn<QString>("normal");
+        QTest::addColumn<float>("outside");
+        QTest::addColumn<float>("wall");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<bool>("does");
+        QTest::addColumn<QString>("message");
+        using R = WallCandidate::Result;
+        QTest::newRow("4\" passes") << "5000" << 114.3f << 6.02f << int(R::Checked) << true << "";
+        QTest::newRow("8\" chokes") << "90000" << 219.1f << 8.18f << int(R::Checked) << false << "";
+        QTest::newRow("no wall") << "5000" << 114.3f << 0.0f << int(R::NoDesign) << false
+                                 << "The wall must be greater than 0";
+    }
+    void theWallStandsByTheBore() {
+        QFETCH(QString, normal);
+        QFETCH(float, outside);
+        QFETCH(float, wall);
+        QFETCH(int, result);
+        QFETCH(bool, does);
+        QFETCH(QString, message);
+        const WallCandidate candidate =
+            Judged(NaturalGas(normal.toLatin1().constData()), outside, wall);
+        QCOMPARE(int(candidate.result), result);
+        QCOMPARE(candidate.does, does);
+        QCOMPARE(QString::fromStdString(candidate.message), message);
+    }
+
+    void aBoreBeyondTheFormulasFailsAndSaysWhy() {
+        GasCase gas = NaturalGas("5000");
+        gas.roughness = 10;
+        const SetCases cases{.gas = &gas};
+        const SpanSection section{21.3f, 2.77f, 1, 1, 1, 1};
+        const WallChecks checks = CheckWall(cases, {section, 21.3f - 2 * 2.77f});
+        QCOMPARE(CellError(checks), std::string_view(kBeyondFriction));
+        QVERIFY(!FirstFault(checks));
+        WallCandidate candidate;
+        JudgeWall(checks, DecidingOf(cases), candidate);
+        QCOMPARE(candidate.result, WallCandidate::Result::Checked);
+        QVERIFY(!candidate.does && !candidate.fits);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestGasStanding)
+#include "test_gas_standing.moc"
