@@ -25,26 +25,32 @@ void AppendNumbers(std::string& out, const SectionProperties& p, const ChartQuan
     // Of the characters of a number, only its decimal separator may need a field escaped:
     // a decimal comma in CSV of commas.
     const bool plain = !options.raw && IsPlainField(std::string_view(&point, 1), style);
-    const CalculationResults results{p, c, design, checks.Span(), checks.Flow()};
+    const CalculationResults results{p, c, design, checks.Span(), checks.Flow(), checks.Gas()};
     std::string number;
     for (const Quantity quantity : RecordQuantities(options)) {
         const QuantityValue value = ValueOf(quantity, options.units, results);
         out += style.separator;
         if (plain) {
-            AppendQuantityText(out, quantity, options.units, value, point, design);
+            AppendQuantityText(out, quantity, options.units, value, point, design, checks.Gas());
             continue;
         }
         number.clear();
         if (options.raw && value.kind == QuantityValue::Kind::Number) {
             number = ShortestSingle(static_cast<float>(value.number));
         } else {
-            AppendQuantityText(number, quantity, options.units, value, point, design);
+            AppendQuantityText(number, quantity, options.units, value, point, design, checks.Gas());
         }
         AppendField(out, number, style);
     }
 }
 
 }  // namespace
+
+GasResults TableGasResults(const TableOptions& options) {
+    GasResults gas;
+    gas.pressureUnit = options.cases.gasPressureUnit;
+    return gas;
+}
 
 DesignResults TableDesignResults(const TableOptions& options) {
     DesignResults design;

@@ -20,6 +20,8 @@ namespace ferrolin {
 // The design check's results as a record shows them: the MAWP in the design pressure's
 // unit in either unit system, the result itself not yet made.
 DesignResults TableDesignResults(const TableOptions& options);
+// The same of the gas check: its pressures in the inlet pressure's unit.
+GasResults TableGasResults(const TableOptions& options);
 
 // Appends the fields of cell (column, row) in `material`: the window's texts for its
 // numbers (and with a case its checks'), or, where its calculation fails, empty numbers and

@@ -58,8 +58,9 @@ void RecordWriter::AppendHeader(std::string& out) const {
         out += separator_;
     }
     const DesignResults design = TableDesignResults(options_);
+    const GasResults gas = TableGasResults(options_);
     for (const Quantity quantity : Shown(kTableQuantities, options_.Groups())) {
-        AppendField(out, TableHeading(quantity, options_.units, &design), options_.Fields());
+        AppendField(out, TableHeading(quantity, options_.units, &design, &gas), options_.Fields());
         out += separator_;
     }
     AppendField(out, kErrorHeading, options_.Fields());

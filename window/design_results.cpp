@@ -36,7 +36,7 @@ QWidget* DesignWindow::BuildResults() {
     grid->setVerticalSpacing(2);  // as the fields': the window keeps within a 1024-pixel screen
     // The checks' rows: every quantity but those without a case; the flow's beside the
     // others, so that the window keeps within a screen's height.
-    const QuantityList all = Shown(kSheetQuantities, {true, true, true, true, true});
+    const QuantityList all = Shown(kSheetQuantities, kLiquidCaseGroups);
     const std::size_t first = Shown(kSheetQuantities, {}).size();
     constexpr int kBlockColumns = 6;  // name, SI and unit, US and unit, and a gap
     std::array<int, 2> rowsOfBlock{};

@@ -156,8 +156,7 @@ private:
     // A row for each quantity of the cases and the hydrostatic test pressure: SI value and
     // unit, US value and unit.
     static constexpr std::size_t kResultRows =
-        Shown(kSheetQuantities, {true, true, true, true, true}).size() -
-        Shown(kSheetQuantities, {}).size() + 1;
+        Shown(kSheetQuantities, kLiquidCaseGroups).size() - Shown(kSheetQuantities, {}).size() + 1;
     std::array<std::array<QLabel*, 4>, kResultRows> results_{};
     std::array<std::string_view, kResultRows> resultNames_{};
     std::vector<SheetRow> rows_;

@@ -45,6 +45,11 @@ struct GasCase {
     std::optional<float> maxDropPerLength;   // Pa/m
     std::optional<float> maxVelocity;        // at the outlet
     std::optional<float> erosionalC;         // API RP 14E's C: 100 for continuous service
+
+    // A limit or C given: the table shows whether the bore keeps within them.
+    bool HasLimit() const {
+        return minOutletPressure || maxDropPercent || maxDropPerLength || maxVelocity || erosionalC;
+    }
 };
 
 // The square u = r² of the outlet pressure ratio r at which a line of C = f × L ÷ d chokes

@@ -27,17 +27,18 @@ void AppendFieldLine(std::string& text, std::string_view name, std::string_view 
 std::vector<SheetRow> SheetRows(const SectionProperties& p, const ChartQuantities& c,
                                 char decimalSeparator, const WallChecks& checks) {
     const DesignResults* design = checks.Design();
-    const CalculationResults results{p, c, design, checks.Span(), checks.Flow()};
+    const CalculationResults results{p, c, design, checks.Span(), checks.Flow(), checks.Gas()};
     std::vector<SheetRow> rows;
     const CaseGroups groups{checks.design.has_value(), checks.span.has_value(),
-                            checks.span.has_value(), checks.flow.has_value(),
-                            checks.flow.has_value()};
+                            checks.span.has_value(),   checks.flow.has_value(),
+                            checks.flow.has_value(),   checks.gas.has_value(),
+                            checks.gas.has_value(),    checks.gas.has_value()};
     for (const Quantity quantity : Shown(kSheetQuantities, groups)) {
         rows.push_back({QuantityName(quantity),
                         OrDash(QuantityText(quantity, Units::Si, results, decimalSeparator)),
-                        UnitOf(quantity, Units::Si, design),
+                        UnitOf(quantity, Units::Si, design, checks.Gas()),
                         OrDash(QuantityText(quantity, Units::Us, results, decimalSeparator)),
-                        UnitOf(quantity, Units::Us, design)});
+                        UnitOf(quantity, Units::Us, design, checks.Gas())});
     }
     return rows;
 }

@@ -6,8 +6,30 @@ namespace ferrolin {
 
 std::string_view QuantityName(Quantity quantity) { return RowOf(quantity).name; }
 
-std::string_view UnitOf(Quantity quantity, Units units, const DesignResults* design) {
+namespace {
+
+// An absolute pressure's unit as a heading says it.
+std::string_view AbsoluteUnitText(DesignUnit unit) {
+    switch (unit) {
+        case DesignUnit::AbsoluteMPa:
+            return "MPa abs";
+        case DesignUnit::AbsoluteKilopascal:
+            return "kPa abs";
+        case DesignUnit::AbsolutePsi:
+            return "psi abs";
+        default:
+            return "bar abs";
+    }
+}
+
+}  // namespace
+
+std::string_view UnitOf(Quantity quantity, Units units, const DesignResults* design,
+                        const GasResults* gas) {
     const QuantityRow& row = RowOf(quantity);
+    if (row.siFormat == QuantityFormat::AbsolutePressure) {
+        return gas == nullptr ? std::string_view() : AbsoluteUnitText(gas->pressureUnit);
+    }
     if (row.siFormat == QuantityFormat::Pressure) {
         if (design == nullptr) {
             return {};
@@ -17,8 +39,9 @@ std::string_view UnitOf(Quantity quantity, Units units, const DesignResults* des
     return units == Units::Si ? row.siUnit : row.usUnit;
 }
 
-std::string TableHeading(Quantity quantity, Units units, const DesignResults* design) {
-    const std::string_view unit = UnitOf(quantity, units, design);
+std::string TableHeading(Quantity quantity, Units units, const DesignResults* design,
+                         const GasResults* gas) {
+    const std::string_view unit = UnitOf(quantity, units, design, gas);
     std::string heading(RowOf(quantity).heading);
     if (!unit.empty()) {
         heading += " (" + std::string(unit) + ")";
@@ -33,7 +56,7 @@ QuantityValue ValueOf(Quantity quantity, Units units, const CalculationResults& 
 
 void AppendQuantityText(std::string& out, Quantity quantity, Units units,
                         const QuantityValue& value, char decimalSeparator,
-                        const DesignResults* design) {
+                        const DesignResults* design, const GasResults* gas) {
     switch (value.kind) {
         case QuantityValue::Kind::Absent:
             return;
@@ -60,6 +83,17 @@ void AppendQuantityText(std::string& out, Quantity quantity, Units units,
         case QuantityFormat::FiveDecimals:
             AppendDecimalsFormat(out, value.number, 5, decimalSeparator);
             break;
+        case QuantityFormat::FourDecimals:
+            AppendDecimalsFormat(out, value.number, 4, decimalSeparator);
+            break;
+        case QuantityFormat::AbsolutePressure:
+            // As the MAWP: three decimals in MPa.
+            if (gas != nullptr && gas->pressureUnit == DesignUnit::AbsoluteMPa) {
+                AppendFineLengthFormat(out, value.number, decimalSeparator);
+            } else {
+                AppendLengthFormat(out, value.number, decimalSeparator);
+            }
+            break;
         case QuantityFormat::Pressure:
             // Three decimals in MPa, where a pressure's figures are small.
             if (UnitOf(quantity, units, design) == UnitText(DesignUnit::MPa)) {
@@ -75,7 +109,7 @@ std::string QuantityText(Quantity quantity, Units units, const CalculationResult
                          char decimalSeparator) {
     std::string text;
     AppendQuantityText(text, quantity, units, ValueOf(quantity, units, results), decimalSeparator,
-                       results.design);
+                       results.design, results.gas);
     return text;
 }
 

@@ -56,19 +56,35 @@ enum class Quantity {
     PressureDrop,
     Regime,
     Fits,
+    GasReynolds,
+    GasFrictionFactor,
+    OutletPressure,
+    DropShare,
+    GasPressureDrop,
+    InletVelocity,
+    OutletVelocity,
+    IsothermalMach,
+    ErosionalVelocity,
+    GasRegime,
+    Choked,
+    GasFits,
 };
 
 // The rows a group gathers. ferrolin-table writes the groups one after the other, each in
 // the table's order; the sheet keeps the table's order. A group of a user's case (a
 // design check) shows only while that case is set.
 enum class QuantityGroup {
-    Window,     // the eleven numbers the window shows
-    Chart,      // the three a pipe chart adds
-    Pressure,   // the pressure design check, while a design case is set
-    Span,       // the span check, while a load case is set
-    Spacing,    // whether the span reaches the load case's support spacing, where it has one
-    Flow,       // the flow check, while a flow case is set
-    FlowLimit,  // whether the flow keeps within the flow case's limits, where it has one
+    Window,        // the eleven numbers the window shows
+    Chart,         // the three a pipe chart adds
+    Pressure,      // the pressure design check, while a design case is set
+    Span,          // the span check, while a load case is set
+    Spacing,       // whether the span reaches the load case's support spacing, where it has one
+    Flow,          // the flow check, while a flow case is set
+    FlowLimit,     // whether the flow keeps within the flow case's limits, where it has one
+    Gas,           // the gas check, while a gas case is set: the outlet's figures
+    GasErosional,  // the erosional velocity, where the gas case has an erosional constant
+    GasState,      // the gas's regime and whether it chokes
+    GasLimit,      // whether the gas keeps within its limits, where it has one or C
 };
 
 // The groups of a user's case that are set, and so shown.
@@ -78,6 +94,9 @@ struct CaseGroups {
     bool spacing = false;
     bool flow = false;
     bool flowLimit = false;
+    bool gas = false;  // Gas and GasState
+    bool gasErosional = false;
+    bool gasLimit = false;
 };
 
 // Why a check of a calculated cell has no result: the pipe is none a code checks (a wall
@@ -129,6 +148,7 @@ struct CalculationResults {
     const DesignResults* design = nullptr;  // none while no design case is set
     const SpanResults* span = nullptr;      // none while no load case is set
     const FlowResults* flow = nullptr;      // none while no flow case is set
+    const GasResults* gas = nullptr;        // none while no gas case is set
 };
 
 // A quantity's value in one calculation: a number, a word ("yes", "beyond") or nothing,
@@ -147,7 +167,18 @@ struct QuantityValue {
 // three decimals (inches and square inches), the scientific one, for a pressure three
 // decimals in MPa and the length format in bar and psi, or the length format's rounding
 // with no decimals (the Reynolds number) or five (the friction factor).
-enum class QuantityFormat { Length, FineLength, Scientific, Pressure, Whole, FiveDecimals };
+// A gas's absolute pressure is in its inlet pressure's unit, as a design pressure's is; the
+// isothermal Mach number has four decimals.
+enum class QuantityFormat {
+    Length,
+    FineLength,
+    Scientific,
+    Pressure,
+    Whole,
+    FiveDecimals,
+    AbsolutePressure,
+    FourDecimals,
+};
 
 struct QuantityRow {
     Quantity quantity;
@@ -155,7 +186,7 @@ struct QuantityRow {
     std::string_view name;     // the sheet's: "Water-filled mass"
     std::string_view heading;  // the table heading's, before its unit: "Water-filled"
     std::string_view note;     // what ferrolin-table's help says of it, if anything
-    std::string_view siUnit;   // empty: none, or the case's pressure unit (a Pressure format)
+    std::string_view siUnit;   // empty: none, or the case's pressure unit (a pressure format)
     std::string_view usUnit;
     QuantityFormat siFormat;
     QuantityFormat usFormat;
@@ -175,6 +206,10 @@ constexpr QuantityGroup kSpan = QuantityGroup::Span;
 constexpr QuantityGroup kSpacing = QuantityGroup::Spacing;
 constexpr QuantityGroup kFlow = QuantityGroup::Flow;
 constexpr QuantityGroup kFlowLimit = QuantityGroup::FlowLimit;
+constexpr QuantityGroup kGas = QuantityGroup::Gas;
+constexpr QuantityGroup kGasErosional = QuantityGroup::GasErosional;
+constexpr QuantityGroup kGasState = QuantityGroup::GasState;
+constexpr QuantityGroup kGasLimit = QuantityGroup::GasLimit;
 
 inline const PressureCheck* CheckOf(const R& r) {
     return r.design != nullptr && r.design->check ? &*r.design->check : nullptr;
@@ -247,6 +282,53 @@ inline V RegimeOf(const R& r) {
 inline V FitsOf(const R& r) {
     const FlowCheck* check = FlowCheckOf(r);
     return check == nullptr || !check->fits ? V{} : V::Saying(*check->fits ? "yes" : "no");
+}
+
+inline const GasCheck* GasCheckOf(const R& r) {
+    return r.gas != nullptr && r.gas->check ? &*r.gas->check : nullptr;
+}
+inline const GasCheck::Outlet* OutletOf(const R& r) {
+    const GasCheck* check = GasCheckOf(r);
+    return check != nullptr && check->outlet ? &*check->outlet : nullptr;
+}
+// A figure of the gas check, nothing without one; the factor, nothing beyond the formulas.
+inline V GasFigure(const R& r, float GasCheck::*figure) {
+    const GasCheck* check = GasCheckOf(r);
+    return check != nullptr ? V::Of(check->*figure) : V{};
+}
+inline V GasFrictionOf(const R& r) {
+    const GasCheck* check = GasCheckOf(r);
+    return check != nullptr && check->beyondFriction ? V{} : GasFigure(r, &GasCheck::friction);
+}
+// A figure of the outlet as `convert` shows it: nothing where the bore chokes.
+inline V OutletFigure(const R& r, float GasCheck::Outlet::*figure, float (*convert)(float)) {
+    const GasCheck::Outlet* outlet = OutletOf(r);
+    return outlet != nullptr ? V::Of(convert(outlet->*figure)) : V{};
+}
+inline V OutletPressureOf(const R& r) {
+    const GasCheck::Outlet* outlet = OutletOf(r);
+    return outlet != nullptr ? V::Of(AbsolutePressureIn(outlet->pressure, r.gas->pressureUnit))
+                             : V{};
+}
+inline V ErosionalOf(const R& r, float (*convert)(float)) {
+    const GasCheck::Outlet* outlet = OutletOf(r);
+    return outlet != nullptr && outlet->erosionalVelocity
+               ? V::Of(convert(*outlet->erosionalVelocity))
+               : V{};
+}
+inline V GasRegimeOf(const R& r) {
+    const GasCheck* check = GasCheckOf(r);
+    return check != nullptr ? V::Saying(RegimeWord(check->regime)) : V{};
+}
+// Whether the bore chokes is known where the friction factor is.
+inline V ChokedOf(const R& r) {
+    const GasCheck* check = GasCheckOf(r);
+    return check == nullptr || check->beyondFriction ? V{}
+                                                     : V::Saying(check->choked ? "yes" : "no");
+}
+inline V GasFitsOf(const R& r) {
+    const GasCheck* check = GasCheckOf(r);
+    return check != nullptr ? V::Saying(check->fits ? "yes" : "no") : V{};
 }
 
 // The table of quantities, in the sheet's order. To add a quantity: a row here (and its
@@ -339,6 +421,43 @@ inline constexpr QuantityRow kRows[] = {
     {Quantity::Regime, kFlow, "Regime", "Regime", "", "", "", F::Length, F::Length, RegimeOf,
      RegimeOf},
     {Quantity::Fits, kFlowLimit, "Fits", "Fits", "", "", "", F::Length, F::Length, FitsOf, FitsOf},
+    {Quantity::GasReynolds, kGas, "Reynolds", "Reynolds", "", "", "", F::Whole, F::Whole,
+     [](const R& r) { return GasFigure(r, &GasCheck::reynolds); },
+     [](const R& r) { return GasFigure(r, &GasCheck::reynolds); }},
+    {Quantity::GasFrictionFactor, kGas, "Friction factor", "Friction factor", "", "", "",
+     F::FiveDecimals, F::FiveDecimals, GasFrictionOf, GasFrictionOf},
+    {Quantity::OutletPressure, kGas, "Outlet pressure", "Outlet pressure", "", "", "",
+     F::AbsolutePressure, F::AbsolutePressure, OutletPressureOf, OutletPressureOf},
+    {Quantity::DropShare, kGas, "Drop", "Drop", "", "%", "%", F::Length, F::Length,
+     [](const R& r) { return OutletFigure(r, &GasCheck::Outlet::dropPercent, AsStored); },
+     [](const R& r) { return OutletFigure(r, &GasCheck::Outlet::dropPercent, AsStored); }},
+    {Quantity::GasPressureDrop, kGas, "Pressure drop", "Pressure drop", "", "kPa/100 m",
+     "psi/100 ft", F::Length, F::FineLength,
+     [](const R& r) {
+         return OutletFigure(r, &GasCheck::Outlet::dropPerLength, KilopascalsPer100Metres);
+     },
+     [](const R& r) { return OutletFigure(r, &GasCheck::Outlet::dropPerLength, PsiPer100Feet); }},
+    {Quantity::InletVelocity, kGas, "Inlet velocity", "Inlet velocity", "", "m/s", "ft/s",
+     F::Length, F::Length,
+     [](const R& r) { return OutletFigure(r, &GasCheck::Outlet::inletVelocity, AsStored); },
+     [](const R& r) { return OutletFigure(r, &GasCheck::Outlet::inletVelocity, FeetPerSecond); }},
+    {Quantity::OutletVelocity, kGas, "Outlet velocity", "Outlet velocity", "", "m/s", "ft/s",
+     F::Length, F::Length,
+     [](const R& r) { return OutletFigure(r, &GasCheck::Outlet::velocity, AsStored); },
+     [](const R& r) { return OutletFigure(r, &GasCheck::Outlet::velocity, FeetPerSecond); }},
+    {Quantity::IsothermalMach, kGas, "Isothermal Mach", "Isothermal Mach", "", "", "",
+     F::FourDecimals, F::FourDecimals,
+     [](const R& r) { return OutletFigure(r, &GasCheck::Outlet::mach, AsStored); },
+     [](const R& r) { return OutletFigure(r, &GasCheck::Outlet::mach, AsStored); }},
+    {Quantity::ErosionalVelocity, kGasErosional, "Erosional velocity", "Erosional velocity", "",
+     "m/s", "ft/s", F::Length, F::Length, [](const R& r) { return ErosionalOf(r, AsStored); },
+     [](const R& r) { return ErosionalOf(r, FeetPerSecond); }},
+    {Quantity::GasRegime, kGasState, "Regime", "Regime", "", "", "", F::Length, F::Length,
+     GasRegimeOf, GasRegimeOf},
+    {Quantity::Choked, kGasState, "Choked", "Choked", "", "", "", F::Length, F::Length, ChokedOf,
+     ChokedOf},
+    {Quantity::GasFits, kGasLimit, "Fits", "Fits", "", "", "", F::Length, F::Length, GasFitsOf,
+     GasFitsOf},
 };
 
 inline constexpr std::size_t kCount = std::size(kRows);
@@ -357,8 +476,8 @@ static_assert(RowsFollowTheirNames(), "each row of the table stands where its Qu
 constexpr std::array<Quantity, kCount> ByGroup() {
     std::array<Quantity, kCount> order{};
     std::size_t next = 0;
-    for (const QuantityGroup group :
-         {kWindow, kChart, kPressure, kSpan, kSpacing, kFlow, kFlowLimit}) {
+    for (const QuantityGroup group : {kWindow, kChart, kPressure, kSpan, kSpacing, kFlow,
+                                      kFlowLimit, kGas, kGasErosional, kGasState, kGasLimit}) {
         for (const QuantityRow& row : kRows) {
             if (row.group == group) {
                 order[next++] = row.quantity;
@@ -390,7 +509,8 @@ constexpr bool OfCase(QuantityGroup group) { return group >= kPressure; }
 // orders end in them alike.
 constexpr bool CaseRowsLast() {
     const std::size_t cases = CountOf(kPressure) + CountOf(kSpan) + CountOf(kSpacing) +
-                              CountOf(kFlow) + CountOf(kFlowLimit);
+                              CountOf(kFlow) + CountOf(kFlowLimit) + CountOf(kGas) +
+                              CountOf(kGasErosional) + CountOf(kGasState) + CountOf(kGasLimit);
     for (std::size_t i = 0; i < kCount; ++i) {
         const bool ofCase = OfCase(kRows[i].group);
         if (ofCase != (i >= kCount - cases) ||
@@ -438,13 +558,20 @@ constexpr QuantityList Shown(std::span<const Quantity> order, CaseGroups groups)
             (group == QuantityGroup::Span && !groups.span) ||
             (group == QuantityGroup::Spacing && !groups.spacing) ||
             (group == QuantityGroup::Flow && !groups.flow) ||
-            (group == QuantityGroup::FlowLimit && !groups.flowLimit)) {
+            (group == QuantityGroup::FlowLimit && !groups.flowLimit) ||
+            ((group == QuantityGroup::Gas || group == QuantityGroup::GasState) && !groups.gas) ||
+            (group == QuantityGroup::GasErosional && !groups.gasErosional) ||
+            (group == QuantityGroup::GasLimit && !groups.gasLimit)) {
             continue;
         }
         shown.Add(quantity);
     }
     return shown;
 }
+
+// Every group of the liquid's cases, as the design window shows them.
+inline constexpr CaseGroups kLiquidCaseGroups{
+    .pressure = true, .span = true, .spacing = true, .flow = true, .flowLimit = true};
 
 // Of `order`, the quantities of `group` alone.
 constexpr QuantityList OfGroup(std::span<const Quantity> order, QuantityGroup group) {
@@ -464,11 +591,14 @@ constexpr const QuantityRow& RowOf(Quantity quantity) {
 // The sheet's name of a quantity: "Wall", "Water-filled mass", ...
 std::string_view QuantityName(Quantity quantity);
 
-// Its unit as the sheet shows it, "mm2", "lb/ft", ...; a pressure's is the design's.
-std::string_view UnitOf(Quantity quantity, Units units, const DesignResults* design = nullptr);
+// Its unit as the sheet shows it, "mm2", "lb/ft", ...; a pressure's is the design's, a gas's
+// absolute pressure its inlet's ("bar abs").
+std::string_view UnitOf(Quantity quantity, Units units, const DesignResults* design = nullptr,
+                        const GasResults* gas = nullptr);
 
 // Its table heading: "Wall (mm)", "Water-filled (lb/ft)", "MAWP (bar)", "Holds", ...
-std::string TableHeading(Quantity quantity, Units units, const DesignResults* design = nullptr);
+std::string TableHeading(Quantity quantity, Units units, const DesignResults* design = nullptr,
+                         const GasResults* gas = nullptr);
 
 // Its value in `results`.
 QuantityValue ValueOf(Quantity quantity, Units units, const CalculationResults& results);
@@ -476,7 +606,7 @@ QuantityValue ValueOf(Quantity quantity, Units units, const CalculationResults& 
 // Appends the value in the quantity's format; a word as it is, nothing for no value.
 void AppendQuantityText(std::string& out, Quantity quantity, Units units,
                         const QuantityValue& value, char decimalSeparator,
-                        const DesignResults* design = nullptr);
+                        const DesignResults* design = nullptr, const GasResults* gas = nullptr);
 
 std::string QuantityText(Quantity quantity, Units units, const CalculationResults& results,
                          char decimalSeparator);

@@ -45,8 +45,9 @@ struct CheckCases {
     }
     // The groups of quantities the cases show.
     CaseGroups Groups() const {
-        return {design.has_value(), load.has_value(), load && load->spacing, flow.has_value(),
-                flow && flow->HasLimit()};
+        return {design.has_value(),     load.has_value(),         load && load->spacing,
+                flow.has_value(),       flow && flow->HasLimit(), gas.has_value(),
+                gas && gas->erosionalC, gas && gas->HasLimit()};
     }
 };
 
