@@ -5,6 +5,7 @@
 #include <string>
 
 #include "command_line.h"
+#include "properties/design/flow_entry.h"
 
 namespace ferrolin {
 
@@ -32,6 +33,18 @@ void FillWithWater(const CommandLine& line, TableOptions& options);
 // "--contents: Contents density must be greater than 0 for a flow". The density is the
 // one --contents gives, else the water of `options.waterDensity`.
 std::string ReadFlowOptions(const CommandLine& line, char decimalSeparator, TableOptions& options);
+
+// With --gas, sets `options.cases.gas` (and the inlet pressure's unit) from the flow's
+// options: --flow a mass or a standard volume, the absolute --inlet-pressure,
+// --gas-temperature and --gas-molar-mass required, --viscosity, --max-drop and
+// --max-velocity the gas's, --roughness and --friction shared with a liquid's. "option
+// '--gas' requires --inlet-pressure", "option '--min-velocity' does not apply to --gas",
+// "--inlet-pressure: The inlet pressure is absolute: give it in bar, not barg".
+std::string ReadGasOptions(const CommandLine& line, char decimalSeparator, TableOptions& options);
+// Whether `option` is a gas's alone, which needs --gas.
+bool IsGasOption(std::string_view option);
+// The friction formula of --friction into `entry`, or what is wrong with it.
+std::string ReadFrictionOption(const CommandLine& line, FlowEntry& entry);
 
 // Sets `options.lightest` from --lightest, which needs a pressure case, a spacing or a
 // flow limit.

@@ -8,8 +8,26 @@
 
 #include "properties/design/flow_entry.h"
 
-// The flow's options.
+// The flow's options: a liquid's, or with --gas a gas's.
 namespace ferrolin {
+
+std::string ReadFrictionOption(const CommandLine& line, FlowEntry& entry) {
+    const std::string* friction = ValueIn(line.Given(CheckKind::Flow), "friction");
+    if (friction == nullptr) {
+        return {};
+    }
+    const std::optional<FrictionFormula> formula = FrictionFormulaOfKey(*friction);
+    if (!formula) {
+        std::string names;
+        for (const FrictionFormulaRow& row : kFrictionFormulas) {
+            names += (names.empty() ? "'" : ", '") + std::string(row.key) + "'";
+        }
+        return "invalid argument '" + *friction + "' for '--friction'; valid arguments are " +
+               names;
+    }
+    entry.friction = *formula;
+    return {};
+}
 
 std::string ReadFlowOptions(const CommandLine& line, char decimalSeparator, TableOptions& options) {
     const auto given = [&](std::string_view name) {
@@ -18,21 +36,20 @@ std::string ReadFlowOptions(const CommandLine& line, char decimalSeparator, Tabl
     if (line.Given(CheckKind::Flow).empty()) {
         return {};
     }
+    if (given("gas") != nullptr) {
+        return ReadGasOptions(line, decimalSeparator, options);
+    }
+    for (const auto& [option, value] : line.Given(CheckKind::Flow)) {
+        if (IsGasOption(option)) {
+            return "option '--" + option + "' requires --gas";
+        }
+    }
     if (given("flow") == nullptr) {
         return "option '--" + line.Given(CheckKind::Flow).front().first + "' requires --flow";
     }
     FlowEntry entry = DefaultFlowEntry(decimalSeparator);
-    if (const std::string* friction = given("friction")) {
-        const std::optional<FrictionFormula> formula = FrictionFormulaOfKey(*friction);
-        if (!formula) {
-            std::string names;
-            for (const FrictionFormulaRow& row : kFrictionFormulas) {
-                names += (names.empty() ? "'" : ", '") + std::string(row.key) + "'";
-            }
-            return "invalid argument '" + *friction + "' for '--friction'; valid arguments are " +
-                   names;
-        }
-        entry.friction = *formula;
+    if (std::string problem = ReadFrictionOption(line, entry); !problem.empty()) {
+        return problem;
     }
     std::vector<std::pair<std::string_view, FlowInput>> inputs;  // in the line's order
     for (const auto& [option, text] : line.Given(CheckKind::Flow)) {

@@ -109,7 +109,24 @@ inline constexpr CaseOption kFlowOptions[] = {
     {"min-velocity", "=VALUEUNIT", "the lowest velocity, m/s or ft/s"},
     {"max-drop", "=VALUEUNIT",
      "the highest pressure drop, as 20kPa/100m\n"
-     "(or bar/100m, Pa/m, psi/100ft)"},
+     "(or bar/100m, Pa/m, psi/100ft; a gas's also 10%)"},
+    {"gas", "",
+     "check every bore for a gas: --flow a mass or a\n"
+     "standard volume (kg/h, lb/h, Nm3/h at 0 C, Sm3/h\n"
+     "at 15 C, scfm and MMscfd at 60 F, each at\n"
+     "101.325 kPa); --viscosity (default 0.018cP) and\n"
+     "--max-velocity, at the outlet, the gas's"},
+    {"inlet-pressure", "=VALUEUNIT",
+     "the gas's absolute inlet pressure: MPa, bar, kPa\n"
+     "or psi (bara, psia), as 10bar"},
+    {"gas-temperature", "=VALUEUNIT", "the gas's temperature: C, K or F, as 15C"},
+    {"gas-molar-mass", "=VALUE", "its molar mass, g/mol (air 28.96, methane 16.04)"},
+    {"compressibility", "=Z", "its compressibility factor Z (default 1)"},
+    {"gas-length", "=VALUEUNIT", "the line's length, m or ft (default 100m)"},
+    {"gas-min-outlet-pressure", "=VALUEUNIT", "the lowest absolute outlet pressure"},
+    {"erosional-c", "=C",
+     "API RP 14E's constant, as 100: the outlet's\n"
+     "velocity at most the erosional velocity"},
 };
 
 const FlowInputInfo& InfoOf(FlowInput input);

@@ -796,6 +796,48 @@ private slots:
         QTest::newRow("a title without a sheet")
             << QStringList{"--sheet-project=Works", "--pressure=5MPa", "--stress=137.9MPa"}
             << QByteArray("option '--sheet-project' requires --sheet");
+        // A gas line's.
+        const QStringList gas{"--gas", "--flow=5000Nm3/h", "--inlet-pressure=10bar",
+                              "--gas-temperature=15C", "--gas-molar-mass=17.4"};
+        QTest::newRow("a gauge inlet pressure")
+            << QStringList{"--gas", "--flow=5000Nm3/h", "--inlet-pressure=10barg",
+                           "--gas-temperature=15C", "--gas-molar-mass=17.4"}
+            << QByteArray(
+                   "--inlet-pressure: The inlet pressure is absolute: give it in bar, "
+                   "not barg");
+        QTest::newRow("a liquid's flow unit for a gas")
+            << QStringList{"--gas", "--flow=50m3/h", "--inlet-pressure=10bar",
+                           "--gas-temperature=15C", "--gas-molar-mass=17.4"}
+            << QByteArray(
+                   "--flow: A gas flow rate is a mass or a standard volume: kg/h, lb/h, "
+                   "Nm3/h, Sm3/h, scfm, MMscfd");
+        QTest::newRow("a gas without its molar mass")
+            << QStringList{"--gas", "--flow=5000Nm3/h", "--inlet-pressure=10bar",
+                           "--gas-temperature=15C"}
+            << QByteArray("option '--gas' requires --gas-molar-mass");
+        QTest::newRow("a gas's option without --gas")
+            << QStringList{"--flow=50m3/h", "--erosional-c=100"}
+            << QByteArray("option '--erosional-c' requires --gas");
+        QTest::newRow("a liquid's limit for a gas")
+            << (gas + QStringList{"--min-velocity=1m/s"})
+            << QByteArray("option '--min-velocity' does not apply to --gas");
+        QTest::newRow("contents without a span for a gas")
+            << (gas + QStringList{"--contents=900kg/m3"})
+            << QByteArray("option '--contents' does not apply to --gas");
+        QTest::newRow("below absolute zero")
+            << QStringList{"--gas", "--flow=5000Nm3/h", "--inlet-pressure=10bar",
+                           "--gas-temperature=-300C", "--gas-molar-mass=17.4"}
+            << QByteArray("--gas-temperature: Gas temperature must be above absolute zero");
+        QTest::newRow("an outlet limit at the inlet")
+            << (gas + QStringList{"--gas-min-outlet-pressure=1MPa"})
+            << QByteArray(
+                   "--gas-min-outlet-pressure: Lowest outlet pressure must be below the "
+                   "inlet pressure");
+        QTest::newRow("--ga") << (gas + QStringList{"--ga"})
+                              << QByteArray(
+                                     "option '--ga' is ambiguous; possibilities: '--gas' "
+                                     "'--gas-temperature' '--gas-molar-mass' "
+                                     "'--gas-length' '--gas-min-outlet-pressure'");
     }
 
     // The calculation sheet of one cell: the design window's texts, the options that gave
@@ -1124,6 +1166,85 @@ private slots:
                                         [&](const QByteArray& r) { return r.startsWith(record); });
         QVERIFY(found != records.end());
         QVERIFY2(found->endsWith(check), found->constData());
+    }
+
+    // The gas check's columns through the program, on the shipped data: the worked natural
+    // gas line (10 bar absolute, 15 C, 17.4 g/mol, Z 0.98, 0.011 cP, 500 m) to the digit.
+    void gasCase_data() {
+        QTest::addColumn<QStringList>("gas");
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<QByteArray>("headings");  // the last ones
+        QTest::addColumn<QByteArray>("check");
+        const QStringList line{"--gas",
+                               "--gas-temperature=15C",
+                               "--gas-molar-mass=17.4",
+                               "--compressibility=0.98",
+                               "--viscosity=0.011cP",
+                               "--gas-length=500m"};
+        const QByteArray si =
+            "Reynolds,Friction factor,Outlet pressure (bar abs),Drop (%),Pressure drop (kPa/100 "
+            "m),Inlet velocity (m/s),Outlet velocity (m/s),Isothermal Mach,";
+        const QByteArray eightInch("\"8\"\"\",Sch 40,200,Carbon steel,");
+        QTest::newRow("4\", 5000 Nm3/h")
+            << (line + QStringList{"--inlet-pressure=10bar", "--flow=5000Nm3/h"})
+            << QByteArray("\"4\"\"\",Sch 40,100,Carbon steel,") << si + "Regime,Choked,Error"
+            << QByteArray(",1220421,0.01669,9.00,10.02,20.03,17.71,19.69,0.0536,turbulent,no,\r");
+        QTest::newRow("8\", in MPa, against C and a drop of 10 %")
+            << (line + QStringList{"--inlet-pressure=1MPa", "--flow=50000Nm3/h",
+                                   "--erosional-c=100", "--max-drop=10%"})
+            << eightInch
+            << QByteArray(
+                   "Outlet pressure (MPa abs),Drop (%),Pressure drop (kPa/100 m),Inlet velocity "
+                   "(m/s),Outlet velocity (m/s),Isothermal Mach,Erosional velocity "
+                   "(m/s),Regime,Choked,Fits,Error")
+            << QByteArray(
+                   ",6155679,0.01419,0.680,32.05,64.10,45.07,66.32,0.1806,54.36,turbulent,no,"
+                   "no,\r");
+        QTest::newRow("8\", US units")
+            << (line + QStringList{"--inlet-pressure=10bar", "--flow=50000Nm3/h", "--units=us"})
+            << eightInch
+            << QByteArray(
+                   "Pressure drop (psi/100 ft),Inlet velocity (ft/s),Outlet velocity "
+                   "(ft/s),Isothermal Mach,Regime,Choked,Error")
+            << QByteArray(",6155679,0.01419,6.80,32.05,2.834,147.86,217.59,0.1806,turbulent,no,\r");
+        // The outlet's columns empty: the bore cannot pass the flow over the line.
+        QTest::newRow("8\" choked")
+            << (line + QStringList{"--inlet-pressure=10bar", "--flow=90000Nm3/h"}) << eightInch
+            << si + "Regime,Choked,Error"
+            << QByteArray(",1.108022E07,0.01412,,,,,,,turbulent,yes,\r");
+    }
+
+    void gasCase() {
+        QFETCH(QStringList, gas);
+        QFETCH(QByteArray, record);
+        QFETCH(QByteArray, headings);
+        QFETCH(QByteArray, check);
+        const Result result =
+            Run(QStringList{"--data", kShippedData, "--ini", kShippedSettings} + gas);
+        QCOMPARE(result.status, 0);
+        QCOMPARE(result.errors, QByteArray());
+        const QList<QByteArray> records = result.output.split('\n');
+        QVERIFY2(records.first().endsWith(headings + "\r"), records.first().constData());
+        const auto found = std::find_if(records.begin(), records.end(),
+                                        [&](const QByteArray& r) { return r.startsWith(record); });
+        QVERIFY(found != records.end());
+        QVERIFY2(found->endsWith(check), found->constData());
+    }
+
+    // A gas decides the row's lightest wall: the lightest bore that does not choke and keeps
+    // within the limits.
+    void gasDecidesTheLightest() {
+        const Result result = Run(QStringList{
+            "--data", kShippedData, "--ini", kShippedSettings, "--gas", "--flow=50000Nm3/h",
+            "--inlet-pressure=10bar", "--gas-temperature=15C", "--gas-molar-mass=17.4",
+            "--compressibility=0.98", "--viscosity=0.011cP", "--gas-length=500m",
+            "--max-velocity=20m/s", "--lightest=table", "--material=both"});
+        QCOMPARE(result.status, 0);
+        const QList<QByteArray> records = result.output.split('\n');
+        QVERIFY(records.size() >= 3);
+        QVERIFY2(records[1].startsWith("\"12\"\"\",Sch 5,300,Carbon steel,"), records[1]);
+        QVERIFY2(records[1].endsWith(",turbulent,no,yes,\r"), records[1]);
+        QVERIFY2(records[2].startsWith("\"12\"\"\",Sch 5S,300,Stainless steel,"), records[2]);
     }
 
     // --lightest=table: one record for each material, that of the lightest pipe of the

@@ -1,0 +1,111 @@
+#include <algorithm>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "design_options.h"
+#include "properties/design/gas_entry.h"
+
+// The gas's options, with --gas.
+namespace ferrolin {
+namespace {
+
+// The options a gas case needs before there is one, after --flow.
+constexpr std::string_view kRequired[] = {"inlet-pressure", "gas-temperature", "gas-molar-mass"};
+
+// A liquid's options that mean nothing for a gas.
+constexpr std::string_view kLiquidOnly[] = {"min-velocity"};
+
+const GasInputInfo* GasInputOfOption(std::string_view option) {
+    const auto* known =
+        std::find_if(std::begin(kGasInputs), std::end(kGasInputs),
+                     [&](const GasInputInfo& info) { return info.option == option; });
+    return known == std::end(kGasInputs) ? nullptr : known;
+}
+
+}  // namespace
+
+bool IsGasOption(std::string_view option) {
+    const GasInputInfo* input = GasInputOfOption(option);
+    return option == "gas" ||
+           (input != nullptr &&
+            std::none_of(std::begin(kFlowInputs), std::end(kFlowInputs),
+                         [&](const FlowInputInfo& info) { return info.option == option; }));
+}
+
+std::string ReadGasOptions(const CommandLine& line, char decimalSeparator, TableOptions& options) {
+    const GivenOptions& given = line.Given(CheckKind::Flow);
+    if (line.sheet) {
+        return "option '--gas' does not apply to --sheet";
+    }
+    if (ValueIn(line.Given(CheckKind::Span), "contents") != nullptr &&
+        ValueIn(line.Given(CheckKind::Span), "span") == nullptr) {
+        return "option '--contents' does not apply to --gas";  // a gas's density is its own
+    }
+    for (const std::string_view required :
+         {std::string_view("flow"), kRequired[0], kRequired[1], kRequired[2]}) {
+        if (ValueIn(given, required) == nullptr) {
+            return "option '--gas' requires --" + std::string(required);
+        }
+    }
+    FlowEntry liquid = DefaultFlowEntry(decimalSeparator);
+    if (std::string problem = ReadFrictionOption(line, liquid); !problem.empty()) {
+        return problem;
+    }
+    GasEntry entry = DefaultGasEntry(decimalSeparator);
+    std::vector<std::pair<std::string_view, GasInput>> inputs;  // in the line's order
+    for (const auto& [option, text] : given) {
+        if (std::find(std::begin(kLiquidOnly), std::end(kLiquidOnly), option) !=
+            std::end(kLiquidOnly)) {
+            return "option '--" + option + "' does not apply to --gas";
+        }
+        if (option == "roughness") {
+            const auto split = SplitNumberAndUnit(InfoOf(FlowInput::Roughness).units, text);
+            if (!split) {
+                return "--roughness: " + UnitProblem(FlowInput::Roughness);
+            }
+            liquid.Text(FlowInput::Roughness) = std::string(split->first);
+            liquid.Unit(FlowInput::Roughness) = split->second;
+            continue;
+        }
+        const GasInputInfo* known = GasInputOfOption(option);
+        if (known == nullptr) {
+            continue;  // --gas and the formula
+        }
+        std::string_view number = text;
+        DesignUnit unit = DesignUnit::None;
+        if (known->units.size() == 1 && !SplitNumberAndUnit(known->units, text)) {
+            unit = known->units.front();  // a unit of its own need not be typed: 17.4 g/mol
+        } else if (!known->units.empty()) {
+            const auto split = SplitNumberAndUnit(known->units, text);
+            if (!split) {
+                const std::string gauge = GaugeProblem(known->input, text);
+                return "--" + option + ": " + (gauge.empty() ? UnitProblem(known->input) : gauge);
+            }
+            number = split->first;
+            unit = split->second;
+        }
+        if (number.empty()) {
+            return "--" + option + ": " + std::string(known->name) + " is not a number";
+        }
+        entry.Text(known->input) = std::string(number);
+        entry.Unit(known->input) = unit;
+        inputs.emplace_back(option, known->input);
+    }
+    const GasReading reading = ReadGasEntry(entry, liquid, decimalSeparator);
+    if (!reading.roughnessProblem.empty()) {
+        return "--roughness: " + reading.roughnessProblem;
+    }
+    for (const auto& [option, input] : inputs) {
+        if (const std::string& problem = reading.problems[static_cast<std::size_t>(input)];
+            !problem.empty()) {
+            return "--" + std::string(option) + ": " + problem;
+        }
+    }
+    options.cases.gas = reading.gas;
+    options.cases.gasPressureUnit = entry.Unit(GasInput::InletPressure);
+    return {};
+}
+
+}  // namespace ferrolin
