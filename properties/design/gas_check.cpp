@@ -8,8 +8,11 @@ namespace {
 // Enough for a root kept in its bracket to settle to the last bit of an extended number,
 // even the double one next to the choke, where Newton's steps only halve the distance.
 constexpr int kMostSteps = 100;
-// A step this small of the value it leaves is the last bit or two of an extended number.
-constexpr CheckedNumber kSettled{1.0e-18L};
+// A step this small of the value it leaves ends the solve: where Newton's steps converge
+// as they do at a simple root, the next is past the extended number's last bit; next to the
+// choke, where they only halve the distance, the root is as near as the step, well within a
+// single's precision and the 1e-6 the root is held to.
+constexpr CheckedNumber kSettled{1.0e-12L};
 
 CheckedNumber Magnitude(CheckedNumber x) { return x < CheckedNumber(0) ? CheckedNumber(0) - x : x; }
 
@@ -51,13 +54,15 @@ CheckedNumber MassFlowOfStandardVolume(CheckedNumber volume, CheckedNumber tempe
 
 CheckedNumber ChokeRatioSquared(CheckedNumber C) {
     // u × (C + 1 − ln u) − 1 rises from −1 at 0 to C at 1; at 1 ÷ (C + 1) it is already
-    // above 0, since ln u < 0 there.
+    // above 0, since ln u < 0 there. One step of u = 1 ÷ (C + 1 − ln u) from there starts
+    // Newton's steps next to the root.
     const CheckedNumber hi = CheckedNumber(1) / (C + 1);
+    const CheckedNumber start = CheckedNumber(1) / (C + 1 - Ln(hi));
     const auto value = [&](CheckedNumber u) {
         const CheckedNumber lnU = Ln(u);
         return std::pair{u * (C + 1 - lnU) - 1, C - lnU};
     };
-    return BracketedRoot(value, CheckedNumber(0), hi, hi / 2, true);
+    return BracketedRoot(value, CheckedNumber(0), hi, start < hi ? start : hi / 2, true);
 }
 
 std::optional<CheckedNumber> OutletPressure(CheckedNumber G, CheckedNumber K, CheckedNumber C,
@@ -67,8 +72,15 @@ std::optional<CheckedNumber> OutletPressure(CheckedNumber G, CheckedNumber K, Ch
     const auto F = [&](CheckedNumber P2) {
         return P1Squared - P2 * P2 - GGK * (C + 2 * Ln(P1 / P2));
     };
-    const CheckedNumber choke = Sqrt(u) * P1;
-    if (F(choke) < CheckedNumber(0)) {
+    // The most the bore passes, Gmax² = (P1² − (r·P1)²) ÷ (K × (C − 2 ln r)), and F at the
+    // choke, both with 2 ln r = ln u: past the one, or where rounding leaves the other below
+    // 0, the bore chokes.
+    const CheckedNumber r = Sqrt(u);
+    const CheckedNumber choke = r * P1;
+    const CheckedNumber twoLnR = Ln(u);
+    const CheckedNumber mostSquared = (P1Squared - choke * choke) / (K * (C - twoLnR));
+    if (G > Sqrt(mostSquared) ||
+        P1Squared - choke * choke - GGK * (C - twoLnR) < CheckedNumber(0)) {
         return std::nullopt;
     }
     // Without the logarithm's term the outlet would be √(P1² − G²·K·C): above the root,
@@ -116,13 +128,8 @@ GasCheck CheckGas(const GasCase& gas, float insideDiameter) {
     const CheckedNumber C = Stored(check.friction) * Stored(gas.length) / d;
 
     const CheckedNumber u = ChokeRatioSquared(C);
-    const CheckedNumber r = Sqrt(u);
-    check.chokePressure = Single(r * P1);
-    const CheckedNumber GmaxSquared = (P1 * P1 - (r * P1) * (r * P1)) / (K * (C - 2 * Ln(r)));
-    std::optional<CheckedNumber> P2;
-    if (!(G > Sqrt(GmaxSquared))) {
-        P2 = OutletPressure(G, K, C, P1, u);
-    }
+    check.chokePressure = Single(Sqrt(u) * P1);
+    const std::optional<CheckedNumber> P2 = OutletPressure(G, K, C, P1, u);
     if (!P2) {
         check.choked = true;
         return check;

@@ -59,7 +59,8 @@ CheckedNumber ChokeRatioSquared(CheckedNumber C);
 
 // The outlet pressure P2 in [r·P1, P1] of a mass flux `G` (kg/(m2·s)) with K = Z·R·T ÷ M
 // (m2/s2) over a line of `C`, from `P1`, where F(P2) = P1² − P2² − G²·K·(C + 2 ln(P1 ÷ P2))
-// is 0; `u` is ChokeRatioSquared(C). None where F(r·P1) < 0: the bore chokes.
+// is 0; `u` is ChokeRatioSquared(C). None where the bore chokes: G above the most it passes,
+// Gmax² = (P1² − (r·P1)²) ÷ (K × (C − 2 ln r)), or F(r·P1) < 0 by rounding.
 std::optional<CheckedNumber> OutletPressure(CheckedNumber G, CheckedNumber K, CheckedNumber C,
                                             CheckedNumber P1, CheckedNumber u);
 
