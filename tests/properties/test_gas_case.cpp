@@ -6,29 +6,13 @@
 #include <string>
 
 #include "properties/design/gas_entry.h"
+#include "support/natural_gas.h"
 
 using namespace ferrolin;
 
 namespace {
 
 CheckedNumber Typed(const char* number) { return CheckedNumber(std::stold(number)); }
-
-// The worked natural gas, typed.
-GasEntry NaturalGas() {
-    GasEntry entry = DefaultGasEntry('.');
-    const auto set = [&](GasInput input, const char* text, DesignUnit unit) {
-        entry.Text(input) = text;
-        entry.Unit(input) = unit;
-    };
-    set(GasInput::FlowRate, "5000", DesignUnit::NormalCubicMetrePerHour);
-    set(GasInput::InletPressure, "10", DesignUnit::AbsoluteBar);
-    set(GasInput::Temperature, "15", DesignUnit::Celsius);
-    set(GasInput::MolarMass, "17.4", DesignUnit::GramPerMole);
-    set(GasInput::Compressibility, "0.98", DesignUnit::None);
-    set(GasInput::Viscosity, "0.011", DesignUnit::Centipoise);
-    set(GasInput::Length, "500", DesignUnit::Metre);
-    return entry;
-}
 
 }  // namespace
 
@@ -37,7 +21,7 @@ class TestGasCase : public QObject {
 
 private slots:
     void aTypedCaseIsTheCheckedOne() {
-        const GasReading reading = ReadGasEntry(NaturalGas(), DefaultFlowEntry('.'), '.');
+        const GasReading reading = ReadGasEntry(NaturalGasEntry(), DefaultFlowEntry('.'), '.');
         QVERIFY(reading.gas);
         const GasCase& gas = *reading.gas;
         const float M = Single(Typed("17.4") / 1000);
@@ -171,7 +155,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, unit);
         QFETCH(QString, problem);
-        GasEntry entry = NaturalGas();
+        GasEntry entry = NaturalGasEntry();
         entry.Text(GasInput(input)) = text.toStdString();
         entry.Unit(GasInput(input)) = DesignUnit(unit);
         const GasReading reading = ReadGasEntry(entry, DefaultFlowEntry('.'), '.');
@@ -180,7 +164,7 @@ private slots:
     }
 
     void anEmptiedFieldIsItsDefault() {
-        GasEntry entry = NaturalGas();
+        GasEntry entry = NaturalGasEntry();
         for (const GasInput input :
              {GasInput::Compressibility, GasInput::Viscosity, GasInput::Length}) {
             QVERIFY(TakesDefaultWhenEmpty(input));
@@ -195,7 +179,7 @@ private slots:
         for (const GasInput input : {GasInput::FlowRate, GasInput::InletPressure,
                                      GasInput::Temperature, GasInput::MolarMass}) {
             QVERIFY(!TakesDefaultWhenEmpty(input));
-            GasEntry without = NaturalGas();
+            GasEntry without = NaturalGasEntry();
             without.Text(input).clear();
             const GasReading none = ReadGasEntry(without, DefaultFlowEntry('.'), '.');
             QVERIFY(!none.gas);
@@ -209,7 +193,7 @@ private slots:
         FlowEntry liquid = DefaultFlowEntry(',');
         liquid.Text(FlowInput::Roughness) = "0,15";
         liquid.friction = FrictionFormula::Churchill;
-        GasEntry entry = NaturalGas();
+        GasEntry entry = NaturalGasEntry();
         entry.Text(GasInput::MolarMass) = "17,4";
         entry.Text(GasInput::Compressibility) = "0,98";
         entry.Text(GasInput::Viscosity) = "0,011";

@@ -5,6 +5,7 @@
 
 #include "properties/design/gas_entry.h"
 #include "properties/selection/wall_checks.h"
+#include "support/natural_gas.h"
 
 using namespace ferrolin;
 
@@ -12,19 +13,7 @@ namespace {
 
 // The worked natural gas at `normal` Nm3/h.
 GasCase NaturalGas(const char* normal) {
-    GasEntry entry = DefaultGasEntry('.');
-    const auto set = [&](GasInput input, const char* text, DesignUnit unit) {
-        entry.Text(input) = text;
-        entry.Unit(input) = unit;
-    };
-    set(GasInput::FlowRate, normal, DesignUnit::NormalCubicMetrePerHour);
-    set(GasInput::InletPressure, "10", DesignUnit::AbsoluteBar);
-    set(GasInput::Temperature, "15", DesignUnit::Celsius);
-    set(GasInput::MolarMass, "17.4", DesignUnit::GramPerMole);
-    set(GasInput::Compressibility, "0.98", DesignUnit::None);
-    set(GasInput::Viscosity, "0.011", DesignUnit::Centipoise);
-    set(GasInput::Length, "500", DesignUnit::Metre);
-    return *ReadGasEntry(entry, DefaultFlowEntry('.'), '.').gas;
+    return *ReadGasEntry(NaturalGasEntry(normal), DefaultFlowEntry('.'), '.').gas;
 }
 
 // A wall of `outside` and `wall` mm as the checks take it; the other section singles are

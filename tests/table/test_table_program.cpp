@@ -1113,7 +1113,7 @@ private slots:
     // oil in SI and in US units, water against limits, a mass flow, and the columns'
     // place after the span's.
     void flowCase_data() {
-        QTest::addColumn<QStringList>("flow");
+        QTest::addColumn<QStringList>("flow");  // a liquid's, or with --gas a gas's
         QTest::addColumn<QByteArray>("record");
         QTest::addColumn<QByteArray>("headings");  // the last ones
         QTest::addColumn<QByteArray>("check");
@@ -1149,45 +1149,22 @@ private slots:
             << QByteArray(
                    ",2.91,226949,,,turbulent,no,The roughness is more than 5 % of the "
                    "bore: beyond the friction formulas\r");
-    }
-
-    void flowCase() {
-        QFETCH(QStringList, flow);
-        QFETCH(QByteArray, record);
-        QFETCH(QByteArray, headings);
-        QFETCH(QByteArray, check);
-        const Result result =
-            Run(QStringList{"--data", kShippedData, "--ini", kShippedSettings} + flow);
-        QCOMPARE(result.status, 0);
-        QCOMPARE(result.errors, QByteArray());
-        const QList<QByteArray> records = result.output.split('\n');
-        QVERIFY2(records.first().endsWith(headings + "\r"), records.first().constData());
-        const auto found = std::find_if(records.begin(), records.end(),
-                                        [&](const QByteArray& r) { return r.startsWith(record); });
-        QVERIFY(found != records.end());
-        QVERIFY2(found->endsWith(check), found->constData());
-    }
-
-    // The gas check's columns through the program, on the shipped data: the worked natural
-    // gas line (10 bar absolute, 15 C, 17.4 g/mol, Z 0.98, 0.011 cP, 500 m) to the digit.
-    void gasCase_data() {
-        QTest::addColumn<QStringList>("gas");
-        QTest::addColumn<QByteArray>("record");
-        QTest::addColumn<QByteArray>("headings");  // the last ones
-        QTest::addColumn<QByteArray>("check");
+        // A gas line, the worked natural gas (10 bar absolute, 15 C, 17.4 g/mol, Z 0.98,
+        // 0.011 cP, 500 m) to the digit.
         const QStringList line{"--gas",
                                "--gas-temperature=15C",
                                "--gas-molar-mass=17.4",
                                "--compressibility=0.98",
                                "--viscosity=0.011cP",
                                "--gas-length=500m"};
-        const QByteArray si =
+        const QByteArray gasColumns =
             "Reynolds,Friction factor,Outlet pressure (bar abs),Drop (%),Pressure drop (kPa/100 "
             "m),Inlet velocity (m/s),Outlet velocity (m/s),Isothermal Mach,";
         const QByteArray eightInch("\"8\"\"\",Sch 40,200,Carbon steel,");
         QTest::newRow("4\", 5000 Nm3/h")
             << (line + QStringList{"--inlet-pressure=10bar", "--flow=5000Nm3/h"})
-            << QByteArray("\"4\"\"\",Sch 40,100,Carbon steel,") << si + "Regime,Choked,Error"
+            << QByteArray("\"4\"\"\",Sch 40,100,Carbon steel,")
+            << gasColumns + "Regime,Choked,Error"
             << QByteArray(",1220421,0.01669,9.00,10.02,20.03,17.71,19.69,0.0536,turbulent,no,\r");
         QTest::newRow("8\", in MPa, against C and a drop of 10 %")
             << (line + QStringList{"--inlet-pressure=1MPa", "--flow=50000Nm3/h",
@@ -1210,17 +1187,17 @@ private slots:
         // The outlet's columns empty: the bore cannot pass the flow over the line.
         QTest::newRow("8\" choked")
             << (line + QStringList{"--inlet-pressure=10bar", "--flow=90000Nm3/h"}) << eightInch
-            << si + "Regime,Choked,Error"
+            << gasColumns + "Regime,Choked,Error"
             << QByteArray(",1.108022E07,0.01412,,,,,,,turbulent,yes,\r");
     }
 
-    void gasCase() {
-        QFETCH(QStringList, gas);
+    void flowCase() {
+        QFETCH(QStringList, flow);
         QFETCH(QByteArray, record);
         QFETCH(QByteArray, headings);
         QFETCH(QByteArray, check);
         const Result result =
-            Run(QStringList{"--data", kShippedData, "--ini", kShippedSettings} + gas);
+            Run(QStringList{"--data", kShippedData, "--ini", kShippedSettings} + flow);
         QCOMPARE(result.status, 0);
         QCOMPARE(result.errors, QByteArray());
         const QList<QByteArray> records = result.output.split('\n');
