@@ -80,6 +80,19 @@ void WriteAssumptions(SheetWriter& out, const SheetContext& sheet) {
     items.emplace_back(
         "The stresses and the factors are the user's, from the code book; Ferrolin holds no "
         "table of them.");
+    if (sheet.cases.set.gas != nullptr) {
+        items.emplace_back(
+            "The gas flows isothermally, an ideal gas with the given compressibility factor Z, "
+            "with no change of elevation and one friction factor along the line; every "
+            "pressure is absolute.");
+        items.emplace_back(
+            "Standard volumes are at 101.325 kPa (14.696 psia): Nm3 at 0 °C, Sm3 at 15 °C, scf "
+            "at 60 °F.");
+        if (sheet.cases.set.gas->erosionalC) {
+            items.emplace_back(
+                "API RP 14E's erosional velocity is a conservative limit for a dry gas.");
+        }
+    }
     for (std::size_t i = 0; i < items.size(); ++i) {
         out.Wrapped("  " + std::to_string(i + 1) + ". " + items[i], 5);
     }
@@ -111,11 +124,12 @@ CalculationSheet MakeCalculationSheet(const SheetSubject& subject, const SheetCa
                                       const TitleBlock& title, std::string_view today, Units units,
                                       char decimalSeparator) {
     const SectionProperties& p = subject.section;
-    SheetContext sheet{subject, cases, units, decimalSeparator, {}, {}, {}, {}, {}, Units::Si};
+    SheetContext sheet{subject, cases, units, decimalSeparator, {}, {}, {}, {}, {}, {}, Units::Si};
     // The calculation's own results, as the design window shows them.
     sheet.design = cases.results.design;
     sheet.span = cases.results.span;
     sheet.flow = cases.results.flow;
+    sheet.gas = cases.results.gas;
     sheet.rows = DesignSheetRows(p, cases.results, decimalSeparator);
 
     // The section's numbers as the property sheet shows them.

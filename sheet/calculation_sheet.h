@@ -13,6 +13,7 @@
 
 #include "properties/design/design_case.h"
 #include "properties/design/flow_case.h"
+#include "properties/design/gas_case.h"
 #include "properties/design/load_case.h"
 #include "properties/section/chart_quantities.h"
 #include "properties/section/section_properties.h"
@@ -42,6 +43,7 @@ struct InputSources {
     std::function<std::string(DesignInput)> design;
     std::function<std::string(LoadInput)> load;
     std::function<std::string(FlowInput)> flow;
+    std::function<std::string(GasInput)> gas;
 };
 
 // The cases set, as the checks take them, with where each input came from.

@@ -29,6 +29,7 @@ struct SheetContext {
     std::optional<DesignResults> design;
     std::optional<SpanResults> span;
     std::optional<FlowResults> flow;
+    std::optional<GasResults> gas;
     // The design window's rows of the checks, the hydrostatic test pressure among them.
     std::vector<SheetRow> rows;
     // The section's rows, as the property sheet shows them (SI alone where the US values
@@ -78,9 +79,11 @@ Verdict SpanSummary(SheetWriter& out, const SheetContext& sheet);
 void SpanDetail(SheetWriter& out, const SheetContext& sheet);
 Verdict FlowSummary(SheetWriter& out, const SheetContext& sheet);
 void FlowDetail(SheetWriter& out, const SheetContext& sheet);
+Verdict GasSummary(SheetWriter& out, const SheetContext& sheet);
+void GasDetail(SheetWriter& out, const SheetContext& sheet);
 
-// A check's part of the sheet, in the check table's order: written where the calculation
-// has the check's results.
+// A check's part of the sheet, in the check table's order (the flow's for a liquid, then for
+// a gas): written where the calculation has the check's results.
 struct SheetPart {
     CheckKind check;
     bool (*shown)(const SheetContext& sheet);
@@ -95,8 +98,9 @@ inline constexpr SheetPart kSheetParts[] = {
      SpanDetail},
     {CheckKind::Flow, [](const SheetContext& s) { return s.flow.has_value(); }, FlowSummary,
      FlowDetail},
+    {CheckKind::Flow, [](const SheetContext& s) { return s.gas.has_value(); }, GasSummary,
+     GasDetail},
 };
-static_assert(std::size(kSheetParts) == kCheckCount, "a part of the sheet for each check");
 
 // The summary's line for a check: its name, its figures and its verdict at the end.
 void SummaryLine(SheetWriter& out, std::string_view check, std::string_view figures,

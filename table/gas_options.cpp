@@ -36,9 +36,6 @@ bool IsGasOption(std::string_view option) {
 
 std::string ReadGasOptions(const CommandLine& line, char decimalSeparator, TableOptions& options) {
     const GivenOptions& given = line.Given(CheckKind::Flow);
-    if (line.sheet) {
-        return "option '--gas' does not apply to --sheet";
-    }
     if (ValueIn(line.Given(CheckKind::Span), "contents") != nullptr &&
         ValueIn(line.Given(CheckKind::Span), "span") == nullptr) {
         return "option '--contents' does not apply to --gas";  // a gas's density is its own

@@ -71,6 +71,9 @@ std::string SheetsText(const PipeTable& table, const MaterialDensities& densitie
     cases.sources.flow = [&](FlowInput input) {
         return OptionSource(line.Given(CheckKind::Flow), InfoOf(input).option);
     };
+    cases.sources.gas = [&](GasInput input) {
+        return OptionSource(line.Given(CheckKind::Flow), InfoOf(input).option);
+    };
     const std::vector<int> materials = options.materials == Materials::Both ? std::vector{0, 1}
                                        : options.materials == Materials::Stainless ? std::vector{1}
                                                                                    : std::vector{0};

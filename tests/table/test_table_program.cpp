@@ -1208,6 +1208,48 @@ private slots:
         QVERIFY2(found->endsWith(check), found->constData());
     }
 
+    // The gas's part of --sheet: the summary, each input with the option it came from, the
+    // steps to the outlet pressure, and the choke where the bore cannot pass the flow.
+    void gasSheet_data() {
+        QTest::addColumn<QString>("flow");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QByteArrayList>("lines");
+        QTest::newRow("4\", 5000 Nm3/h")
+            << "--flow=5000Nm3/h"
+            << "4\"/Sch 40"
+            << QByteArrayList{
+                   "  Gas       outlet 9.00 bar abs, drop 10.02 %; outlet velocity 19.69 m/s, "
+                   "isothermal Mach",
+                   "  P1    Inlet pressure                     1e+06 Pa           "
+                   "--inlet-pressure=10bar",
+                   "  P2 = the root of P1² − P2² − G²·K·(C + 2·ln(P1/P2)) on [r·P1, P1] = "
+                   "899843.90 Pa = 9.00",
+                   "  Overall   PASS"};
+        QTest::newRow("8\" choked")
+            << "--flow=90000Nm3/h"
+            << "8\"/Sch 40"
+            << QByteArrayList{
+                   "  Gas       Choked: the flow cannot pass this bore over this length: FAIL",
+                   "  r·P1 (the choke, where r²·(C + 1 − ln r²) = 1) = 159132.30 Pa",
+                   "  3. The gas flows isothermally, an ideal gas with the given compressibility "
+                   "factor Z,"};
+    }
+    void gasSheet() {
+        QFETCH(QString, flow);
+        QFETCH(QString, cell);
+        QFETCH(QByteArrayList, lines);
+        const Result result =
+            Run(QStringList{"--data", kShippedData, "--ini", kShippedSettings, "--gas", flow,
+                            "--inlet-pressure=10bar", "--gas-temperature=15C",
+                            "--gas-molar-mass=17.4", "--compressibility=0.98",
+                            "--viscosity=0.011cP", "--gas-length=500m", "--sheet=" + cell});
+        QCOMPARE(result.status, 0);
+        const QList<QByteArray> written = result.output.split('\n');
+        for (const QByteArray& line : lines) {
+            QVERIFY2(written.contains(line), line.constData());
+        }
+    }
+
     // A gas decides the row's lightest wall: the lightest bore that does not choke and keeps
     // within the limits.
     void gasDecidesTheLightest() {
