@@ -5,9 +5,10 @@
 namespace ferrolin {
 namespace {
 
-// Enough for a root kept in its bracket to settle to the last bit of an extended number,
-// even the double one next to the choke, where Newton's steps only halve the distance.
-constexpr int kMostSteps = 100;
+// Enough for a root kept in its bracket to settle, even the double one next to the choke,
+// where Newton's steps only halve the distance: halving alone takes the bracket to a
+// millionth of a millionth in some 40 steps.
+constexpr int kMostSteps = 70;
 // A step this small of the value it leaves ends the solve: where Newton's steps converge
 // as they do at a simple root, the next is past the extended number's last bit; next to the
 // choke, where they only halve the distance, the root is as near as the step, well within a
