@@ -1,7 +1,7 @@
 // The checks a wall is put to, a row each, in the order they run: what the user and the
 // programs call each, the words of its marks, its options on ferrolin-table's line and
 // its part of the design window. The marks, the design window and the command line walk this
-// list, so a check is added here and in its own files.
+// list; docs/ARCHITECTURE.md's recipe for a check names the other places one is added.
 #pragma once
 
 #include <array>
