@@ -151,7 +151,7 @@ void GasDetail(SheetWriter& out, const SheetContext& s) {
                     4);
         return;
     }
-    const GasCheck::Outlet& outlet = *check.outlet;
+    const GasOutlet& outlet = *check.outlet;
     StepLine(
         out, "P2", "the root of P1² − P2² − G²·K·(C + 2·ln(P1/P2)) on [r·P1, P1]",
         DecimalsFormat(outlet.pressure, 2, s.separator) + " Pa = " + s.SiResult("Outlet pressure"),

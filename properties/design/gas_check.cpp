@@ -136,7 +136,7 @@ GasCheck CheckGas(const GasCase& gas, float insideDiameter) {
         return check;
     }
 
-    GasCheck::Outlet& outlet = check.outlet.emplace();
+    GasOutlet& outlet = check.outlet.emplace();
     outlet.pressure = Single(*P2);
     const CheckedNumber P2s = Stored(outlet.pressure);
     outlet.drop = Single(P1 - P2s);

@@ -75,6 +75,18 @@ struct GasSteps {
 };
 GasSteps GasStepsOf(const GasCase& gas, float insideDiameter);
 
+// A gas line's outlet, every figure a stored single.
+struct GasOutlet {
+    float pressure = 0;                      // P2, Pa
+    float drop = 0;                          // P1 − P2, Pa
+    float dropPercent = 0;                   // (P1 − P2) ÷ P1 × 100
+    float dropPerLength = 0;                 // (P1 − P2) ÷ L, Pa/m
+    float inletVelocity = 0;                 // v1 = G·K ÷ P1
+    float velocity = 0;                      // v2 = G·K ÷ P2
+    float mach = 0;                          // v2 ÷ √K
+    std::optional<float> erosionalVelocity;  // with C: C ÷ √(ρ2 in lb/ft3) ft/s, in m/s
+};
+
 // The check of one bore, every output a stored single.
 struct GasCheck {
     float reynolds = 0;
@@ -84,17 +96,7 @@ struct GasCheck {
     float chokePressure = 0;  // r·P1, Pa: the outlet pressure at which the bore chokes
     bool choked = false;
     // The outlet's, none where the bore chokes or is beyond the friction formulas.
-    struct Outlet {
-        float pressure = 0;                      // P2, Pa
-        float drop = 0;                          // P1 − P2, Pa
-        float dropPercent = 0;                   // (P1 − P2) ÷ P1 × 100
-        float dropPerLength = 0;                 // (P1 − P2) ÷ L, Pa/m
-        float inletVelocity = 0;                 // v1 = G·K ÷ P1
-        float velocity = 0;                      // v2 = G·K ÷ P2
-        float mach = 0;                          // v2 ÷ √K
-        std::optional<float> erosionalVelocity;  // with C: C ÷ √(ρ2 in lb/ft3) ft/s, in m/s
-    };
-    std::optional<Outlet> outlet;
+    std::optional<GasOutlet> outlet;
     // Whether the bore passes: it does not choke and keeps within every limit given.
     bool fits = false;
 };

@@ -287,7 +287,7 @@ inline V FitsOf(const R& r) {
 inline const GasCheck* GasCheckOf(const R& r) {
     return r.gas != nullptr && r.gas->check ? &*r.gas->check : nullptr;
 }
-inline const GasCheck::Outlet* OutletOf(const R& r) {
+inline const GasOutlet* OutletOf(const R& r) {
     const GasCheck* check = GasCheckOf(r);
     return check != nullptr && check->outlet ? &*check->outlet : nullptr;
 }
@@ -301,17 +301,17 @@ inline V GasFrictionOf(const R& r) {
     return check != nullptr && check->beyondFriction ? V{} : GasFigure(r, &GasCheck::friction);
 }
 // A figure of the outlet as `convert` shows it: nothing where the bore chokes.
-inline V OutletFigure(const R& r, float GasCheck::Outlet::*figure, float (*convert)(float)) {
-    const GasCheck::Outlet* outlet = OutletOf(r);
+inline V OutletFigure(const R& r, float GasOutlet::*figure, float (*convert)(float)) {
+    const GasOutlet* outlet = OutletOf(r);
     return outlet != nullptr ? V::Of(convert(outlet->*figure)) : V{};
 }
 inline V OutletPressureOf(const R& r) {
-    const GasCheck::Outlet* outlet = OutletOf(r);
+    const GasOutlet* outlet = OutletOf(r);
     return outlet != nullptr ? V::Of(AbsolutePressureIn(outlet->pressure, r.gas->pressureUnit))
                              : V{};
 }
 inline V ErosionalOf(const R& r, float (*convert)(float)) {
-    const GasCheck::Outlet* outlet = OutletOf(r);
+    const GasOutlet* outlet = OutletOf(r);
     return outlet != nullptr && outlet->erosionalVelocity
                ? V::Of(convert(*outlet->erosionalVelocity))
                : V{};
@@ -429,26 +429,24 @@ inline constexpr QuantityRow kRows[] = {
     {Quantity::OutletPressure, kGas, "Outlet pressure", "Outlet pressure", "", "", "",
      F::AbsolutePressure, F::AbsolutePressure, OutletPressureOf, OutletPressureOf},
     {Quantity::DropShare, kGas, "Drop", "Drop", "", "%", "%", F::Length, F::Length,
-     [](const R& r) { return OutletFigure(r, &GasCheck::Outlet::dropPercent, AsStored); },
-     [](const R& r) { return OutletFigure(r, &GasCheck::Outlet::dropPercent, AsStored); }},
+     [](const R& r) { return OutletFigure(r, &GasOutlet::dropPercent, AsStored); },
+     [](const R& r) { return OutletFigure(r, &GasOutlet::dropPercent, AsStored); }},
     {Quantity::GasPressureDrop, kGas, "Pressure drop", "Pressure drop", "", "kPa/100 m",
      "psi/100 ft", F::Length, F::FineLength,
-     [](const R& r) {
-         return OutletFigure(r, &GasCheck::Outlet::dropPerLength, KilopascalsPer100Metres);
-     },
-     [](const R& r) { return OutletFigure(r, &GasCheck::Outlet::dropPerLength, PsiPer100Feet); }},
+     [](const R& r) { return OutletFigure(r, &GasOutlet::dropPerLength, KilopascalsPer100Metres); },
+     [](const R& r) { return OutletFigure(r, &GasOutlet::dropPerLength, PsiPer100Feet); }},
     {Quantity::InletVelocity, kGas, "Inlet velocity", "Inlet velocity", "", "m/s", "ft/s",
      F::Length, F::Length,
-     [](const R& r) { return OutletFigure(r, &GasCheck::Outlet::inletVelocity, AsStored); },
-     [](const R& r) { return OutletFigure(r, &GasCheck::Outlet::inletVelocity, FeetPerSecond); }},
+     [](const R& r) { return OutletFigure(r, &GasOutlet::inletVelocity, AsStored); },
+     [](const R& r) { return OutletFigure(r, &GasOutlet::inletVelocity, FeetPerSecond); }},
     {Quantity::OutletVelocity, kGas, "Outlet velocity", "Outlet velocity", "", "m/s", "ft/s",
      F::Length, F::Length,
-     [](const R& r) { return OutletFigure(r, &GasCheck::Outlet::velocity, AsStored); },
-     [](const R& r) { return OutletFigure(r, &GasCheck::Outlet::velocity, FeetPerSecond); }},
+     [](const R& r) { return OutletFigure(r, &GasOutlet::velocity, AsStored); },
+     [](const R& r) { return OutletFigure(r, &GasOutlet::velocity, FeetPerSecond); }},
     {Quantity::IsothermalMach, kGas, "Isothermal Mach", "Isothermal Mach", "", "", "",
      F::FourDecimals, F::FourDecimals,
-     [](const R& r) { return OutletFigure(r, &GasCheck::Outlet::mach, AsStored); },
-     [](const R& r) { return OutletFigure(r, &GasCheck::Outlet::mach, AsStored); }},
+     [](const R& r) { return OutletFigure(r, &GasOutlet::mach, AsStored); },
+     [](const R& r) { return OutletFigure(r, &GasOutlet::mach, AsStored); }},
     {Quantity::ErosionalVelocity, kGasErosional, "Erosional velocity", "Erosional velocity", "",
      "m/s", "ft/s", F::Length, F::Length, [](const R& r) { return ErosionalOf(r, AsStored); },
      [](const R& r) { return ErosionalOf(r, FeetPerSecond); }},

@@ -115,7 +115,7 @@ private slots:
         QVERIFY(check.outlet);
         QVERIFY2(Relative(check.outlet->pressure, outlet) < kTolerance,
                  std::to_string(check.outlet->pressure).c_str());
-        const GasCheck::Outlet& o = *check.outlet;
+        const GasOutlet& o = *check.outlet;
         if (!drop.isEmpty()) {
             QCOMPARE(QString::fromStdString(DecimalsFormat(o.dropPercent, 2, '.')), drop);
         }
