@@ -1,6 +1,5 @@
 #include "gas_case.h"
 
-#include <algorithm>
 #include <cctype>
 
 namespace ferrolin {
@@ -15,15 +14,6 @@ constexpr bool InputsInOrder() {
     return true;
 }
 static_assert(InputsInOrder(), "each input's row stands where its GasInput says");
-
-bool EndsWithLetters(std::string_view text, std::string_view end) {
-    return text.size() >= end.size() &&
-           std::equal(end.begin(), end.end(), text.end() - static_cast<std::ptrdiff_t>(end.size()),
-                      [](char a, char b) {
-                          return std::tolower(static_cast<unsigned char>(a)) ==
-                                 std::tolower(static_cast<unsigned char>(b));
-                      });
-}
 
 // The reference temperature of a standard volume, K.
 CheckedNumber ReferenceTemperature(DesignUnit unit) {
@@ -65,7 +55,8 @@ std::string GaugeProblem(GasInput input, std::string_view text) {
     }
     for (const DesignUnit unit : kAbsolutePressureUnits) {
         const std::string gauge = std::string(UnitText(unit)) + "g";
-        if (EndsWithLetters(text, gauge)) {
+        if (text.size() >= gauge.size() &&
+            SameLetters(text.substr(text.size() - gauge.size()), gauge)) {
             std::string name(InfoOf(input).name);
             name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
             return "The " + name + " is absolute: give it in " + std::string(UnitText(unit)) +

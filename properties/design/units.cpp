@@ -36,14 +36,14 @@ std::string_view OtherSpelling(DesignUnit unit) {
     }
 }
 
+}  // namespace
+
 bool SameLetters(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) ==
                       std::tolower(static_cast<unsigned char>(y));
            });
 }
-
-}  // namespace
 
 std::string_view UnitText(DesignUnit unit) {
     switch (unit) {

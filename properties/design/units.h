@@ -102,6 +102,9 @@ inline constexpr DesignUnit kGasDropUnits[] = {
 // "g/mol".
 std::string_view UnitText(DesignUnit unit);
 
+// Whether `a` and `b` are the same letters, without regard to case: as a unit is matched.
+bool SameLetters(std::string_view a, std::string_view b);
+
 // The unit of `units` that `text` names, matched without regard to case; "Pa.s" names the
 // pascal second too, for a keyboard without the dot above the line.
 std::optional<DesignUnit> UnitAmong(std::span<const DesignUnit> units, std::string_view text);
