@@ -16,6 +16,7 @@ Cases::Cases(KeptDesign kept, LoadEntry loadDefaults, char decimalSeparator, Tit
     designRead_ = ReadDesignEntry(kept_.entry, decimalSeparator_);
     loadRead_ = ReadLoadEntry(kept_.load, loadDefaults_, decimalSeparator_);
     flowRead_ = ReadFlowEntry(kept_.flow, kept_.load, loadDefaults_, decimalSeparator_);
+    gasRead_ = ReadGasEntry(kept_.gas, kept_.flow, decimalSeparator_);
     if (!kept_.modelProblem.empty()) {
         loadRead_.load.reset();
     }
@@ -63,6 +64,16 @@ void Cases::SetFlowFields(const FlowEntry& entry) {
     }
     kept_.flow = entry;
     flowRead_ = ReadFlowEntry(kept_.flow, kept_.load, loadDefaults_, decimalSeparator_);
+    gasRead_ = ReadGasEntry(kept_.gas, kept_.flow, decimalSeparator_);
+    Touch();
+}
+
+void Cases::SetGasFields(const GasEntry& entry) {
+    if (entry == kept_.gas) {
+        return;
+    }
+    kept_.gas = entry;
+    gasRead_ = ReadGasEntry(kept_.gas, kept_.flow, decimalSeparator_);
     Touch();
 }
 
@@ -100,9 +111,14 @@ void Cases::Touch() {
 MarkCases Cases::MarkedCases() const { return {kept_.marking.by, CasesSet()}; }
 
 SetCases Cases::CasesSet() const {
+    // One fluid at a time: the other's fields are kept, but checked against nothing.
+    const bool gas = FlowIsGas();
+    const DesignUnit inletUnit = kept_.gas.Unit(GasInput::InletPressure);
     return {.design = designRead_.design ? &*designRead_.design : nullptr,
             .load = loadRead_.load ? &*loadRead_.load : nullptr,
-            .flow = flowRead_.flow ? &*flowRead_.flow : nullptr,
+            .flow = !gas && flowRead_.flow ? &*flowRead_.flow : nullptr,
+            .gas = gas && gasRead_.gas ? &*gasRead_.gas : nullptr,
+            .gasPressureUnit = inletUnit == DesignUnit::None ? DesignUnit::AbsoluteBar : inletUnit,
             .siPressureUnit = SiPressureUnit()};
 }
 
@@ -135,6 +151,14 @@ std::string Cases::FirstProblem() const {
                 return problem;
             }
         }
+    }
+    if (kept_.marking.by.flow && FlowIsGas()) {
+        for (const std::string& problem : gasRead_.problems) {
+            if (!problem.empty()) {
+                return problem;
+            }
+        }
+        return gasRead_.roughnessProblem;
     }
     if (kept_.marking.by.flow) {
         if (!flowRead_.densityProblem.empty()) {

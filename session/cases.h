@@ -13,6 +13,7 @@
 #include "design_settings.h"
 #include "properties/design/design_entry.h"
 #include "properties/design/flow_entry.h"
+#include "properties/design/gas_entry.h"
 #include "properties/design/load_entry.h"
 #include "properties/section/chart_quantities.h"
 #include "properties/selection/wall_checks.h"
@@ -54,7 +55,15 @@ public:
     // those reads the flow again too.
     const FlowEntry& FlowFields() const { return kept_.flow; }
     const FlowReading& FlowRead() const { return flowRead_; }
+    // Its fluid too; the gas takes the liquid's roughness and formula, so a change of
+    // those reads the gas again.
     void SetFlowFields(const FlowEntry& entry);
+
+    // The gas's own fields, which the flow check takes while its fluid is a gas.
+    const GasEntry& GasFields() const { return kept_.gas; }
+    const GasReading& GasRead() const { return gasRead_; }
+    void SetGasFields(const GasEntry& entry);
+    bool FlowIsGas() const { return kept_.flow.fluid == Fluid::Gas; }
 
     const MarkChoice& Marking() const { return kept_.marking; }
     void SetMarking(const MarkChoice& marking);
@@ -102,6 +111,7 @@ private:
     DesignReading designRead_;
     LoadReading loadRead_;
     FlowReading flowRead_;
+    GasReading gasRead_;
     char decimalSeparator_ = '.';
     LoadEntry loadDefaults_ = DefaultLoadEntry(kDefaultWaterDensity, '.');
     bool changed_ = false;

@@ -52,6 +52,7 @@ KeptDesign ReadKeptDesign(std::string_view file, char decimalSeparator, float wa
     KeptDesign kept{DefaultDesignEntry(decimalSeparator),
                     DefaultLoadEntry(water, decimalSeparator),
                     DefaultFlowEntry(decimalSeparator),
+                    DefaultGasEntry(decimalSeparator),
                     {},
                     {},
                     {}};
@@ -112,10 +113,21 @@ KeptDesign ReadKeptDesign(std::string_view file, char decimalSeparator, float wa
             flow.Unit(k.input) = UnitNamed(k.input, *unit).value_or(DesignUnit::None);
         }
     }
-    // An unknown formula or marking keeps its default: neither is a value of a case the
+    for (const GasInputInfo& k : kGasInputs) {
+        if (const auto text = read(k.settingsKey)) {
+            kept.gas.Text(k.input) = *text;
+        }
+        if (const auto unit = k.unitKey.empty() ? std::nullopt : read(k.unitKey)) {
+            kept.gas.Unit(k.input) = UnitNamed(k.input, *unit).value_or(DesignUnit::None);
+        }
+    }
+    // An unknown formula, fluid or marking keeps its default: none is a value of a case the
     // user could mistake for another.
     if (const auto friction = read("Friction")) {
         flow.friction = FrictionFormulaOfKey(*friction).value_or(flow.friction);
+    }
+    if (const auto fluid = read("Fluid")) {
+        flow.fluid = FluidOfKey(*fluid).value_or(flow.fluid);
     }
     if (const auto mark = read("Mark")) {
         kept.marking.by = MarkByOfValue(*mark).value_or(kept.marking.by);
@@ -151,6 +163,13 @@ std::vector<std::pair<std::string_view, std::string>> KeptDesignKeys(const KeptD
         keys.emplace_back(k.unitKey, UnitText(kept.flow.Unit(k.input)));
     }
     keys.emplace_back("Friction", RowOf(kept.flow.friction).key);
+    keys.emplace_back("Fluid", RowOf(kept.flow.fluid).key);
+    for (const GasInputInfo& k : kGasInputs) {
+        keys.emplace_back(k.settingsKey, OneLine(kept.gas.Text(k.input)));
+        if (!k.unitKey.empty()) {
+            keys.emplace_back(k.unitKey, UnitText(kept.gas.Unit(k.input)));
+        }
+    }
     keys.emplace_back("Mark", MarkByValue(kept.marking.by));
     return keys;
 }

@@ -10,6 +10,7 @@
 #include "mark_by.h"
 #include "properties/design/design_entry.h"
 #include "properties/design/flow_entry.h"
+#include "properties/design/gas_entry.h"
 #include "properties/design/load_entry.h"
 
 namespace ferrolin {
@@ -28,6 +29,7 @@ struct KeptDesign {
     DesignEntry entry;
     LoadEntry load;
     FlowEntry flow;
+    GasEntry gas;  // the flow's fields while its fluid is a gas
     MarkChoice marking;
     // "Code takes one of B31.3, EN13480, Barlow" where the file names another code: no
     // case then, until one is chosen; the same of the support model for the load case.
@@ -50,7 +52,7 @@ std::vector<std::pair<std::string_view, std::string>> ChangedValues(
 // own. A unit the input does not take is kept as none, which the case refuses.
 KeptDesign ReadKeptDesign(std::string_view file, char decimalSeparator, float water);
 
-// The section's keys and values for the three cases, in the order they are written.
+// The section's keys and values for the cases, in the order they are written.
 std::vector<std::pair<std::string_view, std::string>> KeptDesignKeys(const KeptDesign& kept);
 
 }  // namespace ferrolin

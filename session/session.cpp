@@ -185,6 +185,12 @@ CalculationSheet Session::MakeSheet() const {
         return EnteredSource(flow.Text(input), flow.Unit(input), flowDefaults.Text(input),
                              flowDefaults.Unit(input));
     };
+    const GasEntry& gas = cases_.GasFields();
+    const GasEntry gasDefaults = DefaultGasEntry(separator);
+    cases.sources.gas = [&](GasInput input) {
+        return EnteredSource(gas.Text(input), gas.Unit(input), gasDefaults.Text(input),
+                             gasDefaults.Unit(input));
+    };
     // The digest of the file the table shown was read from, read once for the sheet.
     const DigestOfRead digest = DigestOfFileRead(dataFile_, state_.load.identity);
     const std::string data = FileNameOf(dataFile_);

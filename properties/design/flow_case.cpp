@@ -16,6 +16,8 @@ constexpr bool InputsInOrder() {
     return true;
 }
 static_assert(InputsInOrder(), "each input's row stands where its FlowInput says");
+static_assert(kFluids[static_cast<std::size_t>(Fluid::Gas)].fluid == Fluid::Gas,
+              "the fluids stand in their enum's order");
 
 }  // namespace
 
@@ -28,6 +30,17 @@ std::optional<FrictionFormula> FrictionFormulaOfKey(std::string_view key) {
     for (const FrictionFormulaRow& row : kFrictionFormulas) {
         if (row.key == key) {
             return row.formula;
+        }
+    }
+    return std::nullopt;
+}
+
+const FluidRow& RowOf(Fluid fluid) { return kFluids[static_cast<std::size_t>(fluid)]; }
+
+std::optional<Fluid> FluidOfKey(std::string_view key) {
+    for (const FluidRow& row : kFluids) {
+        if (row.key == key) {
+            return row.fluid;
         }
     }
     return std::nullopt;

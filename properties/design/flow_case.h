@@ -37,6 +37,24 @@ const FrictionFormulaRow& RowOf(FrictionFormula formula);
 // The formula a key names, exactly as written; none for another.
 std::optional<FrictionFormula> FrictionFormulaOfKey(std::string_view key);
 
+// What the flow check sizes the line for: a liquid, whose density is the contents', or a
+// gas, whose density falls along the line. The roughness and the friction formula are
+// shared; each fluid keeps its own fields.
+enum class Fluid : unsigned char { Liquid, Gas };
+
+struct FluidRow {
+    Fluid fluid;
+    std::string_view name;  // as the window shows it: "Gas"
+    std::string_view key;   // as [Design] writes it: "gas"
+};
+
+inline constexpr FluidRow kFluids[] = {{Fluid::Liquid, "Liquid", "liquid"},
+                                       {Fluid::Gas, "Gas", "gas"}};
+
+const FluidRow& RowOf(Fluid fluid);
+// The fluid a key names, exactly as written; none for another.
+std::optional<Fluid> FluidOfKey(std::string_view key);
+
 // The case as the check takes it, every input a single after its conversion: the flow
 // rate in m3/s, the density in kg/mm3 (the load case's contents), the viscosity in Pa·s,
 // the roughness in mm, velocities in m/s and the pressure drop in Pa/m.

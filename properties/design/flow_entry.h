@@ -17,6 +17,8 @@ struct FlowEntry {
     // None for a unit that was named but is none of the input's.
     std::array<DesignUnit, kFlowInputCount> units{};
     FrictionFormula friction = FrictionFormula::Colebrook;
+    // Which fluid the flow check takes: the gas's fields are a GasEntry of their own.
+    Fluid fluid = Fluid::Liquid;
 
     std::string& Text(FlowInput input) { return texts[static_cast<std::size_t>(input)]; }
     const std::string& Text(FlowInput input) const {

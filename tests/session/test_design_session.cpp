@@ -47,7 +47,7 @@ struct Started {
 QString Marks(const RowMarks& marks) {
     QString text;
     for (const CellMark mark : marks.marks) {
-        text += "-hLbnx"[static_cast<int>(mark)];
+        text += "-hLbnxc"[static_cast<int>(mark)];
     }
     return text;
 }
@@ -339,6 +339,75 @@ private slots:
         Started again(s.Settings());
         QCOMPARE(again.session->UserCases().FlowFields(), cases.FlowFields());
         QCOMPARE(again.session->UserCases().Marking().by, cases.Marking().by);
+    }
+
+    // A gas flow: read from its own keys while Fluid names it, each wall that chokes marked
+    // so, and its keys (and the liquid's) kept as written.
+    void keptGasCase_data() {
+        QTest::addColumn<QByteArray>("keys");
+        QTest::addColumn<bool>("set");       // a gas case is checked against
+        QTest::addColumn<QString>("marks");  // of 6"
+        // Natural gas from 10 bar over 500 m: 30 000 Nm3/h chokes in 6" XS alone, 34 000 in
+        // every wall but Sch 10; 20 000 drops 6" Sch 40 by 19.80 %, XS by 27.01 %.
+        const QByteArray gas =
+            "Fluid=gas\nGasFlowRateUnit=Nm3/h\nInletPressure=10\nInletPressureUnit=bar\n"
+            "GasTemperature=15\nGasTemperatureUnit=C\nMolarMass=17.4\nCompressibility=0.98\n"
+            "GasViscosity=0.011\nGasViscosityUnit=cP\nGasLength=500\nGasLengthUnit=m\n";
+        QTest::newRow("chokes in the thickest wall") << gas + "GasFlowRate=30000\nMark=flow\n"
+                                                     << true << "---Lhhc";
+        QTest::newRow("chokes in all but the thinnest") << gas + "GasFlowRate=34000\nMark=flow\n"
+                                                        << true << "---Lccc";
+        QTest::newRow("a wall that fails the pressure is not named by the choke")
+            << gas + "GasFlowRate=30000\nMark=pressure,flow\n"
+            << true << "---xLhc";
+        QTest::newRow("beyond the highest drop")
+            << gas + "GasFlowRate=20000\nMaxGasDrop=20\nMaxGasDropUnit=%\nMark=flow\n"
+            << true << "---Lhhx";
+        QTest::newRow("the liquid chosen leaves the gas unchecked")
+            << "GasFlowRate=30000\n" + gas.mid(10) + "Fluid=liquid\nMark=flow\n"
+            << false << "";
+        QTest::newRow("an unknown fluid is the liquid")
+            << "GasFlowRate=30000\n" + gas.mid(10) + "Fluid=steam\nMark=flow\n"
+            << false << "";
+        QTest::newRow("a gauge pressure is refused")
+            << QByteArray(gas).replace("=bar\n", "=barg\n") + "GasFlowRate=30000\nMark=flow\n"
+            << false << "";
+    }
+
+    void keptGasCase() {
+        QFETCH(QByteArray, keys);
+        QFETCH(bool, set);
+        QFETCH(QString, marks);
+        Started s(kSettings + kCase + keys);
+        Cases& cases = s.session->UserCases();
+        QCOMPARE(cases.CasesSet().gas != nullptr, set);
+        QVERIFY(cases.CasesSet().flow == nullptr);
+        QCOMPARE(cases.MarkedCasesSet(), set);
+        if (!marks.isEmpty()) {
+            QCOMPARE(Marks(s.session->MarksOfRow(1, 0)), marks);
+        }
+        // A change elsewhere keeps the gas's keys as written.
+        MarkChoice marking = cases.Marking();
+        marking.markTable = false;
+        cases.SetMarking(marking);
+        s.session->SaveFrame(s.frame);
+        QVERIFY(s.Settings().contains(keys + "MarkTable=0\n"));
+        // The other fluid chosen and back: each keeps its own fields, written and read again.
+        FlowEntry flow = cases.FlowFields();
+        const Fluid chosen = flow.fluid;
+        flow.fluid = chosen == Fluid::Gas ? Fluid::Liquid : Fluid::Gas;
+        cases.SetFlowFields(flow);
+        QCOMPARE(cases.CasesSet().gas != nullptr, chosen != Fluid::Gas && cases.GasRead().gas);
+        flow.fluid = chosen;
+        cases.SetFlowFields(flow);
+        GasEntry gas = cases.GasFields();
+        gas.Text(GasInput::ErosionalC) = "100";
+        cases.SetGasFields(gas);
+        s.session->SaveFrame(s.frame);
+        Started again(s.Settings());
+        QCOMPARE(again.session->UserCases().GasFields(), cases.GasFields());
+        QCOMPARE(again.session->UserCases().FlowFields(), cases.FlowFields());
+        QVERIFY(again.Settings().contains("ErosionalC=100\n"));
     }
 
     // The lightest wall that holds is the first of equal ones; a row none of whose walls
