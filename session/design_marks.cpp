@@ -31,6 +31,7 @@ WallCandidate Checked(const MarkCases& cases, const RowCell& cell) {
     chosen.design = by.pressure ? chosen.design : nullptr;
     chosen.load = by.span ? chosen.load : nullptr;
     chosen.flow = by.flow ? chosen.flow : nullptr;
+    chosen.gas = by.flow ? chosen.gas : nullptr;
     const DecidingChecks deciding{.pressure = by.pressure, .span = by.span, .flow = by.flow};
     JudgeWall(CheckWall(chosen, {section, cell.insideDiameter}, deciding), deciding, wall);
     return wall;
@@ -112,8 +113,11 @@ RowMarks MarkRow(const RowSections& sections, const MarkCases& cases) {
             continue;
         }
         result.walls[column] = wall.wall;
+        // A gas that chokes in a wall that holds and spans is what keeps it out: its word.
+        const bool onlyChokes = wall.choked && wall.holds == Holds::Yes && wall.spans;
         result.marks[column] = wall.does                     ? CellMark::Holds
                                : wall.holds == Holds::Beyond ? CellMark::Beyond
+                               : onlyChokes                  ? CellMark::Choked
                                                              : CellMark::DoesNot;
     }
     result.choice = ChooseLightest(walls, cases.by.pressure);

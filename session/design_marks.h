@@ -25,6 +25,7 @@ enum class CellMark : std::uint8_t {
     Beyond,
     NoCheck,  // a pipe no code checks: a wall not less than half the diameter, say
     DoesNot,  // a wall checked that does not do what is asked
+    Choked,   // one that does all else asked, but the gas flow chokes in its bore
 };
 
 // The cases the marks answer, as set: the design case for the pressure, the load case (with

@@ -33,6 +33,7 @@ void PaintMark(QPainter& painter, const QRect& rect, CellMark mark) {
         case CellMark::None:
         case CellMark::NoCheck:
         case CellMark::DoesNot:
+        case CellMark::Choked:
             break;
     }
 }

@@ -16,6 +16,8 @@ QString MarkText(CellMark mark, MarkBy by) {
             return QStringLiteral("beyond the code's formula");
         case CellMark::DoesNot:
             return QString::fromStdString(MarkDoesNot(by));
+        case CellMark::Choked:
+            return QStringLiteral("choked");
         case CellMark::None:
         case CellMark::NoCheck:  // its reason is the row's
             break;

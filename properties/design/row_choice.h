@@ -55,6 +55,7 @@ struct WallCandidate {
     Holds holds = Holds::Yes;  // the pressure check's word, Yes where it was not asked
     bool spans = true;         // reaches the spacing, or the spacing was not asked
     bool fits = true;          // keeps the flow's limits, or they were not asked
+    bool choked = false;       // the gas flow asked chokes in this bore
     bool preferred = false;    // named first of equal walls (a stainless class for stainless)
     std::string message;
 };

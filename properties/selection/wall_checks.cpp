@@ -126,6 +126,7 @@ void JudgeWall(const WallChecks& checks, DecidingChecks by, WallCandidate& wall)
     });
     take(checks.gas, by.flow, [&](const GasCheck& check) {
         wall.fits = !GasFitsNot(check);
+        wall.choked = check.choked;
         return !wall.fits;
     });
     if (!fails && fault != nullptr) {
