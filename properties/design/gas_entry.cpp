@@ -61,7 +61,9 @@ GasReading ReadGasEntry(const GasEntry& entry, const FlowEntry& liquid, char dec
         }
         const DesignValue value = ReadGasInput(input, text, unit, decimalSeparator, gas.molarMass);
         if (!value.problem.empty()) {
-            reading.problems[i] = value.problem;
+            // A gauge pressure typed with its unit says what the field takes.
+            const std::string gauge = GaugeProblem(input, text);
+            reading.problems[i] = gauge.empty() ? value.problem : gauge;
             set = false;
             continue;
         }

@@ -145,6 +145,9 @@ private slots:
                                    << "Line length must be greater than 0";
         QTest::newRow("C of 0") << int(GasInput::ErosionalC) << "0" << int(DesignUnit::None)
                                 << "Erosional constant C must be greater than 0";
+        QTest::newRow("a gauge unit typed in the field")
+            << int(GasInput::InletPressure) << "10 barg" << int(DesignUnit::AbsoluteBar)
+            << "The inlet pressure is absolute: give it in bar, not barg";
         QTest::newRow("outlet at the inlet")
             << int(GasInput::MinOutletPressure) << "10" << int(DesignUnit::AbsoluteBar)
             << "Lowest outlet pressure must be below the inlet "
