@@ -143,7 +143,7 @@ void GasDetail(SheetWriter& out, const SheetContext& s) {
     StepLine(out, "C = f·L/d", s.Input(check.friction) + " × " + s.Input(gas.length) + " / " + d,
              s.Ratio(C, 4));
     StepLine(out, "r·P1 (the choke, where r²·(C + 1 − ln r²) = 1)", {},
-             DecimalsFormat(check.chokePressure, 2, s.separator) + " Pa");
+             s.Input(check.chokePressure) + " Pa");
     if (check.choked) {
         out.Wrapped("  " + std::string(kChokedWords) +
                         ": the mass flux is more than the most the bore passes, Gmax² = (P1² − "
@@ -152,10 +152,9 @@ void GasDetail(SheetWriter& out, const SheetContext& s) {
         return;
     }
     const GasOutlet& outlet = *check.outlet;
-    StepLine(
-        out, "P2", "the root of P1² − P2² − G²·K·(C + 2·ln(P1/P2)) on [r·P1, P1]",
-        DecimalsFormat(outlet.pressure, 2, s.separator) + " Pa = " + s.SiResult("Outlet pressure"),
-        "Outlet pressure");
+    StepLine(out, "P2", "the root of P1² − P2² − G²·K·(C + 2·ln(P1/P2)) on [r·P1, P1]",
+             s.Input(outlet.pressure) + " Pa = " + s.SiResult("Outlet pressure"),
+             "Outlet pressure");
     StepLine(out, "(P1 − P2)/P1 × 100",
              "(" + s.Input(gas.inletPressure) + " − " + s.Input(outlet.pressure) + ") / " +
                  s.Input(gas.inletPressure) + " × 100",

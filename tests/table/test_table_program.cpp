@@ -1223,14 +1223,14 @@ private slots:
                    "  P1    Inlet pressure                     1e+06 Pa           "
                    "--inlet-pressure=10bar",
                    "  P2 = the root of P1² − P2² − G²·K·(C + 2·ln(P1/P2)) on [r·P1, P1] = "
-                   "899843.90 Pa = 9.00",
+                   "899843.9 Pa = 9.00",
                    "  Overall   PASS"};
         QTest::newRow("8\" choked")
             << "--flow=90000Nm3/h"
             << "8\"/Sch 40"
             << QByteArrayList{
                    "  Gas       Choked: the flow cannot pass this bore over this length: FAIL",
-                   "  r·P1 (the choke, where r²·(C + 1 − ln r²) = 1) = 159132.30 Pa",
+                   "  r·P1 (the choke, where r²·(C + 1 − ln r²) = 1) = 159132.34 Pa",
                    "  3. The gas flows isothermally, an ideal gas with the given compressibility "
                    "factor Z,"};
     }
