@@ -153,24 +153,36 @@ void DesignWindow::BuildLoadFields(QGridLayout& grid, QGridLayout& contents) {
 
 DesignWindow::UnitInput DesignWindow::AddUnitInput(QGridLayout& grid, int row,
                                                    std::string_view name,
-                                                   std::span<const DesignUnit> units) {
+                                                   std::span<const DesignUnit> units, int column) {
     auto* label = PlainLabel(DecodeBytes(name) + ":", this);
     auto* field = new QLineEdit(this);
     field->setAccessibleName(DecodeBytes(name));
     label->setBuddy(field);
-    auto* box = new QComboBox(this);
-    for (const DesignUnit u : units) {
-        box->addItem(DecodeBytes(UnitText(u)), static_cast<int>(u));
+    QComboBox* box = nullptr;
+    QWidget* unit = nullptr;
+    if (units.size() > 1) {
+        box = new QComboBox(this);
+        for (const DesignUnit u : units) {
+            box->addItem(DecodeBytes(UnitText(u)), static_cast<int>(u));
+        }
+        unit = box;
+    } else {
+        // A plain number has no unit: a bare space, not an empty label, which a screen
+        // reader would read by its group's title.
+        unit =
+            units.empty() ? new QWidget(this) : PlainLabel(DecodeBytes(UnitText(units[0])), this);
     }
     auto* problem = ProblemLabel(this);
-    grid.addWidget(label, row, 0);
-    grid.addWidget(field, row, 1);
-    grid.addWidget(box, row, 2);
-    grid.addWidget(problem, row + 1, 1, 1, 2);
-    NameUnitBox(*box, DecodeBytes(name) + " unit");
+    grid.addWidget(label, row, column);
+    grid.addWidget(field, row, column + 1);
+    grid.addWidget(unit, row, column + 2);
+    grid.addWidget(problem, row + 1, column + 1, 1, 2);
     connect(field, &QLineEdit::textChanged, this, &DesignWindow::FieldsChanged);
-    connect(box, &QComboBox::currentIndexChanged, this, &DesignWindow::FieldsChanged);
-    return {field, box, problem};
+    if (box != nullptr) {
+        NameUnitBox(*box, DecodeBytes(name) + " unit");
+        connect(box, &QComboBox::currentIndexChanged, this, &DesignWindow::FieldsChanged);
+    }
+    return {label, field, box, unit, problem};
 }
 
 void DesignWindow::ShowCodeFields() {

@@ -1,5 +1,6 @@
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -7,8 +8,9 @@
 #include "design_window.h"
 #include "qt/text_codec.h"
 
-// The flow's fields: the friction formula, each input's label, field, unit and message, and
-// the hints on roughness, viscosity and the regimes.
+// The flow's fields: the fluid and the friction formula, the roughness both fluids share,
+// and each fluid's inputs (label, field, unit and message) on a page of its own, with the
+// hints on roughness, viscosity and the regimes.
 namespace ferrolin {
 namespace {
 
@@ -25,31 +27,67 @@ QString FrictionHint() {
         .arg(kTurbulentFromRe);
 }
 constexpr const char* kViscosityHint = "The dynamic viscosity: 1 cP is water near 20 \u00B0C.";
+constexpr const char* kFluidHint =
+    "A liquid keeps its density along the line; a gas expands as its pressure falls, and a "
+    "bore too small chokes it.";
+
+// A choice box named for a screen reader, with its label's mnemonic.
+QComboBox* Choice(const char* label, const char* name, QWidget* parent, QLabel*& labelOut) {
+    auto* box = new QComboBox(parent);
+    box->setAccessibleName(name);
+    labelOut = PlainLabel(label, parent);
+    labelOut->setTextFormat(Qt::AutoText);  // for its mnemonic; the text is the program's
+    labelOut->setBuddy(box);
+    return box;
+}
 
 }  // namespace
 
 void DesignWindow::BuildFlowFields(QGridLayout& grid) {
-    FrictionBox = new QComboBox(this);
-    FrictionBox->setAccessibleName("Friction formula");
+    QLabel* fluidLabel = nullptr;
+    FluidBox = Choice("Fl&uid:", "Fluid", this, fluidLabel);
+    for (const FluidRow& row : kFluids) {
+        FluidBox->addItem(DecodeBytes(row.name));
+    }
+    FluidBox->setToolTip(kFluidHint);
+    QLabel* frictionLabel = nullptr;
+    FrictionBox = Choice("Fr&iction:", "Friction formula", this, frictionLabel);
     for (const FrictionFormulaRow& row : kFrictionFormulas) {
         FrictionBox->addItem(DecodeBytes(row.name));
     }
     FrictionBox->setToolTip(FrictionHint());
-    auto* frictionLabel = PlainLabel("Fr&iction:", this);
-    frictionLabel->setTextFormat(Qt::AutoText);  // for its mnemonic
-    frictionLabel->setBuddy(FrictionBox);
-    grid.addWidget(frictionLabel, 0, 0);
-    grid.addWidget(FrictionBox, 0, 1, 1, 2);
+    // Both choices on one line, so that the part is no taller than it was before a fluid
+    // could be chosen.
+    auto* choices = new QHBoxLayout;
+    choices->addWidget(FluidBox);
+    choices->addSpacing(12);
+    choices->addWidget(frictionLabel);
+    choices->addWidget(FrictionBox, 1);
+    grid.addWidget(fluidLabel, 0, 0);
+    grid.addLayout(choices, 0, 1, 1, 2);
+    connect(FluidBox, &QComboBox::currentIndexChanged, this, &DesignWindow::FieldsChanged);
     connect(FrictionBox, &QComboBox::currentIndexChanged, this, &DesignWindow::FieldsChanged);
+
+    // The liquid's fields in the rows they always had; the gas's on a page in their place,
+    // which takes the roughness the two share while it shows.
     CheckInputs& inputs = Sized(CheckKind::Flow, kFlowInputCount);
     for (std::size_t i = 0; i < kFlowInputCount; ++i) {
-        const FlowInputInfo& info = InfoOf(static_cast<FlowInput>(i));
+        const auto input = static_cast<FlowInput>(i);
+        const FlowInputInfo& info = InfoOf(input);
         const int row = 1 + 2 * static_cast<int>(i);
         const UnitInput added = AddUnitInput(grid, row, info.name, info.units);
         inputs.fields[i] = added.field;
         inputs.units[i] = added.units;
         inputs.problems[i] = added.problem;
+        if (input == FlowInput::Roughness) {
+            roughness_ = {added, row};
+        } else {
+            liquidOnly_.insert(liquidOnly_.end(), {added.label, added.field, added.unit});
+        }
     }
+    liquidGrid_ = &grid;
+    gasFields_ = BuildGasFields();
+    grid.addWidget(gasFields_, 1 + 2 * static_cast<int>(kFlowInputCount), 0, 1, 3);
     // What an emptied field stands for, greyed: its default in its own unit.
     const FlowEntry defaults = DefaultFlowEntry(cases_.DecimalSeparator());
     for (std::size_t i = 0; i < kFlowInputCount; ++i) {

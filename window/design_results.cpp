@@ -20,6 +20,7 @@ namespace {
 
 constexpr const char* kNoValue = "\u2014";
 constexpr const char* kLastCalculation = "The last calculation";
+constexpr const char* kChokedSentence = "Choked: the flow cannot pass this bore over this length.";
 // "The flow is transitional (Re 2000 to 4000): no friction formula is reliable there."
 QString TransitionalWarning() {
     return QString("The flow is transitional (Re %1 to %2): no friction formula is reliable there.")
@@ -36,44 +37,51 @@ QWidget* DesignWindow::BuildResults() {
     grid->setVerticalSpacing(2);  // as the fields': the window keeps within a 1024-pixel screen
     // The checks' rows: every quantity but those without a case; the flow's beside the
     // others, so that the window keeps within a screen's height.
-    const QuantityList all = Shown(kSheetQuantities, kLiquidCaseGroups);
     const std::size_t first = Shown(kSheetQuantities, {}).size();
+    const QuantityList liquid = Shown(kSheetQuantities, kLiquidCaseGroups);
+    const QuantityList gas = Shown(kSheetQuantities, kGasCaseGroups);
     constexpr int kBlockColumns = 6;  // name, SI and unit, US and unit, and a gap
-    std::array<int, 2> rowsOfBlock{};
     // Only the headings that say something: an empty label reads as the group's title.
     for (int block = 0; block < 2; ++block) {
         grid->addWidget(PlainLabel("SI", box), 0, block * kBlockColumns + 1);
         grid->addWidget(PlainLabel("US", box), 0, block * kBlockColumns + 3);
     }
-    std::vector<std::pair<std::string_view, int>> names;  // and their blocks
-    for (std::size_t q = first; q < all.size(); ++q) {
-        const QuantityGroup group = RowOf(all[q]).group;
-        names.emplace_back(QuantityName(all[q]),
-                           group == QuantityGroup::Flow || group == QuantityGroup::FlowLimit);
-    }
-    // The hydrostatic test pressure, the case's and not the wall's, a row apart under the
-    // flow's: the pressure's and the span's rows are the taller block.
-    names.emplace_back(kHydrotestName, 1);
-    for (std::size_t row = 0; row < results_.size(); ++row) {
-        const auto [name, block] = names[row];
-        if (name == kHydrotestName) {
-            ++rowsOfBlock[1];
-        }
-        const int r = ++rowsOfBlock[static_cast<std::size_t>(block)];
+    const auto add = [&](std::string_view name, int row, int block, std::optional<Fluid> only) {
         const int left = block * kBlockColumns;
-        resultNames_[row] = name;
-        grid->addWidget(PlainLabel(DecodeBytes(name), box), r, left);
-        for (std::size_t column = 0; column < 4; ++column) {
+        ResultRow result{name, {}, only};
+        result.labels[0] = PlainLabel(DecodeBytes(name), box);
+        grid->addWidget(result.labels[0], row, left);
+        for (std::size_t column = 1; column < result.labels.size(); ++column) {
             auto* label = PlainLabel({}, box);
             label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-            if (column % 2 == 0) {
+            if (column % 2 == 1) {
                 label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             }
-            results_[row][column] = label;
-            grid->addWidget(label, r, left + static_cast<int>(column) + 1);
+            result.labels[column] = label;
+            grid->addWidget(label, row, left + static_cast<int>(column));
         }
+        results_.push_back(result);
+    };
+    // The pressure's and the span's rows, then the flow's beside them: the liquid's, or in
+    // the same places the gas's.
+    std::array<int, 2> rowsOfBlock{};
+    int gasRows = 0;
+    for (std::size_t q = first; q < liquid.size(); ++q) {
+        const QuantityGroup group = RowOf(liquid[q]).group;
+        const int block = group == QuantityGroup::Flow || group == QuantityGroup::FlowLimit;
+        add(QuantityName(liquid[q]), ++rowsOfBlock[static_cast<std::size_t>(block)], block,
+            block == 1 ? std::optional(Fluid::Liquid) : std::nullopt);
     }
-    const int below = std::max(rowsOfBlock[0], rowsOfBlock[1]) + 1;
+    for (std::size_t q = first; q < gas.size(); ++q) {
+        add(QuantityName(gas[q]), ++gasRows, 1, Fluid::Gas);
+    }
+    // The hydrostatic test pressure, the case's and not the wall's, a row apart under the
+    // liquid's rows, where the pressure's and the span's are the taller block; under those
+    // beside the gas's longer list.
+    add(kHydrotestName, rowsOfBlock[1] + 2, 1, Fluid::Liquid);
+    add(kHydrotestName, rowsOfBlock[0] + 2, 0, Fluid::Gas);
+    const int below =
+        std::max({rowsOfBlock[0], rowsOfBlock[1] + 2, gasRows, rowsOfBlock[0] + 2}) + 1;
     const int width = 2 * kBlockColumns - 1;
     Verdict = PlainLabel({}, box);
     Verdict->setWordWrap(true);
@@ -94,23 +102,33 @@ QWidget* DesignWindow::BuildResults() {
 
 void DesignWindow::ShowResults(const std::vector<SheetRow>& rows, const QString& verdict) {
     rows_ = rows;
-    for (std::size_t row = 0; row < results_.size(); ++row) {
+    for (ResultRow& result : results_) {
         // A case that is not set has no rows: its quantities show none.
-        const auto found = std::find_if(rows.begin(), rows.end(), [&](const SheetRow& r) {
-            return r.quantity == resultNames_[row];
-        });
+        const auto found = std::find_if(
+            rows.begin(), rows.end(), [&](const SheetRow& r) { return r.quantity == result.name; });
         const SheetRow* r = found != rows.end() ? &*found : nullptr;
-        results_[row][0]->setText(r != nullptr ? DecodeBytes(r->si) : kNoValue);
-        // A unit is shown where there is one; an empty label would be read as the group's
-        // title.
-        results_[row][1]->setText(r != nullptr ? DecodeBytes(r->siUnit) : QString());
-        results_[row][1]->setVisible(!results_[row][1]->text().isEmpty());
-        results_[row][2]->setText(r != nullptr ? DecodeBytes(r->us) : kNoValue);
-        results_[row][3]->setText(r != nullptr ? DecodeBytes(r->usUnit) : QString());
-        results_[row][3]->setVisible(!results_[row][3]->text().isEmpty());
+        result.labels[1]->setText(r != nullptr ? DecodeBytes(r->si) : kNoValue);
+        result.labels[2]->setText(r != nullptr ? DecodeBytes(r->siUnit) : QString());
+        result.labels[3]->setText(r != nullptr ? DecodeBytes(r->us) : kNoValue);
+        result.labels[4]->setText(r != nullptr ? DecodeBytes(r->usUnit) : QString());
     }
+    ShowResultRows();
     Verdict->setText(verdict);
     CopyButton->setEnabled(true);
+}
+
+void DesignWindow::ShowResultRows() {
+    const Fluid fluid = cases_.FlowFields().fluid;
+    for (const ResultRow& result : results_) {
+        const bool shown = !result.only || *result.only == fluid;
+        for (std::size_t column = 0; column < result.labels.size(); ++column) {
+            // A unit is shown where there is one; an empty label would be read as the
+            // group's title.
+            const bool unit = column == 2 || column == 4;
+            result.labels[column]->setVisible(shown &&
+                                              (!unit || !result.labels[column]->text().isEmpty()));
+        }
+    }
 }
 
 void DesignWindow::ShowCalculation(const LastCalculation& calculation, const Cases&) {
@@ -138,10 +156,18 @@ void DesignWindow::ShowCalculation(const LastCalculation& calculation, const Cas
         verdict = verdict.isEmpty() ? warning : verdict + QStringLiteral(" ") + warning;
     }
     // Its velocity and Reynolds number are shown, its factor and drop are not; a line of its
-    // own, so that the window keeps its width.
-    if (flow != nullptr && flow->check && flow->check->beyondFriction) {
-        const QString beyond = DecodeBytes(WithFullStop(kBeyondFriction));
-        verdict = verdict.isEmpty() ? beyond : verdict + QStringLiteral("\n") + beyond;
+    // own, so that the window keeps its width. A gas that chokes has no outlet: why, on a
+    // line of its own too.
+    const GasCheck* gas =
+        checks.Gas() != nullptr && checks.Gas()->check ? &*checks.Gas()->check : nullptr;
+    const auto line = [&](const QString& text) {
+        verdict = verdict.isEmpty() ? text : verdict + QStringLiteral("\n") + text;
+    };
+    if ((flow != nullptr && flow->check && flow->check->beyondFriction) ||
+        (gas != nullptr && gas->beyondFriction)) {
+        line(DecodeBytes(WithFullStop(kBeyondFriction)));
+    } else if (gas != nullptr && gas->choked) {
+        line(QString::fromUtf8(kChokedSentence));
     }
     const QString pipe =
         DecodeBytes(SheetTitle(calculation.properties, Material(calculation.material).Name()));
@@ -163,16 +189,18 @@ QString DesignWindow::NoCaseText() const {
 void DesignWindow::ShowNotAvailable() {
     resultsBox_->setTitle(kLastCalculation);
     pipe_ = {};
-    const bool set = cases_.DesignRead().design || cases_.LoadRead().load || cases_.FlowRead().flow;
+    const SetCases cases = cases_.CasesSet();
+    const bool set = cases.design != nullptr || cases.load != nullptr || cases.flow != nullptr ||
+                     cases.gas != nullptr;
     ShowResults({}, set ? DecodeBytes(kNotAvailable) : NoCaseText());
     EnableSheet(false);
 }
 
 void DesignWindow::CopyClick() {
     // The user's own texts are UTF-8, as every text the window hands the core.
-    PutOnClipboard(
-        DecodeBytes(DesignSheetText(pipe_, cases_.DesignFields(), cases_.LoadFields(),
-                                    cases_.FlowFields(), rows_, Verdict->text().toStdString())));
+    PutOnClipboard(DecodeBytes(DesignSheetText(pipe_, cases_.DesignFields(), cases_.LoadFields(),
+                                               cases_.FlowFields(), cases_.GasFields(), rows_,
+                                               Verdict->text().toStdString())));
 }
 
 }  // namespace ferrolin

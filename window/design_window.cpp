@@ -75,6 +75,7 @@ DesignWindow::DesignWindow(Cases& cases, QWidget* parent) : QDialog(parent), cas
     BuildFields(*grid);
     // The one fluid, above the two cases that take it.
     const auto [fluid, contentsGrid] = part("Contents, for the supports and the flow");
+    contentsBox_ = fluid;
     const auto [supports, loadGrid] = part(RowOf(CheckKind::Span).part.data());
     BuildLoadFields(*loadGrid, *contentsGrid);
     const auto [flow, flowGrid] = part(RowOf(CheckKind::Flow).part.data());
@@ -148,9 +149,7 @@ MarkBy DesignWindow::MarkingChosen() const {
 
 DesignWindow::CheckInputs& DesignWindow::Sized(CheckKind check, std::size_t count) {
     CheckInputs& inputs = Inputs[static_cast<std::size_t>(check)];
-    inputs.fields.assign(count, nullptr);
-    inputs.units.assign(count, nullptr);
-    inputs.problems.assign(count, nullptr);
+    inputs.Resize(count);
     return inputs;
 }
 
@@ -177,9 +176,12 @@ void DesignWindow::ShowEntry() {
     ShowTexts(load, InputsOf(CheckKind::Span));
     const FlowEntry& flow = cases_.FlowFields();
     FrictionBox->setCurrentIndex(static_cast<int>(flow.friction));
+    FluidBox->setCurrentIndex(static_cast<int>(flow.fluid));
     ShowTexts(flow, InputsOf(CheckKind::Flow));
+    ShowTexts(cases_.GasFields(), GasInputs);
     showing_ = false;
     ShowCodeFields();
+    ShowFluid();
     ShowProblems();
 }
 
@@ -194,14 +196,25 @@ void DesignWindow::ShowProblems() {
     ModelProblem->setVisible(!ModelProblem->text().isEmpty());
     const LoadReading& load = cases_.LoadRead();
     const FlowReading& flow = cases_.FlowRead();
-    // The contents refused for a flow alone: an empty pipe spans, but carries no flow.
+    const bool gas = cases_.FlowIsGas();
+    // The contents refused for a liquid flow alone: an empty pipe spans, but carries no
+    // liquid.
     auto loadProblems = load.problems;
     if (std::string& contents = loadProblems[static_cast<std::size_t>(LoadInput::Contents)];
-        contents.empty()) {
+        contents.empty() && !gas) {
         contents = flow.densityProblem;
     }
     ShowProblemTexts(loadProblems, InputsOf(CheckKind::Span), [](std::size_t) { return true; });
-    ShowProblemTexts(flow.problems, InputsOf(CheckKind::Flow), [](std::size_t) { return true; });
+    // The roughness the two fluids share says what the fluid shown makes of it.
+    auto flowProblems = flow.problems;
+    if (gas) {
+        flowProblems[static_cast<std::size_t>(FlowInput::Roughness)] =
+            cases_.GasRead().roughnessProblem;
+    }
+    ShowProblemTexts(flowProblems, InputsOf(CheckKind::Flow), [&](std::size_t i) {
+        return !gas || static_cast<FlowInput>(i) == FlowInput::Roughness;
+    });
+    ShowProblemTexts(cases_.GasRead().problems, GasInputs, [&](std::size_t) { return gas; });
     // The one box still checked stays so: a table is marked by at least one check.
     const MarkBy by = cases_.Marking().by;
     const auto chosen = std::count_if(std::begin(kChecks), std::end(kChecks),
@@ -226,12 +239,17 @@ void DesignWindow::FieldsChanged() {
     cases_.SetLoadFields(load, ModelBox->currentIndex() >= 0);
     FlowEntry flow = cases_.FlowFields();
     flow.friction = static_cast<FrictionFormula>(std::max(FrictionBox->currentIndex(), 0));
+    flow.fluid = static_cast<Fluid>(std::max(FluidBox->currentIndex(), 0));
     TakeTexts(InputsOf(CheckKind::Flow), flow);
     cases_.SetFlowFields(flow);
+    GasEntry gas = cases_.GasFields();
+    TakeTexts(GasInputs, gas);
+    cases_.SetGasFields(gas);
     if (const MarkBy by = MarkingChosen(); by.Any()) {
         cases_.SetMarking({MarkTable->isChecked(), by});
     }
     ShowCodeFields();
+    ShowFluid();
     ShowProblems();
     emit CaseChanged();
 }

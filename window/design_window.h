@@ -1,12 +1,14 @@
 // The design window: the pressure design case's fields, the load case's and the flow
-// case's (the contents' density shown once for the supports and the flow), each with its
-// unit and, while it is refused, its message under it; whether and by which checks the
+// case's (the contents' density shown once for the supports and a liquid flow; a gas's
+// fields in place of the liquid's while the flow is a gas's), each with its unit and, while
+// it is refused, its message under it; whether and by which checks the
 // table is marked, and what the marks mean; the last calculation's checks, in SI and US
 // units, with a way to copy it all; and the lightest pipe of the whole table.
 #pragma once
 
 #include <QDialog>
 #include <array>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "calculation_follower.h"
 #include "properties/design/design_entry.h"
 #include "properties/design/flow_entry.h"
+#include "properties/design/gas_entry.h"
 #include "properties/design/load_entry.h"
 #include "properties/selection/check_table.h"
 #include "properties/selection/property_sheet.h"
@@ -54,6 +57,12 @@ public:
         std::vector<QLineEdit*> fields;
         std::vector<QComboBox*> units;
         std::vector<QLabel*> problems;
+
+        void Resize(std::size_t count) {
+            fields.assign(count, nullptr);
+            units.assign(count, nullptr);
+            problems.assign(count, nullptr);
+        }
     };
     std::array<CheckInputs, kCheckCount> Inputs;
     template <typename Input>
@@ -71,12 +80,18 @@ public:
     const CheckInputs& InputsOf(CheckKind check) const {
         return Inputs[static_cast<std::size_t>(check)];
     }
+    // The gas's inputs, which the flow's part shows in place of the liquid's.
+    CheckInputs GasInputs;
+    QLineEdit* Field(GasInput input) const { return GasInputs.fields[Index(input)]; }
+    QComboBox* UnitBox(GasInput input) const { return GasInputs.units[Index(input)]; }
+    QLabel* Problem(GasInput input) const { return GasInputs.problems[Index(input)]; }
     // The choices beside the inputs: the code, the support model, the friction formula.
     QComboBox* CodeBox = nullptr;
     QLabel* CodeProblem = nullptr;
     QComboBox* ModelBox = nullptr;
     QLabel* ModelProblem = nullptr;
     QComboBox* FrictionBox = nullptr;
+    QComboBox* FluidBox = nullptr;  // by Fluid: the liquid's fields or the gas's
     QCheckBox* MarkTable = nullptr;
     // By CheckKind, the checks the table is marked by: a wall is marked where it passes all
     // of them.
@@ -110,12 +125,17 @@ private:
     // One input with a unit box: its label, field, units and message in `grid` at `row`
     // (the message under it), each named for a screen reader and handed to FieldsChanged.
     struct UnitInput {
+        QLabel* label;
         QLineEdit* field;
-        QComboBox* units;
+        QComboBox* units;  // none for one unit or none
+        QWidget* unit;     // the box, the one unit's label or a blank
         QLabel* problem;
     };
+    // Its label in `column`, the field and unit beside it. An input of one unit shows it
+    // as a label, a plain number a blank; neither has a box.
     UnitInput AddUnitInput(QGridLayout& grid, int row, std::string_view name,
-                           std::span<const DesignUnit> units);
+                           std::span<const DesignUnit> units, int column = 0);
+    static std::size_t Index(GasInput input) { return static_cast<std::size_t>(input); }
 
     // `check`'s inputs, each none until built.
     CheckInputs& Sized(CheckKind check, std::size_t count);
@@ -123,6 +143,10 @@ private:
     // The contents' density goes in `contents`, the fluid's own place, for both cases.
     void BuildLoadFields(QGridLayout& grid, QGridLayout& contents);
     void BuildFlowFields(QGridLayout& grid);
+    // The gas's fields, a page in the liquid's place.
+    QWidget* BuildGasFields();
+    // The chosen fluid's fields and results; the contents' part says whom it serves.
+    void ShowFluid();
     void BuildSheetFields(QGridLayout& grid);
     QLayout* BuildSheetButtons();
     void ShowSheetTitle();
@@ -144,21 +168,37 @@ private:
     // The fields as they stand, handed to the cases.
     void FieldsChanged();
     void ShowResults(const std::vector<SheetRow>& rows, const QString& verdict);
+    // The rows of the fluid chosen, each unit where there is one.
+    void ShowResultRows();
     // What the results say until the cases the marks answer are set.
     QString NoCaseText() const;
 
     Cases& cases_;
     std::array<InputRow, kDesignInputCount> inputRows_{};
+    QGroupBox* contentsBox_ = nullptr;
+    // The liquid's own labels, fields and units (its messages are shown by fluid too), the
+    // gas's page, and the roughness the two share, which stands among the fluid's fields.
+    std::vector<QWidget*> liquidOnly_;
+    QWidget* gasFields_ = nullptr;
+    QGridLayout* liquidGrid_ = nullptr;
+    QGridLayout* gasGrid_ = nullptr;
+    struct SharedInput {
+        UnitInput input;
+        int row;  // among the liquid's
+    };
+    SharedInput roughness_{};
     QGroupBox* resultsBox_ = nullptr;
     // The legend's words for a wall that does what the marks ask, and for the lightest.
     std::array<QLabel*, 2> legend_{};
     std::array<QLabel*, 2> legendSamples_{};  // their samples, named by the same words
     // A row for each quantity of the cases and the hydrostatic test pressure: SI value and
-    // unit, US value and unit.
-    static constexpr std::size_t kResultRows =
-        Shown(kSheetQuantities, kLiquidCaseGroups).size() - Shown(kSheetQuantities, {}).size() + 1;
-    std::array<std::array<QLabel*, 4>, kResultRows> results_{};
-    std::array<std::string_view, kResultRows> resultNames_{};
+    // unit, US value and unit; the liquid's rows and the gas's, of which one fluid's show.
+    struct ResultRow {
+        std::string_view name;
+        std::array<QLabel*, 5> labels;  // the name, SI value and unit, US value and unit
+        std::optional<Fluid> only;      // shown for this fluid alone
+    };
+    std::vector<ResultRow> results_;
     std::vector<SheetRow> rows_;
     SheetPipe pipe_;        // the pipe of the results shown, which Copy names first
     bool showing_ = false;  // the fields are being filled, not typed in

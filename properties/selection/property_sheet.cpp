@@ -76,8 +76,8 @@ SheetRow HydrotestRow(const DesignResults& design, char decimalSeparator) {
 }
 
 std::string DesignSheetText(const SheetPipe& pipe, const DesignEntry& entry, const LoadEntry& load,
-                            const FlowEntry& flow, const std::vector<SheetRow>& rows,
-                            std::string_view verdict) {
+                            const FlowEntry& flow, const GasEntry& gas,
+                            const std::vector<SheetRow>& rows, std::string_view verdict) {
     std::string text;
     if (!pipe.pipe.empty()) {
         text += "Pipe\t" + pipe.pipe + "\nMaterial\t" + pipe.material + "\n";
@@ -94,7 +94,16 @@ std::string DesignSheetText(const SheetPipe& pipe, const DesignEntry& entry, con
     for (std::size_t i = 0; i < kLoadInputCount; ++i) {
         AppendFieldLine(text, InfoOf(static_cast<LoadInput>(i)).name, load.texts[i], load.units[i]);
     }
-    if (!flow.Text(FlowInput::FlowRate).empty()) {
+    if (flow.fluid == Fluid::Gas && !gas.Text(GasInput::FlowRate).empty()) {
+        text += "Fluid\t" + std::string(RowOf(flow.fluid).name) + "\n";
+        text += "Friction formula\t" + std::string(RowOf(flow.friction).name) + "\n";
+        AppendFieldLine(text, InfoOf(FlowInput::Roughness).name, flow.Text(FlowInput::Roughness),
+                        flow.Unit(FlowInput::Roughness));
+        for (std::size_t i = 0; i < kGasInputCount; ++i) {
+            AppendFieldLine(text, InfoOf(static_cast<GasInput>(i)).name, gas.texts[i],
+                            gas.units[i]);
+        }
+    } else if (flow.fluid == Fluid::Liquid && !flow.Text(FlowInput::FlowRate).empty()) {
         text += "Friction formula\t" + std::string(RowOf(flow.friction).name) + "\n";
         for (std::size_t i = 0; i < kFlowInputCount; ++i) {
             AppendFieldLine(text, InfoOf(static_cast<FlowInput>(i)).name, flow.texts[i],

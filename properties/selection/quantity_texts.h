@@ -570,6 +570,8 @@ constexpr QuantityList Shown(std::span<const Quantity> order, CaseGroups groups)
 // Every group of the liquid's cases, as the design window shows them.
 inline constexpr CaseGroups kLiquidCaseGroups{
     .pressure = true, .span = true, .spacing = true, .flow = true, .flowLimit = true};
+// Every group of the gas's check, the design window's rows for a gas flow.
+inline constexpr CaseGroups kGasCaseGroups{.gas = true, .gasErosional = true, .gasLimit = true};
 
 // Of `order`, the quantities of `group` alone.
 constexpr QuantityList OfGroup(std::span<const Quantity> order, QuantityGroup group) {

@@ -52,7 +52,8 @@ private slots:
             QCOMPARE(CodeOfOptionValue(row.optionValue), std::optional(row.code));
             QVERIFY(HelpText().find(std::string(row.optionValue)) != std::string::npos);
             // The copied sheet, and what the code takes: every input of it a field there.
-            const std::string sheet = DesignSheetText({}, kept.entry, kept.load, kept.flow, {}, "");
+            const std::string sheet =
+                DesignSheetText({}, kept.entry, kept.load, kept.flow, kept.gas, {}, "");
             QVERIFY(sheet.starts_with("Code\t" + std::string(row.shortName) + "\n"));
             for (const DesignInput input : row.inputs) {
                 QVERIFY(sheet.find(std::string(NameOf(input, row.code)) + "\t") !=
@@ -87,14 +88,16 @@ private slots:
                      qPrintable(name));
             QVERIFY2(IsOption(info.option), qPrintable(name));
             QCOMPARE(window.Field(info.input)->accessibleName(), name);
-            const std::string sheet = DesignSheetText({}, kept.entry, kept.load, kept.flow, {}, "");
+            const std::string sheet =
+                DesignSheetText({}, kept.entry, kept.load, kept.flow, kept.gas, {}, "");
             QVERIFY2(sheet.find(std::string(info.name) + "\t") != std::string::npos,
                      qPrintable(name));
         }
         // The flow's fields come in the copied sheet once a flow rate is given.
         KeptDesign flowing = kept;
         flowing.flow.Text(FlowInput::FlowRate) = "50";
-        const std::string sheet = DesignSheetText({}, kept.entry, kept.load, flowing.flow, {}, "");
+        const std::string sheet =
+            DesignSheetText({}, kept.entry, kept.load, flowing.flow, kept.gas, {}, "");
         QVERIFY(sheet.find("Friction formula\tColebrook-White\n") != std::string::npos);
         for (const FlowInputInfo& info : kFlowInputs) {
             const QString name = QString::fromUtf8(info.name.data(), info.name.size());

@@ -22,6 +22,7 @@ using ferrolin::CellMark;
 using ferrolin::CheckKind;
 using ferrolin::DesignInput;
 using ferrolin::FlowInput;
+using ferrolin::GasInput;
 using ferrolin::LoadInput;
 
 namespace {
@@ -567,6 +568,81 @@ private slots:
                  QString("Contents density must be greater than 0 for a flow"));
         QCOMPARE(MarkOf(four), CellMark::None);
         QTRY_VERIFY(window.TableLightestLine->isHidden());
+        QVERIFY(f.boxes.messages.isEmpty());
+    }
+
+    // The gas in the flow's part: its fields in place of the liquid's, the roughness they
+    // share among them, the walls it chokes in marked and read so, and its results and Copy.
+    void gasFlow() {
+        WindowFixture f;
+        f.Start(kDefaultSettings, ShippedData());
+        ferrolin::DesignWindow& window = OpenDesign(f);
+        QGroupBox* contents = nullptr;
+        for (QGroupBox* box : window.findChildren<QGroupBox*>()) {
+            contents = box->title().startsWith("Contents") ? box : contents;
+        }
+        window.Field(FlowInput::Roughness)->setText("0.045");
+        window.FluidBox->setCurrentIndex(static_cast<int>(ferrolin::Fluid::Gas));
+        QVERIFY(!window.Field(FlowInput::FlowRate)->isVisibleTo(&window));
+        QVERIFY(window.Field(GasInput::FlowRate)->isVisibleTo(&window));
+        QVERIFY(window.Field(FlowInput::Roughness)->isVisibleTo(&window));
+        QCOMPARE(contents->title(), QString("Contents, for the supports"));
+        // Natural gas from 10 bar absolute over 500 m.
+        const std::pair<GasInput, const char*> typed[] = {{GasInput::FlowRate, "50000"},
+                                                          {GasInput::InletPressure, "10"},
+                                                          {GasInput::Temperature, "15"},
+                                                          {GasInput::MolarMass, "17.4"},
+                                                          {GasInput::Compressibility, "0.98"},
+                                                          {GasInput::Viscosity, "0.011"},
+                                                          {GasInput::Length, "500"}};
+        window.UnitBox(GasInput::FlowRate)->setCurrentText("Nm3/h");
+        window.UnitBox(GasInput::InletPressure)->setCurrentText("bar");
+        for (const auto& [input, text] : typed) {
+            window.Field(input)->setText(text);
+        }
+        window.MarkBox(CheckKind::Flow)->setChecked(true);
+        window.MarkBox(CheckKind::Pressure)->setChecked(false);
+        // 4" chokes; 8" Sch 40 passes it at 45.07 m/s in and 66.32 m/s out.
+        const QModelIndex four = CellOf(*f.form, "4\"", "Sch 40");
+        QCOMPARE(MarkOf(four), CellMark::Choked);
+        QCOMPARE(four.data(Qt::AccessibleTextRole).toString(), QString("6.02, choked"));
+        Click(*f.form, four);
+        QVERIFY2(window.Verdict->text().endsWith(
+                     "\nChoked: the flow cannot pass this bore over this length."),
+                 qPrintable(window.Verdict->text()));
+        Click(*f.form, CellOf(*f.form, "8\"", "Sch 40"));
+        window.CopyClick();
+        const QString copied = QGuiApplication::clipboard()->text();
+        for (const char* line :
+             {"Fluid\tGas\n", "Roughness\t0.045\tmm\n", "Gas flow rate\t50000\tNm3/h\n",
+              "Outlet pressure\t6.80\tbar abs\t6.80\tbar abs\n", "Inlet velocity\t45.07\tm/s",
+              "Outlet velocity\t66.32\tm/s", "Isothermal Mach\t0.1806\t"}) {
+            QVERIFY2(copied.contains(line), qPrintable(copied));
+        }
+        // Its sheet: the gas's inputs as they were typed, and its steps.
+        window.CopySheetButton->click();
+        const QString sheet = QApplication::clipboard()->text();
+        for (const char* line : {"GAS FLOW: the complete isothermal flow equation",
+                                 "entered: 50000 Nm3/h", "v2 = G·K/P2 = "}) {
+            QVERIFY2(sheet.contains(QString::fromUtf8(line)), qPrintable(sheet));
+        }
+        // A gauge pressure is refused in the unit typed.
+        window.Field(GasInput::InletPressure)->setText("10barg");
+        QCOMPARE(window.Problem(GasInput::InletPressure)->text(),
+                 QString("The inlet pressure is absolute: give it in bar, not barg"));
+        QCOMPARE(MarkOf(four), CellMark::None);
+        window.Field(GasInput::InletPressure)->setText("10");
+
+        // The liquid again: its own fields, the roughness back among them; the gas's kept.
+        window.FluidBox->setCurrentIndex(static_cast<int>(ferrolin::Fluid::Liquid));
+        QVERIFY(window.Field(FlowInput::FlowRate)->isVisibleTo(&window));
+        QVERIFY(!window.Field(GasInput::FlowRate)->isVisibleTo(&window));
+        QVERIFY(window.Field(FlowInput::Roughness)->isVisibleTo(&window));
+        QCOMPARE(contents->title(), QString("Contents, for the supports and the flow"));
+        QCOMPARE(MarkOf(four), CellMark::None);  // no liquid flow rate
+        window.FluidBox->setCurrentIndex(static_cast<int>(ferrolin::Fluid::Gas));
+        QCOMPARE(window.Field(GasInput::FlowRate)->text(), QString("50000"));
+        QCOMPARE(MarkOf(four), CellMark::Choked);
         QVERIFY(f.boxes.messages.isEmpty());
     }
 
