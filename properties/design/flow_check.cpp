@@ -1,6 +1,7 @@
 #include "flow_check.h"
 
 #include <cmath>
+#include <optional>
 
 #include "errors/error.h"
 #include "properties/numbers/unit_definitions.h"
@@ -16,6 +17,10 @@ constexpr CheckedNumber kLnTen{2.302585092994045684L};
 // Newton's steps on x = 1/√f settle in a handful from Swamee-Jain's value; many more
 // mean they never will.
 constexpr int kMostSteps = 60;
+constexpr double kLnTenDouble = 2.302585092994045684;
+// A double step this small of its value: the next is as near the root as a double holds it,
+// and the extended steps settle from there in two.
+constexpr double kRoughlySettled = 1e-11;
 
 CheckedNumber Squared(CheckedNumber x) { return x * x; }
 
@@ -25,12 +30,33 @@ CheckedNumber SwameeJain(CheckedNumber Re, CheckedNumber relative) {
                          CheckedNumber(5.74L) / Pow(Re, CheckedNumber(0.9L))));
 }
 
+// Colebrook-White's x = 1/√f as near as a double holds it: Newton's steps in double from
+// Swamee-Jain's value, a fraction of the cost of the extended steps that then settle from it
+// in two. None where double arithmetic does not reach (a value beyond its range).
+std::optional<double> RoughColebrook(double Re, double relative) {
+    const double a = relative / 3.7;
+    const double b = 2.51 / Re;
+    double x = -2 * std::log10(a + 5.74 / std::pow(Re, 0.9));
+    for (int step = 0; step < kMostSteps && std::isfinite(x) && x > 0; ++step) {
+        const double inner = a + b * x;
+        const double next = x - (x + 2 * std::log10(inner)) / (1 + 2 * b / (inner * kLnTenDouble));
+        if (std::fabs(next - x) <= std::fabs(next) * kRoughlySettled) {
+            return std::isfinite(next) && next > 0 ? std::optional(next) : std::nullopt;
+        }
+        x = next;
+    }
+    return std::nullopt;
+}
+
 // 1/√f = −2 log10(ε/(3.7 d) + 2.51/(Re √f)), as g(x) = x + 2 log10(a + b·x) = 0 with
 // x = 1/√f, a = ε/(3.7 d), b = 2.51/Re.
 CheckedNumber Colebrook(CheckedNumber Re, CheckedNumber relative) {
     const CheckedNumber a = relative / CheckedNumber(3.7L);
     const CheckedNumber b = CheckedNumber(2.51L) / Re;
-    CheckedNumber x = CheckedNumber(1) / Sqrt(SwameeJain(Re, relative));
+    const std::optional<double> rough =
+        RoughColebrook(static_cast<double>(Re.Value()), static_cast<double>(relative.Value()));
+    CheckedNumber x = rough ? CheckedNumber(static_cast<Extended>(*rough))
+                            : CheckedNumber(1) / Sqrt(SwameeJain(Re, relative));
     for (int step = 0; step < kMostSteps; ++step) {
         const CheckedNumber inner = a + b * x;
         const CheckedNumber g = x + 2 * Log10(inner);

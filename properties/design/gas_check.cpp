@@ -1,5 +1,8 @@
 #include "gas_check.h"
 
+#include <cmath>
+#include <optional>
+
 #include "properties/numbers/unit_definitions.h"
 
 namespace ferrolin {
@@ -14,6 +17,10 @@ constexpr int kMostSteps = 70;
 // choke, where they only halve the distance, the root is as near as the step, well within a
 // single's precision and the 1e-6 the root is held to.
 constexpr CheckedNumber kSettled{1.0e-12L};
+// A double step this small of its value: the next is as near the root as a double holds it
+// (a Newton step squares the distance), while smaller steps only chase the rounding of the
+// function's value.
+constexpr double kRoughlySettled = 1e-11;
 
 CheckedNumber Magnitude(CheckedNumber x) { return x < CheckedNumber(0) ? CheckedNumber(0) - x : x; }
 
@@ -46,6 +53,46 @@ CheckedNumber BracketedRoot(Value value, CheckedNumber lo, CheckedNumber hi, Che
     return x;
 }
 
+// The same root in double first, from `start`, by the same rule: its steps cost a fraction
+// of the extended ones, and from a few parts in 10^15 the extended solve settles in one.
+// None where double arithmetic does not reach, or the root is not inside the bracket.
+template <typename Value>
+std::optional<Extended> RoughRoot(Value value, CheckedNumber low, CheckedNumber high,
+                                  CheckedNumber start, bool rising) {
+    double lo = static_cast<double>(low.Value());
+    double hi = static_cast<double>(high.Value());
+    double x = static_cast<double>(start.Value());
+    for (int step = 0; step < kMostSteps; ++step) {
+        const auto [f, slope] = value(x);
+        if (!std::isfinite(f) || !std::isfinite(slope)) {
+            return std::nullopt;
+        }
+        if ((f < 0) == rising) {
+            lo = x;
+        } else {
+            hi = x;
+        }
+        double next = slope == 0 ? lo : x - f / slope;
+        // Settled before the bracket is asked: a step below a double's last bit leaves x
+        // on the bracket's end it has just become.
+        const bool settled = f == 0 || std::fabs(next - x) <= std::fabs(x) * kRoughlySettled;
+        if (!settled && !(lo < next && next < hi)) {
+            next = lo + (hi - lo) / 2;
+        }
+        if (settled || !(lo < next && next < hi)) {
+            const CheckedNumber root(static_cast<Extended>(f == 0 ? x : next));
+            return low < root && root < high ? std::optional(root.Value()) : std::nullopt;
+        }
+        x = next;
+    }
+    return std::nullopt;
+}
+
+// `rough`, where there is one, else `start`: where the extended solve begins.
+CheckedNumber StartOf(std::optional<Extended> rough, CheckedNumber start) {
+    return rough ? CheckedNumber(*rough) : start;
+}
+
 }  // namespace
 
 CheckedNumber MassFlowOfStandardVolume(CheckedNumber volume, CheckedNumber temperature,
@@ -63,7 +110,15 @@ CheckedNumber ChokeRatioSquared(CheckedNumber C) {
         const CheckedNumber lnU = Ln(u);
         return std::pair{u * (C + 1 - lnU) - 1, C - lnU};
     };
-    return BracketedRoot(value, CheckedNumber(0), hi, start < hi ? start : hi / 2, true);
+    const double c = static_cast<double>(C.Value());
+    const auto roughValue = [c](double u) {
+        const double lnU = std::log(u);
+        return std::pair{u * (c + 1 - lnU) - 1, c - lnU};
+    };
+    const CheckedNumber from = start < hi ? start : hi / 2;
+    return BracketedRoot(value, CheckedNumber(0), hi,
+                         StartOf(RoughRoot(roughValue, CheckedNumber(0), hi, from, true), from),
+                         true);
 }
 
 std::optional<CheckedNumber> OutletPressure(CheckedNumber G, CheckedNumber K, CheckedNumber C,
@@ -96,7 +151,15 @@ std::optional<CheckedNumber> OutletPressure(CheckedNumber G, CheckedNumber K, Ch
     const auto value = [&](CheckedNumber P2) {
         return std::pair{F(P2), CheckedNumber(0) - 2 * P2 + 2 * GGK / P2};
     };
-    return BracketedRoot(value, choke, P1, start, false);
+    const double p1 = static_cast<double>(P1.Value());
+    const double ggk = static_cast<double>(GGK.Value());
+    const double c = static_cast<double>(C.Value());
+    const auto roughValue = [=](double P2) {
+        return std::pair{p1 * p1 - P2 * P2 - ggk * (c + 2 * std::log(p1 / P2)),
+                         -2 * P2 + 2 * ggk / P2};
+    };
+    return BracketedRoot(value, choke, P1,
+                         StartOf(RoughRoot(roughValue, choke, P1, start, false), start), false);
 }
 
 GasSteps GasStepsOf(const GasCase& gas, float insideDiameter) {
