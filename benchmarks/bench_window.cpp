@@ -167,7 +167,7 @@ BENCHMARK_CAPTURE(Scroll, MostRows, kMostRows)->Unit(benchmark::kMillisecond);
 // A repaint of the table halfway down the most rows of real pipes: unmarked, or marked
 // anew after each change of the design pressure (or of the support spacing), as the design
 // window's field makes it.
-enum class Marked { No, ByPressure, BySpan, ByFlow };
+enum class Marked { No, ByPressure, BySpan, ByFlow, ByGas };
 
 void Marking(benchmark::State& state, Marked marked) {
     const ProgramFolder folder(kMostRows, true);
@@ -195,8 +195,21 @@ void Marking(benchmark::State& state, Marked marked) {
         window.MarkBox(ferrolin::CheckKind::Flow)->setChecked(true);
         window.MarkBox(ferrolin::CheckKind::Pressure)->setChecked(false);
         changed = window.Field(ferrolin::FlowInput::FlowRate);
+    } else if (marked == Marked::ByGas) {
+        // Natural gas from 10 bar over 500 m, its flow rate typed in thousands of Nm3/h.
+        window.FluidBox->setCurrentIndex(static_cast<int>(ferrolin::Fluid::Gas));
+        window.UnitBox(ferrolin::GasInput::FlowRate)->setCurrentText("Nm3/h");
+        window.UnitBox(ferrolin::GasInput::InletPressure)->setCurrentText("bar");
+        window.Field(ferrolin::GasInput::InletPressure)->setText("10");
+        window.Field(ferrolin::GasInput::Temperature)->setText("15");
+        window.Field(ferrolin::GasInput::MolarMass)->setText("17.4");
+        window.Field(ferrolin::GasInput::Length)->setText("500");
+        window.MarkBox(ferrolin::CheckKind::Flow)->setChecked(true);
+        window.MarkBox(ferrolin::CheckKind::Pressure)->setChecked(false);
+        changed = window.Field(ferrolin::GasInput::FlowRate);
     }
-    const QString values[] = {"5", "6"};
+    const QString values[] = {marked == Marked::ByGas ? "5000" : "5",
+                              marked == Marked::ByGas ? "6000" : "6"};
     int next = 0;
     for (auto _ : state) {
         if (changed != nullptr) {
@@ -213,6 +226,7 @@ BENCHMARK_CAPTURE(Marking, Unmarked, Marked::No)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Marking, Remarked, Marked::ByPressure)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Marking, RemarkedBySpan, Marked::BySpan)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Marking, RemarkedByFlow, Marked::ByFlow)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Marking, RemarkedByGas, Marked::ByGas)->Unit(benchmark::kMillisecond);
 
 // The lightest pipe of the whole table, weighed once by the flow and the pressure, on the
 // most rows of real pipes: what the design window's line waits for after a change.
