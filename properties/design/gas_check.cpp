@@ -103,9 +103,9 @@ CheckedNumber MassFlowOfStandardVolume(CheckedNumber volume, CheckedNumber tempe
 CheckedNumber ChokeRatioSquared(CheckedNumber C) {
     // u × (C + 1 − ln u) − 1 rises from −1 at 0 to C at 1; at 1 ÷ (C + 1) it is already
     // above 0, since ln u < 0 there. One step of u = 1 ÷ (C + 1 − ln u) from there starts
-    // Newton's steps next to the root.
+    // Newton's steps next to the root: in double for the steps in double, in extended where
+    // those do not reach.
     const CheckedNumber hi = CheckedNumber(1) / (C + 1);
-    const CheckedNumber start = CheckedNumber(1) / (C + 1 - Ln(hi));
     const auto value = [&](CheckedNumber u) {
         const CheckedNumber lnU = Ln(u);
         return std::pair{u * (C + 1 - lnU) - 1, C - lnU};
@@ -115,10 +115,17 @@ CheckedNumber ChokeRatioSquared(CheckedNumber C) {
         const double lnU = std::log(u);
         return std::pair{u * (c + 1 - lnU) - 1, c - lnU};
     };
-    const CheckedNumber from = start < hi ? start : hi / 2;
-    return BracketedRoot(value, CheckedNumber(0), hi,
-                         StartOf(RoughRoot(roughValue, CheckedNumber(0), hi, from, true), from),
-                         true);
+    const double roughHi = 1 / (c + 1);
+    const double roughStart = 1 / (c + 1 - std::log(roughHi));
+    const std::optional<Extended> rough = RoughRoot(
+        roughValue, CheckedNumber(0), hi,
+        CheckedNumber(static_cast<Extended>(roughStart < roughHi ? roughStart : roughHi / 2)),
+        true);
+    if (rough) {
+        return BracketedRoot(value, CheckedNumber(0), hi, CheckedNumber(*rough), true);
+    }
+    const CheckedNumber start = CheckedNumber(1) / (C + 1 - Ln(hi));
+    return BracketedRoot(value, CheckedNumber(0), hi, start < hi ? start : hi / 2, true);
 }
 
 std::optional<CheckedNumber> OutletPressure(CheckedNumber G, CheckedNumber K, CheckedNumber C,
