@@ -69,6 +69,8 @@ struct FlowCase {
     std::optional<float> maxDrop;
 
     bool HasLimit() const { return maxVelocity || minVelocity || maxDrop; }
+
+    bool operator==(const FlowCase&) const = default;
 };
 
 // Each input of a flow case, in the order the design window and the help show them. The

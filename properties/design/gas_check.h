@@ -50,6 +50,8 @@ struct GasCase {
     bool HasLimit() const {
         return minOutletPressure || maxDropPercent || maxDropPerLength || maxVelocity || erosionalC;
     }
+
+    bool operator==(const GasCase&) const = default;
 };
 
 // The square u = r² of the outlet pressure ratio r at which a line of C = f × L ÷ d chokes

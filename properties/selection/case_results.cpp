@@ -26,6 +26,30 @@ void Checked(Results& results, float outside, float wall, Run run) {
     }
 }
 
+// The last check of a case through one bore, on this thread: a flow depends on the bore
+// alone, so the other material's wall of a bore (its next record) takes it as it stands.
+template <typename Case, typename Check>
+class LastOfBore {
+public:
+    template <typename Run>
+    Check Of(const Case& flow, float inside, Run run) {
+        if (!(last_ && last_->inside == inside && last_->flow == flow)) {
+            last_.reset();  // a check that faults is made again, and faults again
+            Check check = run();
+            last_ = Kept{flow, inside, std::move(check)};
+        }
+        return last_->check;
+    }
+
+private:
+    struct Kept {
+        Case flow;
+        float inside;
+        Check check;
+    };
+    std::optional<Kept> last_;
+};
+
 }  // namespace
 
 DesignResults CheckDesignOf(const DesignCase& design, float outside, float wall, DesignUnit si,
@@ -78,7 +102,8 @@ SpanResults CheckSpanOf(const LoadCase& load, const SpanSection& section) {
 FlowResults CheckFlowOf(const FlowCase& flow, float outside, float wall, float inside) {
     FlowResults results;
     Checked(results, outside, wall, [&] {
-        results.check = CheckFlow(flow, inside);
+        thread_local LastOfBore<FlowCase, FlowCheck> last;
+        results.check = last.Of(flow, inside, [&] { return CheckFlow(flow, inside); });
         // Of the values shown, only the velocity in ft/s can overflow a single.
         FeetPerSecond(results.check->velocity);
     });
@@ -90,7 +115,8 @@ GasResults CheckGasOf(const GasCase& gas, DesignUnit pressureUnit, float outside
     GasResults results;
     results.pressureUnit = pressureUnit;
     Checked(results, outside, wall, [&] {
-        results.check = CheckGas(gas, inside);
+        thread_local LastOfBore<GasCase, GasCheck> last;
+        results.check = last.Of(gas, inside, [&] { return CheckGas(gas, inside); });
         // Of the values shown, the velocities in ft/s and the drop in psi/100 ft can overflow
         // a single; the outlet pressure in its unit cannot.
         if (const auto& outlet = results.check->outlet) {
