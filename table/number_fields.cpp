@@ -17,8 +17,24 @@ QuantityList RecordQuantities(const TableOptions& options) {
     return Shown(kTableQuantities, options.Groups());
 }
 
+// Whether `quantity` is of a flow's columns, the records' last, which the bore alone
+// decides.
+bool OfTheBore(Quantity quantity) {
+    switch (RowOf(quantity).group) {
+        case QuantityGroup::Flow:
+        case QuantityGroup::FlowLimit:
+        case QuantityGroup::Gas:
+        case QuantityGroup::GasErosional:
+        case QuantityGroup::GasState:
+        case QuantityGroup::GasLimit:
+            return true;
+        default:
+            return false;
+    }
+}
+
 void AppendNumbers(std::string& out, const SectionProperties& p, const ChartQuantities& c,
-                   const WallChecks& checks, const TableOptions& options) {
+                   const WallChecks& checks, const TableOptions& options, BoreFields* bore) {
     const DesignResults* design = checks.Design();
     const FieldStyle style = options.Fields();
     const char point = options.decimalSeparator;
@@ -27,7 +43,15 @@ void AppendNumbers(std::string& out, const SectionProperties& p, const ChartQuan
     const bool plain = !options.raw && IsPlainField(std::string_view(&point, 1), style);
     const CalculationResults results{p, c, design, checks.Span(), checks.Flow(), checks.Gas()};
     std::string number;
+    std::size_t boreStart = std::string::npos;
     for (const Quantity quantity : RecordQuantities(options)) {
+        if (bore != nullptr && boreStart == std::string::npos && OfTheBore(quantity)) {
+            if (bore->inside == p.InsideDiameter) {
+                out += bore->text;
+                return;
+            }
+            boreStart = out.size();
+        }
         const QuantityValue value = ValueOf(quantity, options.units, results);
         out += style.separator;
         if (plain) {
@@ -41,6 +65,10 @@ void AppendNumbers(std::string& out, const SectionProperties& p, const ChartQuan
             AppendQuantityText(number, quantity, options.units, value, point, design, checks.Gas());
         }
         AppendField(out, number, style);
+    }
+    if (boreStart != std::string::npos) {
+        bore->inside = p.InsideDiameter;
+        bore->text.assign(out, boreStart);
     }
 }
 
@@ -68,7 +96,8 @@ void AppendEmptyNumberFields(std::string& out, std::string_view message,
 
 void AppendNumberFields(std::string& out, const CellSource& table, std::int32_t column,
                         std::int32_t row, int material, const MaterialDensities& densities,
-                        const TableOptions& options, std::string_view addedReason) {
+                        const TableOptions& options, std::string_view addedReason,
+                        BoreFields* bore) {
     SectionProperties properties;
     ChartQuantities chart;
     try {
@@ -85,7 +114,7 @@ void AppendNumberFields(std::string& out, const CellSource& table, std::int32_t 
     // cell's numbers stand.
     const SpanSection section = SpanSectionOf(properties);
     const WallChecks checks = CheckWall(options.Set(), {section, properties.InsideDiameter});
-    AppendNumbers(out, properties, chart, checks, options);
+    AppendNumbers(out, properties, chart, checks, options, bore);
     out += options.Fields().separator;
     const std::string_view error = CellError(checks);
     if (!error.empty() && !addedReason.empty()) {
@@ -157,11 +186,13 @@ void DiameterRun::Append(std::string& out, std::int32_t column, std::int32_t row
     }
     if (index == known_.size()) {
         if (known_.size() == kMaxKnown) {
-            AppendNumberFields(out, table_, column, row, material, densities_, options_);
+            AppendNumberFields(out, table_, column, row, material, densities_, options_, {},
+                               &bore_);
             return;
         }
         const std::size_t offset = fields_.size();
-        AppendNumberFields(fields_, table_, column, row, material, densities_, options_);
+        AppendNumberFields(fields_, table_, column, row, material, densities_, options_, {},
+                           &bore_);
         known_.push_back({wall, material, offset, fields_.size() - offset});
     }
     lastOfSlot_[slot] = index;

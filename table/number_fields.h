@@ -23,13 +23,22 @@ DesignResults TableDesignResults(const TableOptions& options);
 // The same of the gas check: its pressures in the inlet pressure's unit.
 GasResults TableGasResults(const TableOptions& options);
 
+// The fields of a flow's and a gas's columns, which depend on the bore alone: a record of
+// the same bore in the same run (the other material's of a wall) takes them as they stand.
+// (A pipe no code checks has no bore above 0: its wall is not less than half its diameter.)
+struct BoreFields {
+    float inside = -1;  // none yet
+    std::string text;
+};
+
 // Appends the fields of cell (column, row) in `material`: the window's texts for its
 // numbers (and with a case its checks'), or, where its calculation fails, empty numbers and
 // the message under Error; `addedReason`, where given, is said under Error after the cell's
-// own.
+// own. With `bore`, the flow's fields are kept there for the next record of the bore.
 void AppendNumberFields(std::string& out, const CellSource& table, std::int32_t column,
                         std::int32_t row, int material, const MaterialDensities& densities,
-                        const TableOptions& options, std::string_view addedReason = {});
+                        const TableOptions& options, std::string_view addedReason = {},
+                        BoreFields* bore = nullptr);
 
 // Appends the fields of a record without numbers: every number empty and `message` under
 // Error.
@@ -78,6 +87,7 @@ private:
     std::vector<Known> known_;
     std::string fields_;
     std::vector<std::size_t> lastOfSlot_;  // in known_, by column and material
+    BoreFields bore_;
 };
 
 }  // namespace ferrolin

@@ -1208,6 +1208,46 @@ private slots:
         QVERIFY2(found->endsWith(check), found->constData());
     }
 
+    // A flow's columns are the bore's, whatever the wall and the material: rows of one bore
+    // give what each gives alone, with other bores and a pipe no code checks between them.
+    void aBoresFlowIsItsOwn_data() {
+        QTest::addColumn<QStringList>("flow");
+        QTest::newRow("liquid") << QStringList{"--flow=50m3/h"};
+        QTest::newRow("gas") << QStringList{"--gas",
+                                            "--flow=5000Nm3/h",
+                                            "--inlet-pressure=10bar",
+                                            "--gas-temperature=15C",
+                                            "--gas-molar-mass=17.4",
+                                            "--gas-length=500m"};
+    }
+    void aBoresFlowIsItsOwn() {
+        QFETCH(QStringList, flow);
+        const auto recordsOf = [&](const QByteArray& rows,
+                                   const QString& material) -> QList<QByteArray> {
+            QTemporaryDir dir;
+            WriteProgramFiles(dir.path(), "[Options]\nColumns=5\n",
+                              "Size/NB/OD/Sch 10/Sch 40/\n" + rows);
+            const Result result =
+                Run(QStringList{"--data", dir.filePath("FERROLIN.TXT"), "--ini",
+                                dir.filePath("FERROLIN.INI"), "--material=" + material} +
+                    flow);
+            return result.status == 0 ? result.output.split('\n') : QList<QByteArray>{};
+        };
+        // Bores of 60 mm (A's Sch 10, B's Sch 40 and D's Sch 10), 54 mm and 50 mm; C's Sch 40
+        // is no pipe a code checks.
+        const QByteArray rows = "A/1/66/3/6/\nB/2/70/8/5/\nC/3/10/2/6/\nD/4/60.4/0.2/-/\n";
+        const QList<QByteArray> all = recordsOf(rows, "both");
+        QCOMPARE(all.size(), 16);  // the heading, 14 records and the last line's end
+        // Each cell in a table of its own, one material a run: nothing of another wall there.
+        for (const QByteArray& cell : {"A/1/66/3/-/", "A/1/66/-/6/", "B/2/70/8/-/", "B/2/70/-/5/",
+                                       "C/3/10/2/-/", "C/3/10/-/6/", "D/4/60.4/0.2/-/"}) {
+            for (const QString material : {"carbon", "stainless"}) {
+                const QByteArray record = recordsOf(cell + "\n", material).value(1);
+                QVERIFY2(all.contains(record), record.constData());
+            }
+        }
+    }
+
     // The gas's part of --sheet: the summary, each input with the option it came from, the
     // steps to the outlet pressure, and the choke where the bore cannot pass the flow.
     void gasSheet_data() {
