@@ -4,10 +4,12 @@
 // FrameTop, which a Wayland window cannot know; the design window opens from its button
 // and the table shows its marks. test_wayland.sh runs it under weston.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <utility>
 
 #include "window/design_window.h"
 #include "window_fixture.h"
@@ -94,6 +96,28 @@ private slots:
         if (const QByteArray path = qgetenv("FERROLIN_SCREENSHOT"); !path.isEmpty()) {
             design.grab().save(QString::fromLocal8Bit(path + ".design.png"));
             f.form->grab().save(QString::fromLocal8Bit(path + ".flow.png"));
+        }
+
+        // A gas in the liquid's place: natural gas from 10 bar over 500 m. Its two columns of
+        // fields and its longer list of results keep the window within a 1024-pixel screen.
+        design.FluidBox->setCurrentIndex(static_cast<int>(ferrolin::Fluid::Gas));
+        design.UnitBox(ferrolin::GasInput::FlowRate)->setCurrentText("Nm3/h");
+        design.UnitBox(ferrolin::GasInput::InletPressure)->setCurrentText("bar");
+        for (const auto& [input, text] : {std::pair{ferrolin::GasInput::FlowRate, "50000"},
+                                          {ferrolin::GasInput::InletPressure, "10"},
+                                          {ferrolin::GasInput::Temperature, "15"},
+                                          {ferrolin::GasInput::MolarMass, "17.4"},
+                                          {ferrolin::GasInput::Length, "500"}}) {
+            design.Field(input)->setText(text);
+        }
+        QTRY_VERIFY(!design.TableLightestLine->text().isEmpty() &&
+                    design.TableLightestLine->text() != line);
+        f.form->StringGrid1SelectCell(9, 9);  // 2" Sch 40 chokes it
+        QVERIFY2(design.Verdict->text().contains("Choked"), qPrintable(design.Verdict->text()));
+        QTRY_VERIFY(design.frameGeometry().height() <= 1024);
+        QVERIFY(design.sizeHint().height() <= 1024 - 40);  // and a title bar and a panel
+        if (const QByteArray path = qgetenv("FERROLIN_SCREENSHOT"); !path.isEmpty()) {
+            design.grab().save(QString::fromLocal8Bit(path + ".gas.png"));
         }
     }
 };
