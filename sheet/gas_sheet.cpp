@@ -52,8 +52,6 @@ std::optional<float> StoredValue(const GasCase& gas, GasInput input) {
     return std::nullopt;
 }
 
-constexpr const char* kChokedWords = "Choked: the flow cannot pass this bore over this length";
-
 }  // namespace
 
 Verdict GasSummary(SheetWriter& out, const SheetContext& s) {

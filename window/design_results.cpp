@@ -20,7 +20,6 @@ namespace {
 
 constexpr const char* kNoValue = "\u2014";
 constexpr const char* kLastCalculation = "The last calculation";
-constexpr const char* kChokedSentence = "Choked: the flow cannot pass this bore over this length.";
 // "The flow is transitional (Re 2000 to 4000): no friction formula is reliable there."
 QString TransitionalWarning() {
     return QString("The flow is transitional (Re %1 to %2): no friction formula is reliable there.")
@@ -167,7 +166,7 @@ void DesignWindow::ShowCalculation(const LastCalculation& calculation, const Cas
         (gas != nullptr && gas->beyondFriction)) {
         line(DecodeBytes(WithFullStop(kBeyondFriction)));
     } else if (gas != nullptr && gas->choked) {
-        line(QString::fromUtf8(kChokedSentence));
+        line(DecodeBytes(WithFullStop(kChokedWords)));
     }
     const QString pipe =
         DecodeBytes(SheetTitle(calculation.properties, Material(calculation.material).Name()));

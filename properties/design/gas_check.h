@@ -89,6 +89,10 @@ struct GasOutlet {
     std::optional<float> erosionalVelocity;  // with C: C ÷ √(ρ2 in lb/ft3) ft/s, in m/s
 };
 
+// What the window and the sheet say of a bore the gas chokes in.
+inline constexpr const char* kChokedWords =
+    "Choked: the flow cannot pass this bore over this length";
+
 // The check of one bore, every output a stored single.
 struct GasCheck {
     float reynolds = 0;
