@@ -1,6 +1,6 @@
-// Every design code and every input of the two cases, walked from its row to each reader of
-// a case: the settings file's keys both ways, ferrolin-table's options, the copied sheet's
-// names and the design window's list and fields. A row one of them misses fails here.
+// Every design code, every input of the cases and every fluid, walked from its row to each reader
+// of a case: the settings file's keys both ways, ferrolin-table's options, the copied sheet's names
+// and the design window's list and fields. A row one of them misses fails here.
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -110,6 +110,32 @@ private slots:
         }
         QVERIFY(HasKey(keys, "Friction"));
         QVERIFY(IsOption("friction"));
+        // The gas's fields in the copied sheet once its flow rate is given and it is chosen.
+        KeptDesign gas = kept;
+        gas.flow.fluid = Fluid::Gas;
+        gas.gas.Text(GasInput::FlowRate) = "5000";
+        const std::string gasSheet =
+            DesignSheetText({}, gas.entry, gas.load, gas.flow, gas.gas, {}, "");
+        for (const GasInputInfo& info : kGasInputs) {
+            const QString name = QString::fromUtf8(info.name.data(), info.name.size());
+            QVERIFY2(HasKey(keys, info.settingsKey), qPrintable(name));
+            QVERIFY2(info.unitKey.empty() || HasKey(keys, info.unitKey), qPrintable(name));
+            QVERIFY2(IsOption(info.option), qPrintable(name));
+            QCOMPARE(window.Field(info.input)->accessibleName(), name);
+            QVERIFY2(gasSheet.find(std::string(info.name) + "\t") != std::string::npos,
+                     qPrintable(name));
+        }
+        // Each fluid: the window's list, and the settings file both ways.
+        QCOMPARE(window.FluidBox->count(), int(std::size(kFluids)));
+        for (const FluidRow& row : kFluids) {
+            QCOMPARE(window.FluidBox->itemText(static_cast<int>(row.fluid)),
+                     QString::fromUtf8(row.name.data(), row.name.size()));
+            const KeptDesign read =
+                ReadKeptDesign("[Design]\nFluid=" + std::string(row.key) + "\n", '.', 0.000001f);
+            QCOMPARE(read.flow.fluid, row.fluid);
+            QVERIFY(HasKey(KeptDesignKeys(read), "Fluid"));
+        }
+        QVERIFY(IsOption("gas"));
     }
 };
 
