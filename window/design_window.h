@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "calculation_follower.h"
+#include "design_copy.h"
 #include "properties/design/design_entry.h"
 #include "properties/design/flow_entry.h"
 #include "properties/design/gas_entry.h"

@@ -6,10 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "properties/design/design_entry.h"
-#include "properties/design/flow_entry.h"
-#include "properties/design/gas_entry.h"
-#include "properties/design/load_entry.h"
 #include "properties/section/chart_quantities.h"
 #include "properties/section/section_properties.h"
 #include "quantity_texts.h"
@@ -43,22 +39,6 @@ std::vector<SheetRow> DesignSheetRows(const SectionProperties& p, const WallChec
 // The hydrostatic test pressure in the units the check's pressures are shown in, in the
 // MAWP's format; no value without one.
 SheetRow HydrotestRow(const DesignResults& design, char decimalSeparator);
-
-// The pipe the design window's results are of, for its Copy: "2\" Sch 40" and "Carbon
-// steel"; empty before a calculation.
-struct SheetPipe {
-    std::string pipe;
-    std::string material;
-};
-
-// The design window's Copy: the pipe and its material, a line for the code and for each of
-// its fields ("Design pressure", its text and its unit, each named as the code names it),
-// the same for the supports and, once a flow rate is given, for the flow (the liquid's
-// fields, or with a gas its fluid, the formula, the roughness and the gas's), then the sheet's
-// lines of `rows`, then `verdict`.
-std::string DesignSheetText(const SheetPipe& pipe, const DesignEntry& entry, const LoadEntry& load,
-                            const FlowEntry& flow, const GasEntry& gas,
-                            const std::vector<SheetRow>& rows, std::string_view verdict);
 
 // The pipe the sheet is about: its size, class and material, "2\" Sch 40, Carbon steel".
 std::string SheetTitle(const SectionProperties& p, std::string_view materialName);

@@ -9,6 +9,7 @@
 #include "session/design_settings.h"
 #include "table/command_line.h"
 #include "table/design_options.h"
+#include "window/design_copy.h"
 #include "window/design_window.h"
 #include "window_fixture.h"
 
