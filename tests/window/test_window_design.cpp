@@ -202,7 +202,7 @@ private slots:
         keys.removeAll(QString());
         QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
         QVERIFY(keys.contains("m") && keys.contains("d"));
-        for (const char* key : {"p", "s", "f", "i"}) {
+        for (const char* key : {"p", "s", "f", "i", "u"}) {
             QVERIFY2(keys.contains(key), key);
         }
 
