@@ -23,10 +23,11 @@ BUILD_PACKAGES=(cmake g++ make qt6-base-dev libxcb1-dev libbenchmark-dev fonts-l
 # pages back, a printing system with a PDF printer, the accessibility buses and the Python
 # client that reads the window as a screen reader does, the locales for a comma-decimal
 # run, a Wayland compositor with Qt's Wayland platform for a native Wayland run, and xwd
-# (x11-apps) to read the colours the window draws.
+# (x11-apps) to read the colours the window draws; the validators of the desktop entry and
+# the AppStream file, and man for the manual pages' warnings.
 TEST_PACKAGES=(xvfb xauth xdotool openbox wmctrl x11-utils poppler-utils cups
                printer-driver-cups-pdf dbus-x11 at-spi2-core python3-pyatspi locales
-               desktop-file-utils xclip weston qt6-wayland x11-apps)
+               desktop-file-utils xclip weston qt6-wayland x11-apps appstream man-db)
 # The fuzz targets are built with Clang and its libFuzzer runtime.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # What the maintainers' tools need beyond the tests' packages, installed by the tools that
