@@ -6,7 +6,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
+#include <system_error>
 
 #include "errors/error_message.h"
 #include "save_destinations.h"
@@ -19,6 +21,22 @@ const KeptFile* KeptFileWith(const struct stat& target, const std::vector<KeptFi
     for (const KeptFile& file : kept) {
         struct stat info {};
         if (stat(file.path.c_str(), &info) == 0 && SameFile(info, target)) {
+            return &file;
+        }
+    }
+    return nullptr;
+}
+
+// A kept file that is not there yet (an installed program's user settings before the first
+// save): the same path, its links and dots resolved, is it.
+const KeptFile* KeptFileAt(const std::string& target, const std::vector<KeptFile>& kept) {
+    std::error_code error;
+    const std::filesystem::path where = std::filesystem::weakly_canonical(target, error);
+    if (error) {
+        return nullptr;
+    }
+    for (const KeptFile& file : kept) {
+        if (std::filesystem::weakly_canonical(file.path, error) == where && !error) {
             return &file;
         }
     }
@@ -56,7 +74,7 @@ FileSave::FileSave(const std::string& path, const std::vector<KeptFile>& kept) :
     if (exists && S_ISDIR(info.st_mode)) {
         Fail(EISDIR);
     }
-    if (const KeptFile* keptFile = exists ? KeptFileWith(info, kept) : nullptr) {
+    if (const KeptFile* keptFile = exists ? KeptFileWith(info, kept) : KeptFileAt(file, kept)) {
         Fail(0, keptFile->role);
     }
     // The file that `>` or `>>` already opened as standard output: keep what they did.

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest/QtTest>
@@ -52,6 +53,35 @@ private slots:
         QCOMPARE(DescribeTarget(path, [](const QByteArray& bytes) { return bytes == "new"; }),
                  after);
         QCOMPARE(LeftoverTemporaries(dir.path()), QStringList());
+    }
+
+    // A file the program keeps is never a save's target: by what stands there, or, before
+    // it is made (an installed program's user settings), by its path, however it is spelled.
+    void keptFiles_data() {
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<QString>("spelling");
+        QTest::newRow("there") << true << "FERROLIN.INI";
+        QTest::newRow("not yet") << false << "FERROLIN.INI";
+        QTest::newRow("not yet, by another way") << false << "sub/../FERROLIN.INI";
+    }
+    void keptFiles() {
+        QFETCH(bool, exists);
+        QFETCH(QString, spelling);
+        QTemporaryDir dir;
+        QDir(dir.path()).mkdir("sub");
+        const std::string kept = QFile::encodeName(dir.filePath("FERROLIN.INI")).toStdString();
+        if (exists) {
+            SaveFileBytes(kept, "[Frame]\n");
+        }
+        const std::string target = QFile::encodeName(dir.filePath(spelling)).toStdString();
+        std::string role;
+        try {
+            SaveFileBytes(target, "%PDF", {{kept, "the settings file"}});
+        } catch (const SaveError& error) {
+            role = error.KeptRole();
+        }
+        QCOMPARE(role, std::string("the settings file"));
+        QCOMPARE(QFile::exists(dir.filePath("FERROLIN.INI")), exists);
     }
 
     // The reader of a FIFO gets every byte, written in pieces as they come.
