@@ -25,7 +25,7 @@ std::string EnteredSource(const std::string& text, DesignUnit unit, const std::s
 
 Session::Session(const std::string& executablePath, char decimalSeparator)
     : programFolder_(FolderOf(executablePath)),
-      files_(FilesIn(programFolder_)),
+      files_(LocateFiles(programFolder_)),
       decimalSeparator_(decimalSeparator),
       dataFile_(files_.data) {}
 
@@ -53,7 +53,7 @@ std::optional<StartupProblem> Session::LoadTable(DisplayView& view) {
     }
     FillMaterialGroup(view, DensitiesOf(state_.settings), decimalSeparator_);
     ResetDisplay(view);
-    ferrolin::LoadTable(files_, state_);
+    ferrolin::LoadTable(files_, decimalSeparator_, state_);
     return std::nullopt;
 }
 
@@ -100,6 +100,7 @@ void Session::SaveFrame(WindowFrame& frame) {
     for (auto& [key, value] : ChangedRecentKeys(recentRead_, recent_)) {
         design.push_back({kDataSection, key, std::move(value)});
     }
+    MakeSettingsFolder(files_);
     AccessSettings(kWriteFrame, files_.settings, decimalSeparator_, state_.settings, frame, design);
 }
 
@@ -143,6 +144,9 @@ void Session::OpenDataFile(const std::string& path, DisplayView& view) {
     }
     if (rows <= 1) {  // its heading alone, or nothing
         throw Error(path + " holds no rows");
+    }
+    if (DataSeparatorOf(files_, path, decimalSeparator_) != decimalSeparator_) {
+        ShippedNumbersInLocale(table, decimalSeparator_);
     }
     state_.table = std::move(table);
     state_.rowCounter = rows;

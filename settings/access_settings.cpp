@@ -62,7 +62,15 @@ void ReadSettings(const std::string& path, char decimalSeparator, SettingsValues
                   WindowFrame& frame) {
     // A file that cannot be read gives every key its default, as a missing key does.
     values.ReadFailure = 0;
-    values.Text = ReadFileBytes(path, &values.ReadFailure).value_or(std::string());
+    std::string text = ReadFileBytes(path, &values.ReadFailure).value_or(std::string());
+    ReadSettingsText(std::move(text), decimalSeparator, values, frame);
+}
+
+}  // namespace
+
+void ReadSettingsText(std::string text, char decimalSeparator, SettingsValues& values,
+                      WindowFrame& frame) {
+    values.Text = std::move(text);
     const std::string& file = values.Text;
     values.CarbonDensity = ReadDensity(file, "CarbonSteel", "0.00000785", decimalSeparator);
     values.StainlessDensity = ReadDensity(file, "StainlessSteel", "0.00000833", decimalSeparator);
@@ -78,6 +86,8 @@ void ReadSettings(const std::string& path, char decimalSeparator, SettingsValues
         values.WaterDensity = ReadDensity("Water", *water, decimalSeparator);
     }
 }
+
+namespace {
 
 void WriteFrame(const std::string& path, const WindowFrame& frame,
                 std::span<const ProfileKey> after) {

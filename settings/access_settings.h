@@ -77,6 +77,11 @@ struct ProfileKey {
     std::string value;  // no line end or NUL
 };
 
+// Mode 0's reading (below) of a settings text already made, such as an installed program's:
+// its user's file with the shipped keys it lacks. `values.ReadFailure` is left as it is.
+void ReadSettingsText(std::string text, char decimalSeparator, SettingsValues& values,
+                      WindowFrame& frame);
+
 inline constexpr std::uint8_t kReadSettings = 0;
 inline constexpr std::uint8_t kWriteFrame = 1;
 

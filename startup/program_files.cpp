@@ -1,6 +1,33 @@
 #include "program_files.h"
 
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
 namespace ferrolin {
+namespace {
+
+constexpr const char* kSharedFolder = "../share/ferrolin/";
+
+bool Stands(const std::string& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0;
+}
+
+bool IsAbsolute(const char* path) { return path != nullptr && path[0] == '/'; }
+
+// The user's home: $HOME, else the password database's.
+std::string HomeOf(const char* home) {
+    if (home != nullptr && home[0] != '\0') {
+        return home;
+    }
+    const passwd* entry = getpwuid(getuid());
+    return entry != nullptr && entry->pw_dir != nullptr ? entry->pw_dir : "";
+}
+
+}  // namespace
 
 std::string FolderOf(const std::string& executablePath) {
     return executablePath.substr(0, executablePath.rfind('/') + 1);
@@ -9,11 +36,45 @@ std::string FolderOf(const std::string& executablePath) {
 std::string FileNameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
 ProgramFiles FilesIn(const std::string& folder) {
-    return {folder + kSettingsFileName, folder + kDataFileName};
+    return {folder + kSettingsFileName, folder + kDataFileName, {}, {}};
+}
+
+std::string UserSettingsFile(const char* configHome, const char* home) {
+    const std::string base =
+        IsAbsolute(configHome) ? std::string(configHome) : HomeOf(home) + "/.config";
+    return base + "/ferrolin/" + kSettingsFileName;
+}
+
+ProgramFiles LocateFiles(const std::string& folder) {
+    const std::string shared = folder + kSharedFolder;
+    if (Stands(folder + kSettingsFileName) || !Stands(shared + kSettingsFileName)) {
+        return FilesIn(folder);
+    }
+    return {UserSettingsFile(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")),
+            shared + kDataFileName, shared + kSettingsFileName, shared + kDataFileName};
+}
+
+char DataSeparatorOf(const ProgramFiles& files, const std::string& path, char decimalSeparator) {
+    return !files.shippedData.empty() && path == files.shippedData ? '.' : decimalSeparator;
+}
+
+void MakeSettingsFolder(const ProgramFiles& files) {
+    if (!files.Installed()) {
+        return;
+    }
+    const std::string folder = FolderOf(files.settings);
+    for (std::size_t at = folder.find('/', 1); at != std::string::npos;
+         at = folder.find('/', at + 1)) {
+        mkdir(folder.substr(0, at).c_str(), 0700);  // one that exists stays as it is
+    }
 }
 
 std::vector<KeptFile> KeptFilesOf(const ProgramFiles& files) {
-    return {{files.data, "the data file"}, {files.settings, "the settings file"}};
+    std::vector<KeptFile> kept{{files.data, "the data file"}, {files.settings, "the settings file"}};
+    if (files.Installed()) {
+        kept.push_back({files.shippedSettings, "the shipped settings file"});
+    }
+    return kept;
 }
 
 }  // namespace ferrolin

@@ -1,4 +1,6 @@
-// The two files a program of Ferrolin reads: the pipe data and the settings.
+// The files a program of Ferrolin reads: the pipe data and the settings, beside the program
+// (a portable folder) or, installed under a prefix, the shipped ones in <prefix>/share/ferrolin
+// with each user's own settings file in the user's configuration folder.
 #pragma once
 
 #include <string>
@@ -12,9 +14,22 @@ inline constexpr const char* kDataFileName = "FERROLIN.TXT";
 inline constexpr const char* kSettingsFileName = "FERROLIN.INI";
 
 struct ProgramFiles {
+    // The settings file the program reads and saves: beside it, or the user's own.
     std::string settings;
     std::string data;
+    // Installed: the shipped settings, which give every key the user's file lacks; they and
+    // the shipped data are written with a point, read so in every locale. Empty when
+    // portable.
+    std::string shippedSettings;
+    std::string shippedData;
+
+    bool Installed() const { return !shippedSettings.empty(); }
 };
+
+// The decimal separator the data file at `path` is written with: a point for the shipped
+// one of an installed program (whatever settings file was given), else the locale's
+// `decimalSeparator`.
+char DataSeparatorOf(const ProgramFiles& files, const std::string& path, char decimalSeparator);
 
 // The folder of the program at `executablePath`, with its last "/": both files are looked
 // for there, whatever the current directory.
@@ -26,8 +41,23 @@ std::string FileNameOf(const std::string& path);
 // The two files in `folder`, which ends with its separator.
 ProgramFiles FilesIn(const std::string& folder);
 
-// The two files as no save of the program may replace them: "the data file" and "the
-// settings file".
+// The user's own settings file by the XDG base directory rules:
+// $XDG_CONFIG_HOME/ferrolin/FERROLIN.INI, or ~/.config/ferrolin/FERROLIN.INI where the
+// variable is unset, empty or not an absolute path. `configHome` and `home` are the
+// variables' values, null where unset.
+std::string UserSettingsFile(const char* configHome, const char* home);
+
+// Where the program in `folder` finds its files: portable where anything stands at
+// FERROLIN.INI beside it, or where ../share/ferrolin/FERROLIN.INI does not; else installed,
+// with the shipped files there and the user's settings file of the environment.
+ProgramFiles LocateFiles(const std::string& folder);
+
+// Installed, the folders of the user's settings file as the XDG rules make them, each that
+// is missing with mode 0700; a folder that cannot be made leaves the save to say so.
+void MakeSettingsFolder(const ProgramFiles& files);
+
+// The files as no save of the program may replace them: "the data file" and "the
+// settings file" (and installed, the shipped settings).
 std::vector<KeptFile> KeptFilesOf(const ProgramFiles& files);
 
 }  // namespace ferrolin

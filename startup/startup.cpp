@@ -1,9 +1,14 @@
 #include "startup.h"
 
+#include <algorithm>
+#include <exception>
 #include <filesystem>
 #include <system_error>
 
 #include "errors/error_message.h"
+#include "files/file_bytes.h"
+#include "properties/numbers/text_to_number.h"
+#include "settings/shipped_keys.h"
 
 namespace ferrolin {
 namespace {
@@ -14,7 +19,57 @@ bool IsFile(const std::string& path) {
     return std::filesystem::is_regular_file(path, error);
 }
 
+// Whether anything stands at `path`: a missing user's settings file is no problem.
+bool Stands(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::symlink_status(path, error).type() !=
+           std::filesystem::file_type::not_found;
+}
+
+StartupProblem NotFound(const std::string& path) {
+    // Named as the path names it: FERROLIN.INI beside the program, or the file given.
+    const std::string name = path.substr(path.rfind('/') + 1);
+    return StartupProblem{
+        .fatal = true,
+        .message = "Initialisation file <" + name + "> not found, application will terminate"};
+}
+
+// An installed program's settings: the user's own file (none until a first save), with the
+// shipped keys it lacks.
+void ReadInstalledSettings(const ProgramFiles& files, char decimalSeparator, SettingsValues& values,
+                           WindowFrame& frame) {
+    values.ReadFailure = 0;
+    std::string user;
+    if (Stands(files.settings)) {
+        user = ReadFileBytes(files.settings, &values.ReadFailure).value_or(std::string());
+    }
+    const std::string shipped = ReadFileBytes(files.shippedSettings).value_or(std::string());
+    ReadSettingsText(WithShippedKeys(user, shipped, decimalSeparator), decimalSeparator, values,
+                     frame);
+}
+
 }  // namespace
+
+void ShippedNumbersInLocale(PipeTable& table, char decimalSeparator) {
+    if (decimalSeparator == '.') {
+        return;
+    }
+    for (std::int32_t row = 0; row < table.RowCount(); ++row) {
+        for (std::int32_t column = 0; column < table.ColCount(); ++column) {
+            std::string cell(table.Cell(column, row));
+            if (cell.find('.') == std::string::npos) {
+                continue;
+            }
+            try {
+                TextToNumber(cell, '.');
+            } catch (const std::exception&) {
+                continue;  // a size or a heading
+            }
+            std::replace(cell.begin(), cell.end(), '.', decimalSeparator);
+            table.SetCell(column, row, cell);
+        }
+    }
+}
 
 std::string StartupProblem::ShownText() const { return fatal ? message : WithFullStop(message); }
 
@@ -35,17 +90,24 @@ void FrameValues::CopyTo(WindowFrame& frame) const {
 
 std::optional<StartupProblem> ReadStartupSettings(const ProgramFiles& files, char decimalSeparator,
                                                   LoadedState& state) {
-    if (!IsFile(files.settings)) {
-        // Named as the path names it: FERROLIN.INI beside the program, or the file given.
-        const std::string name = files.settings.substr(files.settings.rfind('/') + 1);
-        return StartupProblem{
-            .fatal = true,
-            .message = "Initialisation file <" + name + "> not found, application will terminate"};
+    if (!files.Installed() && !IsFile(files.settings)) {
+        return NotFound(files.settings);
+    }
+    // Installed, the user's file may be missing, but what stands there must be a file.
+    if (files.Installed() && !IsFile(files.shippedSettings)) {
+        return NotFound(files.shippedSettings);
+    }
+    if (files.Installed() && Stands(files.settings) && !IsFile(files.settings)) {
+        return NotFound(files.settings);
     }
     FrameValues frame;
     std::optional<StartupProblem> problem;
     try {
-        AccessSettings(kReadSettings, files.settings, decimalSeparator, state.settings, frame);
+        if (files.Installed()) {
+            ReadInstalledSettings(files, decimalSeparator, state.settings, frame);
+        } else {
+            AccessSettings(kReadSettings, files.settings, decimalSeparator, state.settings, frame);
+        }
     } catch (const SettingsValueError& error) {
         problem =
             StartupProblem{.message = error.Message(), .key = error.Key(), .value = error.Text()};
@@ -69,8 +131,11 @@ std::optional<StartupProblem> FindDataFile(const ProgramFiles& files) {
     return std::nullopt;
 }
 
-void LoadTable(const ProgramFiles& files, LoadedState& state) {
+void LoadTable(const ProgramFiles& files, char decimalSeparator, LoadedState& state) {
     state.load = LoadPipeTable(files.data, state.table.ColCount(), state.table, state.rowCounter);
+    if (DataSeparatorOf(files, files.data, decimalSeparator) != decimalSeparator) {
+        ShippedNumbersInLocale(state.table, decimalSeparator);
+    }
 }
 
 std::optional<StartupProblem> StartUp(const ProgramFiles& files, char decimalSeparator,
@@ -85,7 +150,7 @@ std::optional<StartupProblem> StartUp(const ProgramFiles& files, char decimalSep
     if (auto problem = FindDataFile(files)) {
         return problem;
     }
-    LoadTable(files, state);
+    LoadTable(files, decimalSeparator, state);
     return std::nullopt;
 }
 

@@ -83,8 +83,13 @@ void SetColumnCount(LoadedState& state);
 std::optional<StartupProblem> FindDataFile(const ProgramFiles& files);
 
 // Loads the data file into the table with the table's own column count: it equals the
-// column count read, and stays 1 where a failed settings file left that unread.
-void LoadTable(const ProgramFiles& files, LoadedState& state);
+// column count read, and stays 1 where a failed settings file left that unread. The shipped
+// data of an installed program, written with a point, has its numbers in `decimalSeparator`.
+void LoadTable(const ProgramFiles& files, char decimalSeparator, LoadedState& state);
+
+// A table read from the shipped data, written with a point, in the locale's numbers: each
+// number cell given `decimalSeparator`, as a user's own file writes it.
+void ShippedNumbersInLocale(PipeTable& table, char decimalSeparator);
 
 // The whole start-up of a program without a window: each step in turn, ending at the
 // first problem, fatal or not, which it returns.

@@ -155,9 +155,10 @@ int CheckData(const std::string& data, const std::string& output,
 }
 
 int Run(const CommandLine& line) {
-    ProgramFiles files = FilesIn(ProgramFolder());
+    ProgramFiles files = LocateFiles(ProgramFolder());
     if (!line.ini.empty()) {
-        files.settings = line.ini;
+        files.settings = line.ini;  // read as it stands, without the shipped file's keys
+        files.shippedSettings.clear();
     }
     if (!line.data.empty()) {
         files.data = line.data;
@@ -228,7 +229,8 @@ int Run(const CommandLine& line) {
         return NotWritten(file->path, file->role);  // as `>> FERROLIN.TXT` would have it
     }
     if (line.checkData) {
-        return CheckData(files.data, line.output, densities, options.decimalSeparator, kept);
+        return CheckData(files.data, line.output, densities,
+                         DataSeparatorOf(files, files.data, options.decimalSeparator), kept);
     }
     try {
         // A sheet is made whole before anything is written: a cell it refuses writes nothing.

@@ -145,7 +145,7 @@ void TForm1::ShowDataFileName() {
 void TForm1::CheckDataClick() {
     // Read and calculated off the window's thread; the window shows it when it is done.
     dataCheck_->Start(session_.DataFile(), DensitiesOf(session_.Settings()),
-                      session_.DecimalSeparator());
+                      session_.DataFileSeparator());
 }
 
 void TForm1::ShowDataCheck(const DataAudit& audit) {

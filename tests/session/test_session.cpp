@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <utility>
 
 #include "errors/error.h"
 #include "support/bytes.h"
@@ -31,6 +32,46 @@ class TestSession : public QObject {
     Q_OBJECT
 
 private slots:
+    // Installed under a prefix, each user keeps an own settings file, made at the first save
+    // with only what changed; the shipped files stay as they were shipped.
+    void installedKeepsEachUsersOwn() {
+        QTemporaryDir prefix;
+        QDir(prefix.path()).mkpath("bin");
+        QDir(prefix.path()).mkpath("share/ferrolin");
+        const QByteArray shipped = "[Options]\nColumns=4\n[Frame]\nFrameWidth=1100\n";
+        WriteBytes(prefix.filePath("share/ferrolin/FERROLIN.INI"), shipped);
+        WriteBytes(prefix.filePath("share/ferrolin/FERROLIN.TXT"), kData);
+        const std::string program =
+            QFile::encodeName(prefix.filePath("bin/ferrolin")).toStdString();
+        QTemporaryDir homes;
+        const QByteArray before = qEnvironmentVariableIsSet("XDG_CONFIG_HOME")
+                                      ? qgetenv("XDG_CONFIG_HOME")
+                                      : QByteArray();
+        const auto asUser = [&](const char* user, std::int32_t width) {
+            qputenv("XDG_CONFIG_HOME", (homes.path() + '/' + user).toLocal8Bit());
+            Session session(program, '.');
+            FakeFrame frame;
+            QVERIFY(!session.ReadSettings(frame));
+            session.SetColumnCount();
+            FakeView view;
+            QVERIFY(!session.LoadTable(view));
+            QCOMPARE(session.Table().RowCount(), 2);
+            frame.width = width;
+            session.SaveFrame(frame);
+        };
+        asUser("ann", 900);
+        asUser("bob", 1200);
+        before.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", before);
+        for (const auto& [user, width] : {std::pair{"ann", "900"}, {"bob", "1200"}}) {
+            const QByteArray own = ReadBytes(homes.path() + '/' + user + "/ferrolin/FERROLIN.INI");
+            QVERIFY2(
+                own.contains("FrameWidth=" + QByteArray(width) + "\n") && !own.contains("Columns"),
+                own.constData());
+        }
+        QCOMPARE(ReadBytes(prefix.filePath("share/ferrolin/FERROLIN.INI")), shipped);
+        QCOMPARE(QDir(prefix.filePath("bin")).entryList(QDir::Files), QStringList());
+    }
+
     void startUp_data() {
         QTest::addColumn<QByteArray>("settings");  // null: no file
         QTest::addColumn<QByteArray>("data");      // null: no file, "dir": a folder

@@ -37,7 +37,7 @@ Outcome WindowSteps(const ProgramFiles& files) {
         out.problem = fatal;
         return out;
     }
-    LoadTable(files, out.state);
+    LoadTable(files, '.', out.state);
     return out;
 }
 

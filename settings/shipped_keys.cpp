@@ -1,0 +1,75 @@
+#include "shipped_keys.h"
+
+#include <exception>
+#include <utility>
+#include <vector>
+
+#include "profile_text.h"
+#include "properties/numbers/text_to_number.h"
+
+namespace ferrolin {
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// The section and key names of `text`, in its order, by the profile rules' lines: a
+// "[section]" line, a key line with "=", a comment.
+std::vector<std::pair<std::string, std::string>> KeyNames(std::string_view text) {
+    std::vector<std::pair<std::string, std::string>> names;
+    std::string section;
+    while (!text.empty()) {
+        const auto end = text.find_first_of("\r\n");
+        const std::string_view line = Trimmed(text.substr(0, end));
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        if (line.empty() || line.front() == ';') {
+            continue;
+        }
+        if (line.front() == '[') {
+            section = std::string(Trimmed(line.substr(1, line.find(']') - 1)));
+        } else if (const auto equals = line.find('='); equals != std::string_view::npos) {
+            names.emplace_back(section, std::string(Trimmed(line.substr(0, equals))));
+        }
+    }
+    return names;
+}
+
+// A value that reads as a number written with a point, with `decimalSeparator` in its place;
+// any other as it stands.
+std::string InLocale(std::string value, char decimalSeparator) {
+    if (decimalSeparator == '.' || value.find('.') == std::string::npos) {
+        return value;
+    }
+    try {
+        TextToNumber(value, '.');
+    } catch (const std::exception&) {
+        return value;  // no number: a list of classes, say
+    }
+    for (char& c : value) {
+        c = c == '.' ? decimalSeparator : c;
+    }
+    return value;
+}
+
+}  // namespace
+
+std::string WithShippedKeys(std::string_view user, std::string_view shipped,
+                            char decimalSeparator) {
+    std::string text(user);
+    for (const auto& [section, key] : KeyNames(shipped)) {
+        if (ReadProfileString(text, section, key)) {
+            continue;  // the user's, or a key the shipped file repeats
+        }
+        if (const auto value = ReadProfileString(shipped, section, key)) {
+            text = WriteProfileString(text, section, key, InLocale(*value, decimalSeparator));
+        }
+    }
+    return text;
+}
+
+}  // namespace ferrolin
