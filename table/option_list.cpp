@@ -31,8 +31,14 @@ constexpr TableOption kFileOptions[] = {
     {"units", kUnits, kValue, "    --units=UNITS",
      "si or us: mm and kg/m, or in and lb/ft (default si)"},
     {"raw", kRaw, kNoValue, "    --raw", "each stored number as its shortest decimal"},
-    {"data", kData, kValue, "    --data=FILE", "the pipe data file (default FERROLIN.TXT)"},
-    {"ini", kIni, kValue, "    --ini=FILE", "the settings file (default FERROLIN.INI)"},
+    {"data", kData, kValue, "    --data=FILE",
+     "the pipe data file (default FERROLIN.TXT beside\n"
+     "the program; installed, the shipped one)"},
+    {"ini", kIni, kValue, "    --ini=FILE",
+     "the settings file; one given is read alone (default\n"
+     "FERROLIN.INI beside the program; installed, the\n"
+     "user's ~/.config/ferrolin/FERROLIN.INI over the\n"
+     "shipped one)"},
     {"output", kOutput, kValue, "    --output=FILE",
      "write to FILE, whole or not at all; - or\n"
      "none for standard output"},
