@@ -104,9 +104,7 @@ public:
     std::vector<KeptFile> KeptFiles() const;
     char DecimalSeparator() const { return decimalSeparator_; }
     // The decimal separator the data file shown is written with: the shipped one's point.
-    char DataFileSeparator() const {
-        return DataSeparatorOf(files_, dataFile_, decimalSeparator_);
-    }
+    char DataFileSeparator() const { return DataSeparatorOf(files_, dataFile_, decimalSeparator_); }
     const SettingsValues& Settings() const { return state_.settings; }
     const PipeTable& Table() const { return state_.table; }
     // The classes carbon steel's lightest wall is never named by.

@@ -10,7 +10,6 @@ namespace ferrolin {
 // `user`'s text with each key of `shipped` that it lacks, in `shipped`'s sections: the user's
 // keys and bytes as they stand, the shipped keys after them. The shipped file writes its
 // numbers with a point: each is given `decimalSeparator`, as the user's own are written.
-std::string WithShippedKeys(std::string_view user, std::string_view shipped,
-                            char decimalSeparator);
+std::string WithShippedKeys(std::string_view user, std::string_view shipped, char decimalSeparator);
 
 }  // namespace ferrolin

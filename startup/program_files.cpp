@@ -70,7 +70,8 @@ void MakeSettingsFolder(const ProgramFiles& files) {
 }
 
 std::vector<KeptFile> KeptFilesOf(const ProgramFiles& files) {
-    std::vector<KeptFile> kept{{files.data, "the data file"}, {files.settings, "the settings file"}};
+    std::vector<KeptFile> kept{{files.data, "the data file"},
+                               {files.settings, "the settings file"}};
     if (files.Installed()) {
         kept.push_back({files.shippedSettings, "the shipped settings file"});
     }

@@ -1,11 +1,11 @@
 // Where the programs find their files: beside the program in a portable folder, or under
 // an installed prefix the shipped ones in share/ferrolin with the user's own settings file
 // of the XDG rules; and an installed program's settings read and saved there.
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest/QtTest>
-#include <sys/stat.h>
 
 #include "startup/program_files.h"
 #include "startup/startup.h"
@@ -78,7 +78,8 @@ private slots:
         QCOMPARE(installed.shippedSettings, prefix.Bin() + "../share/ferrolin/FERROLIN.INI");
         QCOMPARE(KeptFilesOf(installed).size(), std::size_t(3));
         // A link beside the program, even one to nothing, makes the folder portable.
-        QVERIFY(QFile::link(prefix.dir.filePath("nowhere"), prefix.dir.filePath("bin/FERROLIN.INI")));
+        QVERIFY(
+            QFile::link(prefix.dir.filePath("nowhere"), prefix.dir.filePath("bin/FERROLIN.INI")));
         QVERIFY(!LocateFiles(prefix.Bin()).Installed());
         QCOMPARE(LocateFiles(prefix.Bin()).settings, prefix.Bin() + "FERROLIN.INI");
         // No shipped settings: portable, and its missing file stops the start as it did.
@@ -95,8 +96,9 @@ private slots:
     // The user's file gives its keys, the shipped file every other, its numbers in the
     // locale's separator; the shipped data's numbers too, read with a point.
     void installedSettingsRead() {
-        Prefix prefix("; shipped\n[Options]\nCarbonSteel=0.00000785\nStainlessSteel=0.00000833\n"
-                      "Columns=4\nStainlessOnly=Sch 5S,Sch 10S\n[Frame]\nFrameWidth=1100\n");
+        Prefix prefix(
+            "; shipped\n[Options]\nCarbonSteel=0.00000785\nStainlessSteel=0.00000833\n"
+            "Columns=4\nStainlessOnly=Sch 5S,Sch 10S\n[Frame]\nFrameWidth=1100\n");
         WriteBytes(prefix.dir.filePath("share/ferrolin/FERROLIN.TXT"),
                    "Size/NB/OD/Sch 10/\n2\"/50/60.3/2.77/\n");
         QTemporaryDir home;
