@@ -8,9 +8,9 @@
 #include "design_window.h"
 #include "qt/text_codec.h"
 
-// The flow's fields: the fluid and the friction formula, the roughness both fluids share,
-// and each fluid's inputs (label, field, unit and message) on a page of its own, with the
-// hints on roughness, viscosity and the regimes.
+// The flow's fields: the fluid and the friction formula on one line, the liquid's inputs
+// (label, field, unit and message) in their rows, the gas's page in their place, the
+// roughness both share, and the hints on roughness, viscosity and the regimes.
 namespace ferrolin {
 namespace {
 

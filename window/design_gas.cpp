@@ -111,8 +111,8 @@ void DesignWindow::ShowFluid() {
             widget->show();
         }
         // Its place in the tab order follows it.
-        const QLineEdit* before = gas ? Field(GasInput::Length) : Field(FlowInput::Viscosity);
-        QWidget::setTabOrder(const_cast<QLineEdit*>(before), roughness_.input.field);
+        QLineEdit* before = gas ? Field(GasInput::Length) : Field(FlowInput::Viscosity);
+        QWidget::setTabOrder(before, roughness_.input.field);
         QWidget::setTabOrder(roughness_.input.field, roughness_.input.unit);
     }
     contentsBox_->setTitle(gas ? "Contents, for the supports"
