@@ -28,6 +28,9 @@ BUILD_PACKAGES=(cmake g++ make qt6-base-dev libxcb1-dev libbenchmark-dev fonts-l
 TEST_PACKAGES=(xvfb xauth xdotool openbox wmctrl x11-utils poppler-utils cups
                printer-driver-cups-pdf dbus-x11 at-spi2-core python3-pyatspi locales
                desktop-file-utils xclip weston qt6-wayland x11-apps appstream man-db)
+# The Debian package: dpkg-shlibdeps finds its Depends (file tells it the programs), lintian
+# checks it.
+PACKAGE_PACKAGES=(dpkg-dev lintian file)
 # The fuzz targets are built with Clang and its libFuzzer runtime.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # What the maintainers' tools need beyond the tests' packages, installed by the tools that

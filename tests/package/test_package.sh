@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# The Debian package as a user meets it: what it holds, lintian's word on it, its desktop
+# files by their validators, and its programs unpacked into a root nobody may write, run by
+# a user of their own under a German locale: the table program reads the shipped files, the
+# window computes a click and keeps its frame in the user's ~/.config, never in the package.
+#   test_package.sh <ferrolin_*.deb>
+set -euo pipefail
+deb=$(realpath "$1")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+contents=$(dpkg-deb --contents "$deb" | awk '{print $NF}')
+for path in usr/bin/ferrolin usr/bin/ferrolin-table usr/share/ferrolin/FERROLIN.TXT \
+    usr/share/ferrolin/FERROLIN-EN10220.TXT usr/share/ferrolin/FERROLIN.INI \
+    usr/share/ferrolin/make_pipe_data.py usr/share/ferrolin/pipe-schedules.tsv \
+    usr/share/ferrolin/en10220-series1.tsv usr/share/applications/org.ferrolin.Ferrolin.desktop \
+    usr/share/icons/hicolor/48x48/apps/org.ferrolin.Ferrolin.png \
+    usr/share/icons/hicolor/scalable/apps/org.ferrolin.Ferrolin.svg \
+    usr/share/metainfo/org.ferrolin.Ferrolin.metainfo.xml usr/share/man/man1/ferrolin.1.gz \
+    usr/share/man/man1/ferrolin-table.1.gz usr/share/doc/ferrolin/copyright \
+    usr/share/doc/ferrolin/changelog.gz; do
+    grep -qx "./$path" <<<"$contents" || fail "the package lacks /$path"
+done
+grep -q 'ferrolin/FERROLIN.INI$' <<<"$(grep '^./usr/bin/' <<<"$contents")" &&
+    fail "a settings file beside the programs would make them portable"
+[ "$failures" -eq 0 ] && echo "PASS: dpkg-deb --contents"
+
+# Lintian as root says so first; every error or warning left fails.
+if findings=$(lintian "$deb" 2>&1 | grep -E '^[EW]: '); then
+    fail "lintian: $findings"
+else
+    echo "PASS: lintian, no error or warning"
+fi
+
+root=$work/root
+dpkg -x "$deb" "$root"
+chmod 755 "$work" "$root"
+desktop-file-validate "$root/usr/share/applications/org.ferrolin.Ferrolin.desktop" &&
+    appstreamcli validate --no-net "$root/usr/share/metainfo/org.ferrolin.Ferrolin.metainfo.xml" \
+        >/dev/null && echo "PASS: the installed desktop files validate" ||
+    fail "the installed desktop files do not validate"
+
+# A user of its own, with a home folder of its own, who cannot write the unpacked root.
+home=$work/home
+mkdir "$home"
+chown nobody:nogroup "$home"
+touch "$work/before"
+as_user() {
+    setpriv --reuid=nobody --regid=nogroup --clear-groups \
+        env -i HOME="$home" PATH=/usr/bin:/bin LC_ALL=de_DE.UTF-8 "$@"
+}
+if record=$(as_user "$root/usr/bin/ferrolin-table" | grep '^"2""",Sch 40,50,Carbon steel,'); then
+    grep -q '"3,91","60,30"' <<<"$record" && echo "PASS: ferrolin-table reads the shipped files" ||
+        fail "ferrolin-table: $record"
+else
+    fail "ferrolin-table wrote no record of 2\" Sch 40"
+fi
+
+# The window: 2" Sch 40 clicked (column 9, row 9 of the shipped table) and its report
+# copied, then closed with Quit.
+copied=$(as_user xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+    "$1" & pid=$!
+    for _ in $(seq 50); do
+        window=$(xdotool search --pid $pid --onlyvisible --name "Ferrolin by" 2>/dev/null | head -1)
+        [ -n "$window" ] && break
+        sleep 0.2
+    done
+    sleep 1
+    xdotool mousemove --window "$window" 475 190 click 1
+    sleep 1
+    xdotool key --window "$window" ctrl+c
+    sleep 1
+    xclip -o -selection clipboard
+    # Quit, at the bottom right of the window without a frame.
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    xdotool mousemove --window "$window" $((WIDTH - 44)) $((HEIGHT - 39)) click 1
+    for _ in $(seq 50); do
+        kill -0 $pid 2>/dev/null || break
+        sleep 0.2
+    done
+    kill $pid 2>/dev/null
+    wait $pid' _ "$root/usr/bin/ferrolin" 2>/dev/null) || true
+grep -q '5,44' <<<"$copied" && echo "PASS: a click computes under de_DE" ||
+    fail "the window's report: $copied"
+settings=$home/.config/ferrolin/FERROLIN.INI
+if [ -f "$settings" ] && grep -q '^FrameWidth=' "$settings" &&
+    [ "$(stat -c %a "$home/.config/ferrolin")" = 700 ]; then
+    echo "PASS: the frame is kept in the user's own settings"
+else
+    fail "no frame in $settings"
+fi
+[ -z "$(find "$root" -newer "$work/before")" ] || fail "something was written in the package"
+[ "$failures" -eq 0 ]
