@@ -39,24 +39,22 @@ std::vector<std::pair<std::string, std::string>> KeyNames(std::string_view text)
     return names;
 }
 
-// A value that reads as a number written with a point, with `decimalSeparator` in its place;
-// any other as it stands.
-std::string InLocale(std::string value, char decimalSeparator) {
-    if (decimalSeparator == '.' || value.find('.') == std::string::npos) {
-        return value;
+}  // namespace
+
+std::string PointNumberInLocale(std::string text, char decimalSeparator) {
+    if (decimalSeparator == '.' || text.find('.') == std::string::npos) {
+        return text;
     }
     try {
-        TextToNumber(value, '.');
+        TextToNumber(text, '.');
     } catch (const std::exception&) {
-        return value;  // no number: a list of classes, say
+        return text;  // no number
     }
-    for (char& c : value) {
+    for (char& c : text) {
         c = c == '.' ? decimalSeparator : c;
     }
-    return value;
+    return text;
 }
-
-}  // namespace
 
 std::string WithShippedKeys(std::string_view user, std::string_view shipped,
                             char decimalSeparator) {
@@ -66,7 +64,8 @@ std::string WithShippedKeys(std::string_view user, std::string_view shipped,
             continue;  // the user's, or a key the shipped file repeats
         }
         if (const auto value = ReadProfileString(shipped, section, key)) {
-            text = WriteProfileString(text, section, key, InLocale(*value, decimalSeparator));
+            text = WriteProfileString(text, section, key,
+                                      PointNumberInLocale(*value, decimalSeparator));
         }
     }
     return text;

@@ -7,6 +7,10 @@
 
 namespace ferrolin {
 
+// `text`, where it reads as a number written with a point, with `decimalSeparator` in the
+// point's place; any other text (a list of classes, a size) as it stands.
+std::string PointNumberInLocale(std::string text, char decimalSeparator);
+
 // `user`'s text with each key of `shipped` that it lacks, in `shipped`'s sections: the user's
 // keys and bytes as they stand, the shipped keys after them. The shipped file writes its
 // numbers with a point: each is given `decimalSeparator`, as the user's own are written.

@@ -11,11 +11,6 @@ namespace {
 
 constexpr const char* kSharedFolder = "../share/ferrolin/";
 
-bool Stands(const std::string& path) {
-    struct stat status {};
-    return lstat(path.c_str(), &status) == 0;
-}
-
 bool IsAbsolute(const char* path) { return path != nullptr && path[0] == '/'; }
 
 // The user's home: $HOME, else the password database's.
@@ -28,6 +23,11 @@ std::string HomeOf(const char* home) {
 }
 
 }  // namespace
+
+bool Stands(const std::string& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0;
+}
 
 std::string FolderOf(const std::string& executablePath) {
     return executablePath.substr(0, executablePath.rfind('/') + 1);

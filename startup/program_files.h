@@ -41,6 +41,9 @@ std::string FileNameOf(const std::string& path);
 // The two files in `folder`, which ends with its separator.
 ProgramFiles FilesIn(const std::string& folder);
 
+// Whether anything stands at `path`, a link to nothing too.
+bool Stands(const std::string& path);
+
 // The user's own settings file by the XDG base directory rules:
 // $XDG_CONFIG_HOME/ferrolin/FERROLIN.INI, or ~/.config/ferrolin/FERROLIN.INI where the
 // variable is unset, empty or not an absolute path. `configHome` and `home` are the

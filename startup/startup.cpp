@@ -1,13 +1,10 @@
 #include "startup.h"
 
-#include <algorithm>
-#include <exception>
 #include <filesystem>
 #include <system_error>
 
 #include "errors/error_message.h"
 #include "files/file_bytes.h"
-#include "properties/numbers/text_to_number.h"
 #include "settings/shipped_keys.h"
 
 namespace ferrolin {
@@ -17,13 +14,6 @@ namespace {
 bool IsFile(const std::string& path) {
     std::error_code error;
     return std::filesystem::is_regular_file(path, error);
-}
-
-// Whether anything stands at `path`: a missing user's settings file is no problem.
-bool Stands(const std::string& path) {
-    std::error_code error;
-    return std::filesystem::symlink_status(path, error).type() !=
-           std::filesystem::file_type::not_found;
 }
 
 StartupProblem NotFound(const std::string& path) {
@@ -56,17 +46,11 @@ void ShippedNumbersInLocale(PipeTable& table, char decimalSeparator) {
     }
     for (std::int32_t row = 0; row < table.RowCount(); ++row) {
         for (std::int32_t column = 0; column < table.ColCount(); ++column) {
-            std::string cell(table.Cell(column, row));
-            if (cell.find('.') == std::string::npos) {
-                continue;
+            const std::string_view cell = table.Cell(column, row);
+            if (std::string inLocale = PointNumberInLocale(std::string(cell), decimalSeparator);
+                inLocale != cell) {
+                table.SetCell(column, row, inLocale);
             }
-            try {
-                TextToNumber(cell, '.');
-            } catch (const std::exception&) {
-                continue;  // a size or a heading
-            }
-            std::replace(cell.begin(), cell.end(), '.', decimalSeparator);
-            table.SetCell(column, row, cell);
         }
     }
 }

@@ -44,6 +44,15 @@ struct Started {
     QByteArray Settings() const { return ReadBytes(dir.filePath("FERROLIN.INI")); }
 };
 
+// A change elsewhere (the table unmarked) saved at close: what the file then holds.
+QByteArray SavedWithTableUnmarked(Started& s) {
+    MarkChoice marking = s.session->UserCases().Marking();
+    marking.markTable = false;
+    s.session->UserCases().SetMarking(marking);
+    s.session->SaveFrame(s.frame);
+    return s.Settings();
+}
+
 QString Marks(const RowMarks& marks) {
     QString text;
     for (const CellMark mark : marks.marks) {
@@ -323,11 +332,8 @@ private slots:
             QCOMPARE(Marks(s.session->MarksOfRow(1, 0)), marks);
         }
         // A change elsewhere keeps the flow's keys as written, Mark's too.
+        QVERIFY(SavedWithTableUnmarked(s).contains(keys + "MarkTable=0\n"));
         MarkChoice marking = cases.Marking();
-        marking.markTable = false;
-        cases.SetMarking(marking);
-        s.session->SaveFrame(s.frame);
-        QVERIFY(s.Settings().contains(keys + "MarkTable=0\n"));
         // A marking chosen is written as the program names it.
         marking.by = MarkByOfValue(mark.toStdString()).value();
         marking.by.span = !marking.by.span;
@@ -387,11 +393,7 @@ private slots:
             QCOMPARE(Marks(s.session->MarksOfRow(1, 0)), marks);
         }
         // A change elsewhere keeps the gas's keys as written.
-        MarkChoice marking = cases.Marking();
-        marking.markTable = false;
-        cases.SetMarking(marking);
-        s.session->SaveFrame(s.frame);
-        QVERIFY(s.Settings().contains(keys + "MarkTable=0\n"));
+        QVERIFY(SavedWithTableUnmarked(s).contains(keys + "MarkTable=0\n"));
         // The other fluid chosen and back: each keeps its own fields, written and read again.
         FlowEntry flow = cases.FlowFields();
         const Fluid chosen = flow.fluid;
