@@ -247,7 +247,7 @@ void TableLightest(benchmark::State& state) {
     flow.Text(FlowInput::FlowRate) = "50";
     flow.Text(FlowInput::MaxVelocity) = "2";
     cases.SetFlowFields(flow);
-    cases.SetMarking({true, {true, false, true}});
+    cases.SetMarking({true, {CheckKind::Pressure, CheckKind::Flow}});
     const MaterialDensities densities = DensitiesOf(session.Settings());
     const MarkContext context{session.Table(), densities, 0, '.', session.Classes()};
     const std::atomic<bool> never{false};

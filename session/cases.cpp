@@ -125,13 +125,11 @@ SetCases Cases::CasesSet() const {
 bool Cases::MarkedCasesSet() const {
     // Every check the marks answer can pass or fail.
     const MarkBy by = kept_.marking.by;
-    const DecidingChecks deciding = DecidingOf(CasesSet());
-    return by.Any() && (!by.pressure || deciding.pressure) && (!by.span || deciding.span) &&
-           (!by.flow || deciding.flow);
+    return by.Any() && by.Within(DecidingOf(CasesSet()));
 }
 
 std::string Cases::FirstProblem() const {
-    if (kept_.marking.by.pressure) {
+    if (kept_.marking.by.Of(CheckKind::Pressure)) {
         if (!kept_.codeProblem.empty()) {
             return kept_.codeProblem;
         }
@@ -142,7 +140,7 @@ std::string Cases::FirstProblem() const {
             }
         }
     }
-    if (kept_.marking.by.span) {
+    if (kept_.marking.by.Of(CheckKind::Span)) {
         if (!kept_.modelProblem.empty()) {
             return kept_.modelProblem;
         }
@@ -152,7 +150,7 @@ std::string Cases::FirstProblem() const {
             }
         }
     }
-    if (kept_.marking.by.flow && FlowIsGas()) {
+    if (kept_.marking.by.Of(CheckKind::Flow) && FlowIsGas()) {
         for (const std::string& problem : gasRead_.problems) {
             if (!problem.empty()) {
                 return problem;
@@ -160,7 +158,7 @@ std::string Cases::FirstProblem() const {
         }
         return gasRead_.roughnessProblem;
     }
-    if (kept_.marking.by.flow) {
+    if (kept_.marking.by.Of(CheckKind::Flow)) {
         if (!flowRead_.densityProblem.empty()) {
             return flowRead_.densityProblem;
         }

@@ -26,14 +26,8 @@ WallCandidate Checked(const MarkCases& cases, const RowCell& cell) {
     wall.wall = section.wall;
     wall.mass = section.massPerMetre;
     wall.outside = section.outsideDiameter;
-    const MarkBy by = cases.by;
-    SetCases chosen = cases.set;
-    chosen.design = by.pressure ? chosen.design : nullptr;
-    chosen.load = by.span ? chosen.load : nullptr;
-    chosen.flow = by.flow ? chosen.flow : nullptr;
-    chosen.gas = by.flow ? chosen.gas : nullptr;
-    const DecidingChecks deciding{.pressure = by.pressure, .span = by.span, .flow = by.flow};
-    JudgeWall(CheckWall(chosen, {section, cell.insideDiameter}, deciding), deciding, wall);
+    const MarkBy by = cases.by;  // each check chosen decides
+    JudgeWall(CheckWall(cases.set.Only(by), {section, cell.insideDiameter}, by), by, wall);
     return wall;
 }
 
@@ -120,7 +114,7 @@ RowMarks MarkRow(const RowSections& sections, const MarkCases& cases) {
                                : onlyChokes                  ? CellMark::Choked
                                                              : CellMark::DoesNot;
     }
-    result.choice = ChooseLightest(walls, cases.by.pressure);
+    result.choice = ChooseLightest(walls, cases.by.Of(CheckKind::Pressure));
     if (result.choice.lightest) {
         result.marks[columns[*result.choice.lightest]] = CellMark::Lightest;
     }

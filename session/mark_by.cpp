@@ -37,18 +37,6 @@ std::string Listed(MarkBy by, std::string_view CheckMarkWords::*part) {
 
 }  // namespace
 
-bool MarkBy::*MarkBy::FieldOf(CheckKind kind) {
-    switch (kind) {
-        case CheckKind::Pressure:
-            return &MarkBy::pressure;
-        case CheckKind::Span:
-            return &MarkBy::span;
-        case CheckKind::Flow:
-            break;
-    }
-    return &MarkBy::flow;
-}
-
 std::string MarkByValue(MarkBy by) {
     if (by == kByPressure) {
         return "pressure";
@@ -72,7 +60,7 @@ std::optional<MarkBy> MarkByOfValue(std::string_view value) {
     if (value == "both") {
         return kByPressureAndSpan;
     }
-    MarkBy by{false, false, false};
+    MarkBy by;
     while (!value.empty()) {
         const std::size_t comma = value.find(',');
         const std::string_view name = value.substr(0, comma);
@@ -95,7 +83,7 @@ std::string MarkDoesNot(MarkBy by) { return "does not " + Listed(by, &CheckMarkW
 std::string LegendOfMarked(MarkBy by) {
     // One check is said in full; several in short, so that the line stays one.
     return "The wall " +
-           Listed(by, Chosen(by).size() == 1 ? &CheckMarkWords::does : &CheckMarkWords::legend);
+           Listed(by, by.Count() == 1 ? &CheckMarkWords::does : &CheckMarkWords::legend);
 }
 
 std::string LegendOfLightest(MarkBy by) {
@@ -108,8 +96,11 @@ std::string LegendOfLightest(MarkBy by) {
     if (by == kByFlow) {
         return "The lightest wall of its size that keeps within them (bold)";
     }
-    return Chosen(by).size() == 2 ? "The lightest wall of its size that does both (bold)"
-                                  : "The lightest wall of its size that does all three (bold)";
+    // Of several: "both", "all three".
+    constexpr std::string_view kAllOf[] = {"both", "all three", "all four", "all five"};
+    static_assert(kCheckCount - 1 <= std::size(kAllOf), "a word for all the checks");
+    return "The lightest wall of its size that does " + std::string(kAllOf[by.Count() - 2]) +
+           " (bold)";
 }
 
 std::string LightestThat(MarkBy by) {

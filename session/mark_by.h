@@ -11,23 +11,13 @@
 
 namespace ferrolin {
 
-struct MarkBy {
-    bool pressure = true;  // holds the design pressure
-    bool span = false;     // reaches the support spacing
-    bool flow = false;     // keeps within the flow's limits
+// The checks the marks answer: a wall is marked where it passes every one.
+using MarkBy = CheckSet;
 
-    bool operator==(const MarkBy&) const = default;
-    bool Any() const { return pressure || span || flow; }
-    // Whether the marks answer the check `kind`, and making them.
-    bool Of(CheckKind kind) const { return this->*FieldOf(kind); }
-    void Set(CheckKind kind, bool chosen) { this->*FieldOf(kind) = chosen; }
-    static bool MarkBy::*FieldOf(CheckKind kind);
-};
-
-inline constexpr MarkBy kByPressure{true, false, false};
-inline constexpr MarkBy kBySpan{false, true, false};
-inline constexpr MarkBy kByPressureAndSpan{true, true, false};
-inline constexpr MarkBy kByFlow{false, false, true};
+inline constexpr MarkBy kByPressure{CheckKind::Pressure};
+inline constexpr MarkBy kBySpan{CheckKind::Span};
+inline constexpr MarkBy kByPressureAndSpan{CheckKind::Pressure, CheckKind::Span};
+inline constexpr MarkBy kByFlow{CheckKind::Flow};
 
 // [Design] Mark's value: "pressure", "span" and "both" for the sets those names have always
 // meant, else the checks listed, "pressure,flow" or "pressure,span,flow"; and back, none

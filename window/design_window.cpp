@@ -217,8 +217,7 @@ void DesignWindow::ShowProblems() {
     ShowProblemTexts(cases_.GasRead().problems, GasInputs, [&](std::size_t) { return gas; });
     // The one box still checked stays so: a table is marked by at least one check.
     const MarkBy by = cases_.Marking().by;
-    const auto chosen = std::count_if(std::begin(kChecks), std::end(kChecks),
-                                      [&](const CheckRow& check) { return by.Of(check.kind); });
+    const std::size_t chosen = by.Count();
     for (const CheckRow& check : kChecks) {
         MarkBox(check.kind)->setEnabled(chosen > 1 || !by.Of(check.kind));
     }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <span>
 #include <string_view>
 
@@ -64,6 +65,45 @@ constexpr const CheckRow& RowOf(CheckKind kind) { return kChecks[static_cast<std
 constexpr CheckKind CheckOf(DesignInput) { return CheckKind::Pressure; }
 constexpr CheckKind CheckOf(LoadInput) { return CheckKind::Span; }
 constexpr CheckKind CheckOf(FlowInput) { return CheckKind::Flow; }
+
+// Some of the checks, a flag each: what the marks answer, or which checks decide a wall's
+// standing.
+class CheckSet {
+public:
+    constexpr CheckSet() = default;
+    constexpr CheckSet(std::initializer_list<CheckKind> kinds) {
+        for (const CheckKind kind : kinds) {
+            Set(kind, true);
+        }
+    }
+
+    constexpr bool Of(CheckKind kind) const { return (bits_ & BitOf(kind)) != 0; }
+    constexpr void Set(CheckKind kind, bool in) {
+        bits_ = in ? bits_ | BitOf(kind) : bits_ & ~BitOf(kind);
+    }
+    constexpr bool Any() const { return bits_ != 0; }
+    constexpr std::size_t Count() const {
+        std::size_t count = 0;
+        for (const CheckRow& check : kChecks) {
+            count += Of(check.kind) ? 1 : 0;
+        }
+        return count;
+    }
+    // Whether every check of this set is one of `other`'s.
+    constexpr bool Within(CheckSet other) const { return (bits_ & ~other.bits_) == 0; }
+    // The checks of both.
+    constexpr CheckSet And(CheckSet other) const { return FromBits(bits_ & other.bits_); }
+    constexpr bool operator==(const CheckSet&) const = default;
+
+private:
+    static constexpr unsigned BitOf(CheckKind kind) { return 1U << static_cast<unsigned>(kind); }
+    static constexpr CheckSet FromBits(unsigned bits) {
+        CheckSet set;
+        set.bits_ = bits;
+        return set;
+    }
+    unsigned bits_ = 0;
+};
 
 static_assert(
     [] {

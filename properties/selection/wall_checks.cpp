@@ -44,10 +44,22 @@ std::string_view CellError(const WallChecks& checks) {
     return {};
 }
 
+SetCases SetCases::Only(CheckSet checks) const {
+    SetCases only = *this;
+    only.design = checks.Of(CheckKind::Pressure) ? design : nullptr;
+    only.load = checks.Of(CheckKind::Span) ? load : nullptr;
+    only.flow = checks.Of(CheckKind::Flow) ? flow : nullptr;
+    only.gas = checks.Of(CheckKind::Flow) ? gas : nullptr;
+    return only;
+}
+
 DecidingChecks DecidingOf(const SetCases& cases) {
-    return {.pressure = cases.design != nullptr,
-            .span = cases.load != nullptr && cases.load->spacing.has_value(),
-            .flow = (cases.flow != nullptr && cases.flow->HasLimit()) || cases.gas != nullptr};
+    DecidingChecks deciding;
+    deciding.Set(CheckKind::Pressure, cases.design != nullptr);
+    deciding.Set(CheckKind::Span, cases.load != nullptr && cases.load->spacing.has_value());
+    deciding.Set(CheckKind::Flow,
+                 (cases.flow != nullptr && cases.flow->HasLimit()) || cases.gas != nullptr);
+    return deciding;
 }
 
 WallChecks CheckWall(const SetCases& cases, const CheckedWall& wall,
@@ -59,13 +71,13 @@ WallChecks CheckWall(const SetCases& cases, const CheckedWall& wall,
     if (cases.design != nullptr) {
         checks.design = CheckDesignOf(*cases.design, s.outsideDiameter, s.wall,
                                       cases.siPressureUnit, cases.usPressureUnit);
-        if (lazy && Ends(checks.design, by.pressure, HoldsNot)) {
+        if (lazy && Ends(checks.design, by.Of(CheckKind::Pressure), HoldsNot)) {
             return checks;
         }
     }
     if (cases.load != nullptr) {
         checks.span = CheckSpanOf(*cases.load, s);
-        if (lazy && Ends(checks.span, by.span, SpansNot)) {
+        if (lazy && Ends(checks.span, by.Of(CheckKind::Span), SpansNot)) {
             return checks;
         }
     }
@@ -112,19 +124,19 @@ void JudgeWall(const WallChecks& checks, DecidingChecks by, WallCandidate& wall)
             fault = &results->why;
         }
     };
-    take(checks.design, by.pressure, [&](const PressureCheck& check) {
+    take(checks.design, by.Of(CheckKind::Pressure), [&](const PressureCheck& check) {
         wall.holds = check.holds;
         return HoldsNot(check);
     });
-    take(checks.span, by.span, [&](const SpanCheck& check) {
+    take(checks.span, by.Of(CheckKind::Span), [&](const SpanCheck& check) {
         wall.spans = !SpansNot(check);
         return !wall.spans;
     });
-    take(checks.flow, by.flow, [&](const FlowCheck& check) {
+    take(checks.flow, by.Of(CheckKind::Flow), [&](const FlowCheck& check) {
         wall.fits = !FitsNot(check);
         return !wall.fits;
     });
-    take(checks.gas, by.flow, [&](const GasCheck& check) {
+    take(checks.gas, by.Of(CheckKind::Flow), [&](const GasCheck& check) {
         wall.fits = !GasFitsNot(check);
         wall.choked = check.choked;
         return !wall.fits;

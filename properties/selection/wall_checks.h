@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "case_results.h"
+#include "check_table.h"
 #include "properties/design/row_choice.h"
 
 namespace ferrolin {
@@ -22,6 +23,9 @@ struct SetCases {
     // The units the pressure check's pressures are shown in.
     DesignUnit siPressureUnit = DesignUnit::MPa;
     DesignUnit usPressureUnit = DesignUnit::Psi;
+
+    // These cases with every check not in `checks` left out.
+    SetCases Only(CheckSet checks) const;
 };
 
 // The cases set, held by value, each none where it is not: what a run over the table (the
@@ -63,13 +67,7 @@ inline CheckCases HeldOf(const SetCases& set) {
 // The checks that take part in a wall's standing: those that can pass or fail. A check
 // given without a limit (supports without a spacing, a liquid flow without a limit) shows
 // its results but decides nothing; a gas flow always decides, since a bore may choke.
-struct DecidingChecks {
-    bool pressure = false;
-    bool span = false;
-    bool flow = false;
-
-    bool Any() const { return pressure || span || flow; }
-};
+using DecidingChecks = CheckSet;
 
 // Each check of `cases` that can decide: the pressure case, the supports with a spacing,
 // the liquid flow with a limit, the gas flow.

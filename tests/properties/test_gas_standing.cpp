@@ -35,7 +35,7 @@ class TestGasStanding : public QObject {
 private slots:
     void aGasFlowAlwaysDecides() {
         const GasCase gas = NaturalGas("5000");
-        QVERIFY(DecidingOf({.gas = &gas}).flow);
+        QVERIFY(DecidingOf({.gas = &gas}).Of(CheckKind::Flow));
         QVERIFY(!DecidingOf({.gas = nullptr}).Any());
     }
 

@@ -336,9 +336,9 @@ private slots:
         MarkChoice marking = cases.Marking();
         // A marking chosen is written as the program names it.
         marking.by = MarkByOfValue(mark.toStdString()).value();
-        marking.by.span = !marking.by.span;
+        marking.by.Set(CheckKind::Span, !marking.by.Of(CheckKind::Span));
         cases.SetMarking(marking);
-        marking.by.span = !marking.by.span;
+        marking.by.Set(CheckKind::Span, !marking.by.Of(CheckKind::Span));
         cases.SetMarking(marking);
         s.session->SaveFrame(s.frame);
         QVERIFY(s.Settings().contains(keys + "MarkTable=0\n"));  // the same set as read
