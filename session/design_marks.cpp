@@ -107,14 +107,16 @@ RowMarks MarkRow(const RowSections& sections, const MarkCases& cases) {
             continue;
         }
         result.walls[column] = wall.wall;
-        // A gas that chokes in a wall that holds and spans is what keeps it out: its word.
-        const bool onlyChokes = wall.choked && wall.holds == Holds::Yes && wall.spans;
+        // A gas that chokes in a wall that passes the checks before the flow is what keeps
+        // it out: its word.
+        const bool onlyChokes =
+            wall.choked && wall.firstFails == static_cast<std::size_t>(CheckKind::Flow);
         result.marks[column] = wall.does                     ? CellMark::Holds
                                : wall.holds == Holds::Beyond ? CellMark::Beyond
                                : onlyChokes                  ? CellMark::Choked
                                                              : CellMark::DoesNot;
     }
-    result.choice = ChooseLightest(walls, cases.by.Of(CheckKind::Pressure));
+    result.choice = ChooseLightest(walls);
     if (result.choice.lightest) {
         result.marks[columns[*result.choice.lightest]] = CellMark::Lightest;
     }
@@ -144,9 +146,7 @@ std::string RowVerdict(const MarkContext& context, const RowMarks& marks, MarkBy
         case RowReason::Beyond:
             verdict = "The design pressure lies beyond the code's formula for this size.";
             break;
-        case RowReason::NoneHolds:
-        case RowReason::NoneSpans:
-        case RowReason::NoneFits:
+        case RowReason::NoneDoes:
             verdict = NoWallOfSize(by);
             break;
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "properties/numbers/number_formats.h"
+#include "properties/selection/row_reasons.h"
 #include "properties/selection/selection.h"
 
 namespace ferrolin {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "properties/selection/row_reasons.h"
 #include "properties/selection/selection.h"
 #include "row_cells.h"
 
@@ -172,7 +173,7 @@ std::optional<RowLightest> RecordWriter::RowLightestOf(const CellSource& cells, 
         return std::nullopt;
     }
     RowLightest lightest;
-    lightest.choice = ChooseLightest(walls, options_.cases.design.has_value());
+    lightest.choice = ChooseLightest(walls);
     lightest.row = row;
     if (lightest.choice.lightest) {
         lightest.wall = walls[*lightest.choice.lightest];

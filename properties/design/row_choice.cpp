@@ -68,12 +68,10 @@ StainlessClasses::Standing StainlessClasses::StandingOf(std::string_view classNa
     return stainless ? Standing::Preferred : Standing::LeftOut;
 }
 
-RowChoice ChooseLightest(std::span<const WallCandidate> walls, bool pressureAsked) {
+RowChoice ChooseLightest(std::span<const WallCandidate> walls) {
     using Result = WallCandidate::Result;
     RowChoice choice;
     bool allBeyond = true;
-    bool anyHolds = false;
-    bool anyHoldsAndSpans = false;
     for (std::size_t i = 0; i < walls.size(); ++i) {
         const WallCandidate& w = walls[i];
         switch (w.result) {
@@ -94,9 +92,8 @@ RowChoice ChooseLightest(std::span<const WallCandidate> walls, bool pressureAske
         }
         choice.anyChecked = true;
         allBeyond = allBeyond && w.holds == Holds::Beyond;
-        anyHolds = anyHolds || w.holds == Holds::Yes;
-        anyHoldsAndSpans = anyHoldsAndSpans || (w.holds == Holds::Yes && w.spans);
         if (!w.does) {
+            choice.noneDoes = std::max(choice.noneDoes, w.firstFails.value_or(0));
             continue;
         }
         if (!choice.lightest || w.wall < walls[*choice.lightest].wall ||
@@ -109,52 +106,19 @@ RowChoice ChooseLightest(std::span<const WallCandidate> walls, bool pressureAske
         choice.reason = RowReason::Named;
     } else if (!choice.anyChecked) {
         choice.reason = RowReason::NoResult;
-    } else if (pressureAsked && allBeyond) {
+    } else if (allBeyond) {
         choice.reason = RowReason::Beyond;
-    } else if (pressureAsked && !anyHolds) {
-        choice.reason = RowReason::NoneHolds;
-    } else if (!anyHoldsAndSpans) {
-        choice.reason = RowReason::NoneSpans;
     } else {
-        choice.reason = RowReason::NoneFits;
+        choice.reason = RowReason::NoneDoes;
     }
     if (choice.reason != RowReason::NoResult) {
         choice.message.clear();
     }
+    if (choice.reason != RowReason::NoneDoes) {
+        choice.noneDoes = 0;
+    }
     return choice;
 }
-
-namespace {
-
-// Why a row, and a whole table, names no pipe: each reason's words, as the CSV records
-// and the manual page give them. A named row has none.
-struct ReasonWords {
-    RowReason reason;
-    std::string_view row;
-    std::string_view table;
-};
-constexpr ReasonWords kReasonWords[] = {
-    {RowReason::Named, "", ""},
-    {RowReason::Beyond, "Beyond the code's formula",
-     "The design pressure is beyond the code's formula for every size"},
-    {RowReason::NoneHolds, "No wall holds the design pressure",
-     "No pipe of the table holds the design pressure"},
-    {RowReason::NoneSpans, "No wall spans the support spacing",
-     "No pipe of the table spans the support spacing"},
-    {RowReason::NoneFits, "No wall keeps within the flow's limits",
-     "No pipe of the table keeps within the flow's limits"},
-};
-
-const ReasonWords& WordsOf(RowReason reason) {
-    for (const ReasonWords& words : kReasonWords) {
-        if (words.reason == reason) {
-            return words;
-        }
-    }
-    return kReasonWords[0];  // NoResult's words are the first wall's own
-}
-
-}  // namespace
 
 std::optional<std::size_t> LightestOfTable(std::span<const RowLightest> rows) {
     std::optional<std::size_t> best;
@@ -176,31 +140,6 @@ std::optional<std::size_t> LightestOfTable(std::span<const RowLightest> rows) {
     return best;
 }
 
-std::string TableReason(std::span<const RowLightest> rows) {
-    int failed = 0;
-    for (const RowLightest& row : rows) {
-        failed += row.choice.failed;
-    }
-    std::string reason;
-    if (rows.empty()) {
-        reason = "The data file holds no pipe";
-    } else if (std::all_of(rows.begin(), rows.end(), [&](const RowLightest& row) {
-                   return row.choice.reason == rows.front().choice.reason;
-               })) {
-        if (rows.front().choice.reason == RowReason::NoResult) {
-            return rows.front().choice.message;
-        }
-        reason = WordsOf(rows.front().choice.reason).table;
-    }
-    if (reason.empty()) {
-        reason = "No pipe of the table passes every check";
-    }
-    if (failed > 0) {
-        reason += "; " + UncalculatedInTable(failed);
-    }
-    return reason;
-}
-
 namespace {
 
 std::string Uncalculated(int failed, std::string_view of) {
@@ -216,20 +155,5 @@ std::string Uncalculated(int failed, std::string_view of) {
 std::string UncalculatedWalls(int failed) { return Uncalculated(failed, "this size"); }
 
 std::string UncalculatedInTable(int failed) { return Uncalculated(failed, "the table"); }
-
-std::string RowReasonText(const RowChoice& choice) {
-    std::string uncalculated = UncalculatedWalls(choice.failed);
-    if (!uncalculated.empty()) {
-        uncalculated += ": " + choice.firstFault;
-    }
-    if (choice.reason == RowReason::NoResult) {
-        return choice.message;
-    }
-    const std::string_view reason = WordsOf(choice.reason).row;
-    if (reason.empty()) {
-        return uncalculated;
-    }
-    return uncalculated.empty() ? std::string(reason) : std::string(reason) + "; " + uncalculated;
-}
 
 }  // namespace ferrolin

@@ -1,7 +1,8 @@
-// Which wall of a row to name: the lightest that does what the user's cases ask (holds the
-// design pressure, spans the supports, or both), chosen by one rule for the window's marks
-// and for ferrolin-table --lightest, with the walls that have no result set apart and
-// counted, and the stainless-only classes left out for carbon steel.
+// Which wall of a row to name: the lightest that passes every check the user's cases ask
+// (holds the design pressure, spans the supports, keeps within the flow's limits, any of
+// them), chosen by one rule for the window's marks and for ferrolin-table --lightest, with
+// the walls that have no result set apart and counted, and the stainless-only classes left
+// out for carbon steel.
 #pragma once
 
 #include <cstddef>
@@ -51,28 +52,30 @@ struct WallCandidate {
     float wall = 0;            // the stored wall, where it read
     float mass = 0;            // the stored mass per metre, where it read
     float outside = 0;         // the stored outside diameter, where it read
-    bool does = false;         // does every check asked: holds, spans, fits the flow
+    bool does = false;         // passes every check asked
     Holds holds = Holds::Yes;  // the pressure check's word, Yes where it was not asked
-    bool spans = true;         // reaches the spacing, or the spacing was not asked
-    bool fits = true;          // keeps the flow's limits, or they were not asked
-    bool choked = false;       // the gas flow asked chokes in this bore
-    bool preferred = false;    // named first of equal walls (a stainless class for stainless)
+    // The place, in the checks' order, of the first check asked that the wall computed and
+    // fails; none where it fails none.
+    std::optional<std::size_t> firstFails;
+    bool choked = false;     // the gas flow asked chokes in this bore
+    bool preferred = false;  // named first of equal walls (a stainless class for stainless)
     std::string message;
 };
 
 // The reason a row names no wall.
 enum class RowReason : unsigned char {
-    Named,      // a wall is named
-    Beyond,     // every wall checked lies beyond the pressure code's formula
-    NoneHolds,  // no wall holds the design pressure
-    NoneSpans,  // some wall holds (or the pressure is not asked), none spans
-    NoneFits,   // some wall holds and spans (as asked), none keeps the flow's limits
-    NoResult,   // no wall has a result: `message` is the first wall's own
+    Named,     // a wall is named
+    Beyond,    // every wall checked lies beyond the pressure code's formula
+    NoneDoes,  // no wall passes the check at `noneDoes` (some pass those before it)
+    NoResult,  // no wall has a result: `message` is the first wall's own
 };
 
 struct RowChoice {
     std::optional<std::size_t> lightest;  // an index into the candidates
     RowReason reason = RowReason::NoResult;
+    // With NoneDoes, the place in the checks' order of the check no wall passes: the
+    // furthest any wall got, so that the reason is true of every wall.
+    std::size_t noneDoes = 0;
     std::string message;     // with NoResult, the first wall's reason it has none
     int failed = 0;          // walls that could not be calculated
     std::string firstFault;  // the first of those walls' messages
@@ -80,19 +83,12 @@ struct RowChoice {
 };
 
 // The lightest of `walls` (a row's wall cells in its order) that does what is asked: the
-// smallest wall, of equal ones the first preferred, else the first. `pressureAsked` tells
-// whether the reason may be the pressure's.
-RowChoice ChooseLightest(std::span<const WallCandidate> walls, bool pressureAsked);
+// smallest wall, of equal ones the first preferred, else the first.
+RowChoice ChooseLightest(std::span<const WallCandidate> walls);
 
 // "2 walls of this size could not be calculated", "1 wall of ..."; empty for none.
 std::string UncalculatedWalls(int failed);
 
-// What a record of ferrolin-table --lightest says of a row under Error: why it names no
-// wall ("No wall holds the design pressure", "Beyond the code's formula", the first wall's
-// own reason where none has a result), and the walls not calculated with the first fault
-// ("8 walls of this size could not be calculated: Floating point overflow."); empty for a
-// row that names its wall and has none.
-std::string RowReasonText(const RowChoice& choice);
 // "2 walls of the table could not be calculated"; empty for none.
 std::string UncalculatedInTable(int failed);
 
@@ -108,9 +104,5 @@ struct RowLightest {
 // Of the rows' lightest walls, the one of least stored mass per metre; of equal masses the
 // smaller outside diameter, then the first row. None where no row names a wall.
 std::optional<std::size_t> LightestOfTable(std::span<const RowLightest> rows);
-
-// Why the table names no pipe, from its rows' choices: the reason every row shares, else
-// that no pipe passes every check; with the count of walls that could not be calculated.
-std::string TableReason(std::span<const RowLightest> rows);
 
 }  // namespace ferrolin

@@ -29,12 +29,20 @@ struct CheckMarkWords {
     std::array<std::string_view, 2> enter;  // what the check waits for
 };
 
+// Why a row, and a whole table, names no pipe where no wall passes the check: the words
+// ferrolin-table's records and its manual page give.
+struct CheckReasonWords {
+    std::string_view row;    // "No wall holds the design pressure"
+    std::string_view table;  // "No pipe of the table holds the design pressure"
+};
+
 struct CheckRow {
     CheckKind kind;
     std::string_view part;       // its part of the design window: "Supports"
     std::string_view markBox;    // its box in the window's "Mark the table by": "&Supports"
     std::string_view markValue;  // its name in [Design] Mark's list: "span"
     CheckMarkWords words;
+    CheckReasonWords none;
     std::span<const CaseOption> options;  // ferrolin-table's, in its help's order
 };
 
@@ -43,16 +51,20 @@ inline constexpr CheckRow kChecks[] = {
     {CheckKind::Pressure, "Pressure", "&Pressure", "pressure",
      {"holds the design pressure", "hold the design pressure", "holds the pressure", "holds",
       "holds the design pressure", {"the design pressure", "the allowable stress"}},
+     {"No wall holds the design pressure", "No pipe of the table holds the design pressure"},
      kDesignOptions},
     {CheckKind::Span, "Supports", "&Supports", "span",
      {"reaches the support spacing", "reach the support spacing", "reaches the spacing",
       "spans", "spans the support spacing",
       {"the allowable bending stress", "the support spacing"}},
+     {"No wall spans the support spacing", "No pipe of the table spans the support spacing"},
      kLoadOptions},
     {CheckKind::Flow, "Flow", "&Flow", "flow",
      {"keeps within the flow's limits", "keep within the flow's limits",
       "keeps within the flow's limits", "fits the flow", "keeps within the flow's limits",
       {"the flow rate", "a velocity or pressure drop limit"}},
+     {"No wall keeps within the flow's limits",
+      "No pipe of the table keeps within the flow's limits"},
      kFlowOptions},
 };
 // clang-format on

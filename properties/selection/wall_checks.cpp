@@ -114,32 +114,27 @@ void JudgeWall(const WallChecks& checks, DecidingChecks by, WallCandidate& wall)
     }
     bool fails = false;
     const CheckFault* fault = nullptr;
-    const auto take = [&](const auto& results, bool deciding, auto judge) {
-        if (!deciding || !results) {
+    // Taken in the checks' order, so that the first a wall fails is the first named.
+    const auto take = [&](const auto& results, CheckKind kind, auto judge) {
+        if (!by.Of(kind) || !results) {
             return;
         }
-        if (results->check) {
-            fails = judge(*results->check) || fails;
-        } else if (fault == nullptr) {
-            fault = &results->why;
+        if (!results->check) {
+            fault = fault != nullptr ? fault : &results->why;
+        } else if (judge(*results->check)) {
+            fails = true;
+            wall.firstFails = wall.firstFails.value_or(static_cast<std::size_t>(kind));
         }
     };
-    take(checks.design, by.Of(CheckKind::Pressure), [&](const PressureCheck& check) {
+    take(checks.design, CheckKind::Pressure, [&](const PressureCheck& check) {
         wall.holds = check.holds;
         return HoldsNot(check);
     });
-    take(checks.span, by.Of(CheckKind::Span), [&](const SpanCheck& check) {
-        wall.spans = !SpansNot(check);
-        return !wall.spans;
-    });
-    take(checks.flow, by.Of(CheckKind::Flow), [&](const FlowCheck& check) {
-        wall.fits = !FitsNot(check);
-        return !wall.fits;
-    });
-    take(checks.gas, by.Of(CheckKind::Flow), [&](const GasCheck& check) {
-        wall.fits = !GasFitsNot(check);
+    take(checks.span, CheckKind::Span, SpansNot);
+    take(checks.flow, CheckKind::Flow, FitsNot);
+    take(checks.gas, CheckKind::Flow, [&](const GasCheck& check) {
         wall.choked = check.choked;
-        return !wall.fits;
+        return GasFitsNot(check);
     });
     if (!fails && fault != nullptr) {
         wall.result = Result::Failed;

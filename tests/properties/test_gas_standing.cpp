@@ -77,7 +77,8 @@ private slots:
         WallCandidate candidate;
         JudgeWall(checks, DecidingOf(cases), candidate);
         QCOMPARE(candidate.result, WallCandidate::Result::Checked);
-        QVERIFY(!candidate.does && !candidate.fits);
+        QVERIFY(!candidate.does);
+        QCOMPARE(candidate.firstFails, std::optional<std::size_t>(std::size_t(CheckKind::Flow)));
     }
 };
 

@@ -11,9 +11,10 @@ namespace {
 
 using Result = WallCandidate::Result;
 
-// A wall written as "7.11" (does), "7.11n" (does not), "7.11q" (holds, does not span),
-// "7.11f" (holds and spans, does not keep the flow's limits), "7.11b" (beyond), "7.11p"
-// (does, a preferred class), "x" (failed), "h" (no design result), "s" (left out).
+// A wall written as "7.11" (does), "7.11n" (does not hold the pressure, the first check),
+// "7.11q" (fails first the second check, the span), "7.11f" (fails first the third, the
+// flow), "7.11b" (beyond), "7.11p" (does, a preferred class), "x" (failed), "h" (no design
+// result), "s" (left out).
 std::vector<WallCandidate> Walls(const QStringList& texts) {
     std::vector<WallCandidate> walls;
     for (const QString& text : texts) {
@@ -28,15 +29,17 @@ std::vector<WallCandidate> Walls(const QStringList& texts) {
         if (last == 'n') {
             wall.does = false;
             wall.holds = Holds::No;
+            wall.firstFails = 0;
         } else if (last == 'q') {
             wall.does = false;
-            wall.spans = false;
+            wall.firstFails = 1;
         } else if (last == 'f') {
             wall.does = false;
-            wall.fits = false;
+            wall.firstFails = 2;
         } else if (last == 'b') {
             wall.does = false;
             wall.holds = Holds::Beyond;
+            wall.firstFails = 0;
         } else if (last == 'p') {
             wall.preferred = true;
         } else if (text == "x") {
@@ -61,58 +64,61 @@ class TestRowChoice : public QObject {
 private slots:
     void chooseLightest_data() {
         QTest::addColumn<QStringList>("walls");
-        QTest::addColumn<bool>("pressure");  // the pressure is asked
-        QTest::addColumn<int>("lightest");   // -1: none
+        QTest::addColumn<int>("lightest");  // -1: none
         QTest::addColumn<int>("reason");
+        QTest::addColumn<int>("noneDoes");  // the check no wall passes, with NoneDoes
         QTest::addColumn<int>("failed");
         QTest::addColumn<QByteArray>("message");
         const int named = int(RowReason::Named);
+        const int none = int(RowReason::NoneDoes);
         QTest::newRow("the smallest, the first of equal ones")
-            << QStringList{"7.11", "3.91", "3.91", "2n", "5"} << true << 1 << named << 0
+            << QStringList{"7.11", "3.91", "3.91", "2n", "5"} << 1 << named << 0 << 0
             << QByteArray();
         QTest::newRow("of equal walls a preferred class")
-            << QStringList{"7.11", "7.11p", "7.11p"} << true << 1 << named << 0 << QByteArray();
+            << QStringList{"7.11", "7.11p", "7.11p"} << 1 << named << 0 << 0 << QByteArray();
         QTest::newRow("a smaller wall before a preferred one")
-            << QStringList{"5", "7.11p"} << true << 0 << named << 0 << QByteArray();
-        QTest::newRow("none holds") << QStringList{"1n", "2n", "3b"} << true << -1
-                                    << int(RowReason::NoneHolds) << 0 << QByteArray();
+            << QStringList{"5", "7.11p"} << 0 << named << 0 << 0 << QByteArray();
+        QTest::newRow("none holds")
+            << QStringList{"1n", "2n", "3b"} << -1 << none << 0 << 0 << QByteArray();
         QTest::newRow("every wall beyond")
-            << QStringList{"1b", "2b"} << true << -1 << int(RowReason::Beyond) << 0 << QByteArray();
+            << QStringList{"1b", "2b"} << -1 << int(RowReason::Beyond) << 0 << 0 << QByteArray();
         // By the span alone a wall that does not span is no pressure's fault.
-        QTest::newRow("none spans") << QStringList{"1n", "2n"} << false << -1
-                                    << int(RowReason::NoneSpans) << 0 << QByteArray();
-        QTest::newRow("some hold, none spans") << QStringList{"1n", "2q"} << true << -1
-                                               << int(RowReason::NoneSpans) << 0 << QByteArray();
+        QTest::newRow("none spans")
+            << QStringList{"1q", "2q"} << -1 << none << 1 << 0 << QByteArray();
+        QTest::newRow("some hold, none spans")
+            << QStringList{"1n", "2q"} << -1 << none << 1 << 0 << QByteArray();
         QTest::newRow("some hold and span, none fits")
-            << QStringList{"1q", "2f"} << true << -1 << int(RowReason::NoneFits) << 0
-            << QByteArray();
+            << QStringList{"1q", "2f"} << -1 << none << 2 << 0 << QByteArray();
+        QTest::newRow("the furthest any wall got, whatever the order of the walls")
+            << QStringList{"2f", "1n", "3q"} << -1 << none << 2 << 0 << QByteArray();
         QTest::newRow("a lighter wall that fails is counted, not named")
-            << QStringList{"x", "x", "3.91"} << true << 2 << named << 2 << QByteArray();
+            << QStringList{"x", "x", "3.91"} << 2 << named << 0 << 2 << QByteArray();
         QTest::newRow("no wall computes: the first wall's message")
-            << QStringList{"x", "h"} << true << -1 << int(RowReason::NoResult) << 1
+            << QStringList{"x", "h"} << -1 << int(RowReason::NoResult) << 0 << 1
             << QByteArray("'x' is not a valid floating point value.");
         QTest::newRow("pipes no code checks are passed over, not counted")
-            << QStringList{"h", "h", "4.99"} << true << 2 << named << 0 << QByteArray();
+            << QStringList{"h", "h", "4.99"} << 2 << named << 0 << 0 << QByteArray();
         QTest::newRow("every pipe unchecked: its reason")
-            << QStringList{"h", "h"} << true << -1 << int(RowReason::NoResult) << 0
+            << QStringList{"h", "h"} << -1 << int(RowReason::NoResult) << 0 << 0
             << QByteArray("The wall is not less than half the outside diameter");
         QTest::newRow("a class left out is neither named nor counted")
-            << QStringList{"s", "7.11"} << true << 1 << named << 0 << QByteArray();
+            << QStringList{"s", "7.11"} << 1 << named << 0 << 0 << QByteArray();
         QTest::newRow("no wall at all")
-            << QStringList{} << true << -1 << int(RowReason::NoResult) << 0 << QByteArray();
+            << QStringList{} << -1 << int(RowReason::NoResult) << 0 << 0 << QByteArray();
     }
 
     void chooseLightest() {
         QFETCH(QStringList, walls);
-        QFETCH(bool, pressure);
         QFETCH(int, lightest);
         QFETCH(int, reason);
+        QFETCH(int, noneDoes);
         QFETCH(int, failed);
         QFETCH(QByteArray, message);
         const std::vector<WallCandidate> candidates = Walls(walls);
-        const RowChoice choice = ChooseLightest(candidates, pressure);
+        const RowChoice choice = ChooseLightest(candidates);
         QCOMPARE(choice.lightest ? int(*choice.lightest) : -1, lightest);
         QCOMPARE(int(choice.reason), reason);
+        QCOMPARE(int(choice.noneDoes), noneDoes);
         QCOMPARE(choice.failed, failed);
         QCOMPARE(QByteArray::fromStdString(choice.message), message);
     }
@@ -215,27 +221,6 @@ private slots:
         }
         const std::optional<std::size_t> got = LightestOfTable(rows);
         QCOMPARE(got ? int(*got) : -1, lightest);
-    }
-
-    // Why the table names none: the rows' one reason, else none passes every check; the
-    // walls that could not be calculated counted.
-    void tableReason() {
-        const auto reasons = [](std::initializer_list<std::pair<RowReason, int>> of) {
-            std::vector<RowLightest> rows;
-            for (const auto& [reason, failed] : of) {
-                RowLightest row;
-                row.choice.reason = reason;
-                row.choice.failed = failed;
-                rows.push_back(row);
-            }
-            return QByteArray::fromStdString(TableReason(rows));
-        };
-        QCOMPARE(reasons({{RowReason::NoneHolds, 0}, {RowReason::NoneHolds, 0}}),
-                 QByteArray("No pipe of the table holds the design pressure"));
-        QCOMPARE(reasons({{RowReason::NoneHolds, 1}, {RowReason::NoneFits, 2}}),
-                 QByteArray("No pipe of the table passes every check; 3 walls of the table could "
-                            "not be calculated"));
-        QCOMPARE(reasons({}), QByteArray("The data file holds no pipe"));
     }
 };
 

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QtTest/QtTest>
 
+#include "properties/selection/row_reasons.h"
 #include "session/session.h"
 #include "startup/startup.h"
 #include "support/bytes.h"
