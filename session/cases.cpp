@@ -1,8 +1,29 @@
 #include "cases.h"
 
+#include <variant>
+
 #include "sheet_settings.h"
 
 namespace ferrolin {
+namespace {
+
+// Where a field's value came from, as the sheet says it: its default, or what was typed.
+std::string EnteredSource(const std::string& text, DesignUnit unit, const std::string& byDefault,
+                          DesignUnit defaultUnit) {
+    if (text.empty() || (text == byDefault && unit == defaultUnit)) {
+        return "default";
+    }
+    const std::string_view unitText = UnitText(unit);
+    return "entered: " + text + (unitText.empty() ? "" : " " + std::string(unitText));
+}
+
+template <typename Entry, typename Input>
+std::string EnteredSource(const Entry& entry, const Entry& defaults, Input input) {
+    return EnteredSource(entry.Text(input), entry.Unit(input), defaults.Text(input),
+                         defaults.Unit(input));
+}
+
+}  // namespace
 
 Cases::Cases(KeptDesign kept, LoadEntry loadDefaults, char decimalSeparator, TitleBlock sheetTitle)
     : kept_(std::move(kept)),
@@ -169,6 +190,24 @@ std::string Cases::FirstProblem() const {
         }
     }
     return {};
+}
+
+std::string Cases::SourceOf(CaseInput input) const {
+    const char separator = decimalSeparator_;
+    if (const auto* design = std::get_if<DesignInput>(&input)) {
+        // A design field's default is its code's.
+        const DesignEntry& entry = kept_.entry;
+        return EnteredSource(entry.Text(*design), entry.Unit(*design),
+                             DefaultText(*design, entry.code, separator),
+                             DefaultDesignEntry(separator).Unit(*design));
+    }
+    if (const auto* load = std::get_if<LoadInput>(&input)) {
+        return EnteredSource(kept_.load, loadDefaults_, *load);
+    }
+    if (const auto* flow = std::get_if<FlowInput>(&input)) {
+        return EnteredSource(kept_.flow, DefaultFlowEntry(separator), *flow);
+    }
+    return EnteredSource(kept_.gas, DefaultGasEntry(separator), std::get<GasInput>(input));
 }
 
 DesignUnit Cases::SiPressureUnit() const {

@@ -81,6 +81,9 @@ public:
     // The message of the first refused field of the cases the marking asks about (the
     // code's or the model's first); empty where none is refused.
     std::string FirstProblem() const;
+    // Where an input's value came from, as the calculation sheet says it: "default" where
+    // its field is empty or as a new case starts, else "entered: 20000 psi".
+    std::string SourceOf(CaseInput input) const;
     // The unit the window shows the case's pressures in beside psi: bar for a pressure in
     // bar, else MPa.
     DesignUnit SiPressureUnit() const;

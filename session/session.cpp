@@ -9,19 +9,6 @@
 #include "sheet_settings.h"
 
 namespace ferrolin {
-namespace {
-
-// Where a field's value came from, as the sheet says it: its default, or what was typed.
-std::string EnteredSource(const std::string& text, DesignUnit unit, const std::string& byDefault,
-                          DesignUnit defaultUnit) {
-    if (text.empty() || (text == byDefault && unit == defaultUnit)) {
-        return "default";
-    }
-    const std::string_view unitText = UnitText(unit);
-    return "entered: " + text + (unitText.empty() ? "" : " " + std::string(unitText));
-}
-
-}  // namespace
 
 Session::Session(const std::string& executablePath, char decimalSeparator)
     : programFolder_(FolderOf(executablePath)),
@@ -165,36 +152,12 @@ void Session::OpenDataFile(const std::string& path, DisplayView& view) {
 void Session::ForgetRecentFile(const std::string& path) { std::erase(recent_, path); }
 
 CalculationSheet Session::MakeSheet() const {
-    const DesignEntry& entry = cases_.DesignFields();
-    const LoadEntry& load = cases_.LoadFields();
-    const FlowEntry& flow = cases_.FlowFields();
-    const char separator = decimalSeparator_;
     SheetCases cases;
     cases.set = cases_.CasesSet();
     // The last calculation's results, the very ones the design window shows.
     LastCalculation last = Last();
     cases.results = std::move(last.checks);
-    const DesignEntry designDefaults = DefaultDesignEntry(separator);
-    const LoadEntry& loadDefaults = cases_.LoadDefaults();
-    const FlowEntry flowDefaults = DefaultFlowEntry(separator);
-    cases.sources.design = [&](DesignInput input) {
-        return EnteredSource(entry.Text(input), entry.Unit(input),
-                             DefaultText(input, entry.code, separator), designDefaults.Unit(input));
-    };
-    cases.sources.load = [&](LoadInput input) {
-        return EnteredSource(load.Text(input), load.Unit(input), loadDefaults.Text(input),
-                             loadDefaults.Unit(input));
-    };
-    cases.sources.flow = [&](FlowInput input) {
-        return EnteredSource(flow.Text(input), flow.Unit(input), flowDefaults.Text(input),
-                             flowDefaults.Unit(input));
-    };
-    const GasEntry& gas = cases_.GasFields();
-    const GasEntry gasDefaults = DefaultGasEntry(separator);
-    cases.sources.gas = [&](GasInput input) {
-        return EnteredSource(gas.Text(input), gas.Unit(input), gasDefaults.Text(input),
-                             gasDefaults.Unit(input));
-    };
+    cases.sources = [this](CaseInput input) { return cases_.SourceOf(input); };
     // The digest of the file the table shown was read from, read once for the sheet.
     const DigestOfRead digest = DigestOfFileRead(dataFile_, state_.load.identity);
     const std::string data = FileNameOf(dataFile_);
@@ -203,7 +166,7 @@ CalculationSheet Session::MakeSheet() const {
         sectionProperties_, Material(calculatedMaterial_).Name(), data, digest.hex, settings,
         digest.changed,     WaterDensityOf(state_.settings)};
     // The sheet in the units the user works in: US where the pressure is in psi.
-    const bool us = entry.Unit(DesignInput::Pressure) == DesignUnit::Psi;
+    const bool us = cases_.DesignFields().Unit(DesignInput::Pressure) == DesignUnit::Psi;
     return MakeCalculationSheet(subject, cases, cases_.SheetTitle(), TodayText(),
                                 us ? Units::Us : Units::Si, decimalSeparator_);
 }

@@ -17,6 +17,7 @@
 #include "properties/design/load_case.h"
 #include "properties/section/chart_quantities.h"
 #include "properties/section/section_properties.h"
+#include "properties/selection/check_table.h"
 #include "properties/selection/quantity_texts.h"
 #include "properties/selection/wall_checks.h"
 #include "title_block.h"
@@ -39,12 +40,7 @@ struct SheetSubject {
 
 // Where an input's value came from, as the sheet says it: "entered: 20000 psi",
 // "default", "--stress=20000psi".
-struct InputSources {
-    std::function<std::string(DesignInput)> design;
-    std::function<std::string(LoadInput)> load;
-    std::function<std::string(FlowInput)> flow;
-    std::function<std::string(GasInput)> gas;
-};
+using InputSources = std::function<std::string(CaseInput)>;
 
 // The cases set, as the checks take them, with where each input came from.
 struct SheetCases {

@@ -94,12 +94,12 @@ void FlowDetail(SheetWriter& out, const SheetContext& s) {
     for (const FlowInputText& input : kFlowTexts) {
         if (const std::optional<float> value = StoredValue(flow, input.input)) {
             InputLine(out, input.symbol, InfoOf(input.input).name, s.Input(*value), input.unit,
-                      SourceOf(s.cases.sources.flow, input.input));
+                      SourceOf(s.cases.sources, input.input));
         }
     }
     const SectionProperties& p = s.subject.section;
     InputLine(out, "ρ", "Contents density", DensityFormat(flow.density, s.separator), "kg/mm3",
-              SourceOf(s.cases.sources.load, LoadInput::Contents));
+              SourceOf(s.cases.sources, LoadInput::Contents));
     InputLine(out, "ID", "Inside diameter", s.Length(Stored(p.InsideDiameter)), "mm",
               "the section");
     if (!s.flow->check) {

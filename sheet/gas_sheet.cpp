@@ -86,19 +86,19 @@ void GasDetail(SheetWriter& out, const SheetContext& s) {
     for (const GasInputText& input : kGasTexts) {
         if (const std::optional<float> value = StoredValue(gas, input.input)) {
             InputLine(out, input.symbol, InfoOf(input.input).name, s.Input(*value), input.unit,
-                      SourceOf(s.cases.sources.gas, input.input));
+                      SourceOf(s.cases.sources, input.input));
         }
     }
     if (gas.maxDropPercent) {
         InputLine(out, "Δpmax", InfoOf(GasInput::MaxDrop).name, s.Input(*gas.maxDropPercent),
-                  "% of P1", SourceOf(s.cases.sources.gas, GasInput::MaxDrop));
+                  "% of P1", SourceOf(s.cases.sources, GasInput::MaxDrop));
     }
     if (gas.maxDropPerLength) {
         InputLine(out, "Δpmax", InfoOf(GasInput::MaxDrop).name, s.Input(*gas.maxDropPerLength),
-                  "Pa/m", SourceOf(s.cases.sources.gas, GasInput::MaxDrop));
+                  "Pa/m", SourceOf(s.cases.sources, GasInput::MaxDrop));
     }
     InputLine(out, "ε", InfoOf(FlowInput::Roughness).name, s.Input(gas.roughness), "mm",
-              SourceOf(s.cases.sources.flow, FlowInput::Roughness));
+              SourceOf(s.cases.sources, FlowInput::Roughness));
     const SectionProperties& p = s.subject.section;
     InputLine(out, "ID", "Inside diameter", s.Length(Stored(p.InsideDiameter)), "mm",
               "the section");

@@ -140,7 +140,7 @@ void PressureChecked(SheetWriter& out, const SheetContext& s) {
         }
         InputLine(out, SymbolOf(input, c.code), NameOf(input, c.code),
                   s.Input(c.*InfoOf(input).field), StoredUnitOf(input),
-                  SourceOf(s.cases.sources.design, input));
+                  SourceOf(s.cases.sources, input));
     }
     InputLine(out, text.diameter, "Outside diameter", s.Length(Stored(p.OutsideDiameter)), "mm",
               "data file");
@@ -210,7 +210,7 @@ void HydrotestDetail(SheetWriter& out, const SheetContext& s) {
                 std::string(CodeRow(c.code).sheet->hydrotestClause));
     const float testStress = c.testStress > 0 ? c.testStress : c.stress;
     InputLine(out, "ST", "Stress at test temperature", s.Input(testStress), "MPa",
-              c.testStress > 0 ? SourceOf(s.cases.sources.design, DesignInput::TestStress)
+              c.testStress > 0 ? SourceOf(s.cases.sources, DesignInput::TestStress)
                                : "the allowable stress S");
     std::optional<HydrotestSteps> steps;
     std::string fault = "the test pressure does not compute.";

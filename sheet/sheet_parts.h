@@ -60,8 +60,7 @@ struct SheetContext {
 };
 
 // Where `input` came from, as `source` says; nothing where no source is given.
-template <typename Input>
-std::string SourceOf(const std::function<std::string(Input)>& source, Input input) {
+inline std::string SourceOf(const InputSources& source, CaseInput input) {
     return source ? source(input) : std::string();
 }
 

@@ -74,7 +74,7 @@ void SpanDetail(SheetWriter& out, const SheetContext& s) {
             value = s.Input(load.*info.field);
         }
         InputLine(out, input.symbol, info.name, value, input.unit,
-                  SourceOf(s.cases.sources.load, input.input));
+                  SourceOf(s.cases.sources, input.input));
     }
     InputLine(out, "m", "Mass of the pipe", s.Length(Stored(p.MassPerMetre)), "kg/m",
               "the section");

@@ -1,7 +1,22 @@
 #include "design_options.h"
 
-// The cases' options held to each other: the water a case is filled with, --lightest.
+#include <iterator>
+
+// The cases' options read in turn and held to each other: the water a case is filled with,
+// --lightest.
 namespace ferrolin {
+
+std::string ReadCaseOptions(const CommandLine& line, TableOptions& options) {
+    using Reader = std::string (*)(const CommandLine&, char, TableOptions&);
+    constexpr Reader kReaders[] = {ReadDesignOptions, ReadLoadOptions, ReadFlowOptions};
+    static_assert(std::size(kReaders) == kCheckCount, "a reader for each check, in its order");
+    for (const Reader read : kReaders) {
+        if (std::string problem = read(line, options.decimalSeparator, options); !problem.empty()) {
+            return problem;
+        }
+    }
+    return {};
+}
 
 void FillWithWater(const CommandLine& line, TableOptions& options) {
     if (ValueIn(line.Given(CheckKind::Span), "contents") != nullptr) {

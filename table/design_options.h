@@ -46,6 +46,9 @@ bool IsGasOption(std::string_view option);
 // The friction formula of --friction into `entry`, or what is wrong with it.
 std::string ReadFrictionOption(const CommandLine& line, FlowEntry& entry);
 
+// Each check's case from its options, in the checks' order, or the first problem found.
+std::string ReadCaseOptions(const CommandLine& line, TableOptions& options);
+
 // Sets `options.lightest` from --lightest, which needs a pressure case, a spacing or a
 // flow limit.
 std::string ReadLightestOption(const CommandLine& line, TableOptions& options);

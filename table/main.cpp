@@ -165,13 +165,7 @@ int Run(const CommandLine& line) {
     }
     TableOptions options = line.options;
     options.decimalSeparator = DecimalSeparatorOf(QLocale::system().decimalPoint());
-    std::string problem = ReadDesignOptions(line, options.decimalSeparator, options);
-    if (problem.empty()) {
-        problem = ReadLoadOptions(line, options.decimalSeparator, options);
-    }
-    if (problem.empty()) {
-        problem = ReadFlowOptions(line, options.decimalSeparator, options);
-    }
+    std::string problem = ReadCaseOptions(line, options);
     if (problem.empty()) {
         problem = ReadLightestOption(line, options);  // after the cases
     }

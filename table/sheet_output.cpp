@@ -1,6 +1,7 @@
 #include "sheet_output.h"
 
 #include <optional>
+#include <variant>
 
 #include "errors/error.h"
 #include "errors/error_message.h"
@@ -43,6 +44,19 @@ std::string OptionSource(const GivenOptions& given, std::string_view option) {
     return "default";
 }
 
+// Where an input of a check came from: its option as given, else its default.
+template <typename Input>
+std::string InputSourceOf(const CommandLine& line, Input input, DesignCode) {
+    return OptionSource(line.Given(CheckOf(input)), InfoOf(input).option);
+}
+// A pressure option names the input the code reads it as: the default for the others.
+std::string InputSourceOf(const CommandLine& line, DesignInput input, DesignCode code) {
+    const std::string_view option = InfoOf(input).option;
+    return InputOfOption(option, code) == input
+               ? OptionSource(line.Given(CheckKind::Pressure), option)
+               : std::string("default");
+}
+
 }  // namespace
 
 std::string SheetsText(const PipeTable& table, const MaterialDensities& densities,
@@ -61,18 +75,8 @@ std::string SheetsText(const PipeTable& table, const MaterialDensities& densitie
     // The pressures in the design pressure's unit, in SI and US alike, as the table's MAWP.
     cases.set = options.Set();
     const DesignCode code = options.cases.design ? options.cases.design->code : DesignCode::B31_3;
-    cases.sources.design = [&](DesignInput input) {
-        std::string source = OptionSource(line.Given(CheckKind::Pressure), InfoOf(input).option);
-        return InputOfOption(InfoOf(input).option, code) == input ? source : std::string("default");
-    };
-    cases.sources.load = [&](LoadInput input) {
-        return OptionSource(line.Given(CheckKind::Span), InfoOf(input).option);
-    };
-    cases.sources.flow = [&](FlowInput input) {
-        return OptionSource(line.Given(CheckKind::Flow), InfoOf(input).option);
-    };
-    cases.sources.gas = [&](GasInput input) {
-        return OptionSource(line.Given(CheckKind::Flow), InfoOf(input).option);
+    cases.sources = [&](CaseInput input) {
+        return std::visit([&](auto in) { return InputSourceOf(line, in, code); }, input);
     };
     const std::vector<int> materials = options.materials == Materials::Both ? std::vector{0, 1}
                                        : options.materials == Materials::Stainless ? std::vector{1}

@@ -9,9 +9,11 @@
 #include <initializer_list>
 #include <span>
 #include <string_view>
+#include <variant>
 
 #include "properties/design/design_case.h"
 #include "properties/design/flow_case.h"
+#include "properties/design/gas_case.h"
 #include "properties/design/load_case.h"
 
 namespace ferrolin {
@@ -77,6 +79,10 @@ constexpr const CheckRow& RowOf(CheckKind kind) { return kChecks[static_cast<std
 constexpr CheckKind CheckOf(DesignInput) { return CheckKind::Pressure; }
 constexpr CheckKind CheckOf(LoadInput) { return CheckKind::Span; }
 constexpr CheckKind CheckOf(FlowInput) { return CheckKind::Flow; }
+constexpr CheckKind CheckOf(GasInput) { return CheckKind::Flow; }  // a fluid of the flow
+
+// Any input of the checks' cases, as the calculation sheet asks where one came from.
+using CaseInput = std::variant<DesignInput, LoadInput, FlowInput, GasInput>;
 
 // Some of the checks, a flag each: what the marks answer, or which checks decide a wall's
 // standing.
