@@ -25,6 +25,32 @@ const std::string& KeyText(const DesignEntry& entry, const DesignInputInfo& info
     return entry.Text(shared ? joint : info.input);
 }
 
+// Each input's text and unit from its row's keys, where the file has them; an input of no
+// unit has no unit key. A unit the input does not take is kept as none.
+template <typename Entry, typename Rows, typename Read>
+void ReadInputKeys(const Rows& rows, const Read& read, Entry& entry) {
+    for (const auto& k : rows) {
+        if (const auto text = read(k.settingsKey)) {
+            entry.Text(k.input) = *text;
+        }
+        if (const auto unit = k.unitKey.empty() ? std::nullopt : read(k.unitKey)) {
+            entry.Unit(k.input) = UnitNamed(k.input, *unit).value_or(DesignUnit::None);
+        }
+    }
+}
+
+// Each input's text and unit under its row's keys, in the rows' order.
+template <typename Entry, typename Rows>
+void AppendInputKeys(const Rows& rows, const Entry& entry,
+                     std::vector<std::pair<std::string_view, std::string>>& keys) {
+    for (const auto& k : rows) {
+        keys.emplace_back(k.settingsKey, OneLine(entry.Text(k.input)));
+        if (!k.unitKey.empty()) {
+            keys.emplace_back(k.unitKey, UnitText(entry.Unit(k.input)));
+        }
+    }
+}
+
 }  // namespace
 
 std::string OneLine(std::string text) {
@@ -72,14 +98,7 @@ KeptDesign ReadKeptDesign(std::string_view file, char decimalSeparator, float wa
         }
     }
     // A key shared by several inputs sets each of them.
-    for (const DesignInputInfo& k : kDesignInputs) {
-        if (const auto text = read(k.settingsKey)) {
-            entry.Text(k.input) = *text;
-        }
-        if (const auto unit = k.unitKey.empty() ? std::nullopt : read(k.unitKey)) {
-            entry.Unit(k.input) = UnitNamed(k.input, *unit).value_or(DesignUnit::None);
-        }
-    }
+    ReadInputKeys(kDesignInputs, read, entry);
     // A file written before Barlow's SMYS had keys of its own holds it under Stress.
     if (entry.code == DesignCode::Barlow && kept.codeProblem.empty() && !read("Smys")) {
         entry.Text(DesignInput::Smys) = entry.Text(DesignInput::Stress);
@@ -89,14 +108,7 @@ KeptDesign ReadKeptDesign(std::string_view file, char decimalSeparator, float wa
         kept.marking.markTable = *mark != "0";
     }
     LoadEntry& load = kept.load;
-    for (const LoadInputInfo& k : kLoadInputs) {
-        if (const auto text = read(k.settingsKey)) {
-            load.Text(k.input) = *text;
-        }
-        if (const auto unit = read(k.unitKey)) {
-            load.Unit(k.input) = UnitNamed(k.input, *unit).value_or(DesignUnit::None);
-        }
-    }
+    ReadInputKeys(kLoadInputs, read, load);
     if (const auto model = read("SpanModel")) {
         if (const std::optional<SpanModel> known = SpanModelOfKey(*model)) {
             load.model = *known;
@@ -105,22 +117,8 @@ KeptDesign ReadKeptDesign(std::string_view file, char decimalSeparator, float wa
         }
     }
     FlowEntry& flow = kept.flow;
-    for (const FlowInputInfo& k : kFlowInputs) {
-        if (const auto text = read(k.settingsKey)) {
-            flow.Text(k.input) = *text;
-        }
-        if (const auto unit = read(k.unitKey)) {
-            flow.Unit(k.input) = UnitNamed(k.input, *unit).value_or(DesignUnit::None);
-        }
-    }
-    for (const GasInputInfo& k : kGasInputs) {
-        if (const auto text = read(k.settingsKey)) {
-            kept.gas.Text(k.input) = *text;
-        }
-        if (const auto unit = k.unitKey.empty() ? std::nullopt : read(k.unitKey)) {
-            kept.gas.Unit(k.input) = UnitNamed(k.input, *unit).value_or(DesignUnit::None);
-        }
-    }
+    ReadInputKeys(kFlowInputs, read, flow);
+    ReadInputKeys(kGasInputs, read, kept.gas);
     // An unknown formula, fluid or marking keeps its default: none is a value of a case the
     // user could mistake for another.
     if (const auto friction = read("Friction")) {
@@ -158,18 +156,10 @@ std::vector<std::pair<std::string_view, std::string>> KeptDesignKeys(const KeptD
         keys.emplace_back(k.settingsKey, OneLine(load.Text(k.input)));
         keys.emplace_back(k.unitKey, UnitText(load.Unit(k.input)));
     }
-    for (const FlowInputInfo& k : kFlowInputs) {
-        keys.emplace_back(k.settingsKey, OneLine(kept.flow.Text(k.input)));
-        keys.emplace_back(k.unitKey, UnitText(kept.flow.Unit(k.input)));
-    }
+    AppendInputKeys(kFlowInputs, kept.flow, keys);
     keys.emplace_back("Friction", RowOf(kept.flow.friction).key);
     keys.emplace_back("Fluid", RowOf(kept.flow.fluid).key);
-    for (const GasInputInfo& k : kGasInputs) {
-        keys.emplace_back(k.settingsKey, OneLine(kept.gas.Text(k.input)));
-        if (!k.unitKey.empty()) {
-            keys.emplace_back(k.unitKey, UnitText(kept.gas.Unit(k.input)));
-        }
-    }
+    AppendInputKeys(kGasInputs, kept.gas, keys);
     keys.emplace_back("Mark", MarkByValue(kept.marking.by));
     return keys;
 }
