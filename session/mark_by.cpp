@@ -87,14 +87,9 @@ std::string LegendOfMarked(MarkBy by) {
 }
 
 std::string LegendOfLightest(MarkBy by) {
-    if (by == kByPressure) {
-        return "The lightest wall of its size that holds (bold)";
-    }
-    if (by == kBySpan) {
-        return "The lightest wall of its size that reaches it (bold)";
-    }
-    if (by == kByFlow) {
-        return "The lightest wall of its size that keeps within them (bold)";
+    if (by.Count() == 1) {
+        return "The lightest wall of its size that " + Listed(by, &CheckMarkWords::lightest) +
+               " (bold)";
     }
     // Of several: "both", "all three".
     constexpr std::string_view kAllOf[] = {"both", "all three", "all four", "all five"};

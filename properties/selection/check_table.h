@@ -26,6 +26,7 @@ struct CheckMarkWords {
     std::string_view does;     // "holds the design pressure"
     std::string_view doesNot;  // "hold the design pressure", after "does not"
     std::string_view legend;   // "holds the pressure", of the wall in a legend of several
+    std::string_view lightest;  // "holds", of the lightest in a legend of this check alone
     std::string_view verdict;  // "holds", of the lightest
     std::string_view none;     // "holds the design pressure", after "No wall of this size"
     std::array<std::string_view, 2> enter;  // what the check waits for
@@ -52,18 +53,19 @@ struct CheckRow {
 inline constexpr CheckRow kChecks[] = {
     {CheckKind::Pressure, "Pressure", "&Pressure", "pressure",
      {"holds the design pressure", "hold the design pressure", "holds the pressure", "holds",
-      "holds the design pressure", {"the design pressure", "the allowable stress"}},
+      "holds", "holds the design pressure", {"the design pressure", "the allowable stress"}},
      {"No wall holds the design pressure", "No pipe of the table holds the design pressure"},
      kDesignOptions},
     {CheckKind::Span, "Supports", "&Supports", "span",
      {"reaches the support spacing", "reach the support spacing", "reaches the spacing",
-      "spans", "spans the support spacing",
+      "reaches it", "spans", "spans the support spacing",
       {"the allowable bending stress", "the support spacing"}},
      {"No wall spans the support spacing", "No pipe of the table spans the support spacing"},
      kLoadOptions},
     {CheckKind::Flow, "Flow", "&Flow", "flow",
      {"keeps within the flow's limits", "keep within the flow's limits",
-      "keeps within the flow's limits", "fits the flow", "keeps within the flow's limits",
+      "keeps within the flow's limits", "keeps within them", "fits the flow",
+      "keeps within the flow's limits",
       {"the flow rate", "a velocity or pressure drop limit"}},
      {"No wall keeps within the flow's limits",
       "No pipe of the table keeps within the flow's limits"},
