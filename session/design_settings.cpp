@@ -100,7 +100,7 @@ KeptDesign ReadKeptDesign(std::string_view file, char decimalSeparator, float wa
     // A key shared by several inputs sets each of them.
     ReadInputKeys(kDesignInputs, read, entry);
     // A file written before Barlow's SMYS had keys of its own holds it under Stress.
-    if (entry.code == DesignCode::Barlow && kept.codeProblem.empty() && !read("Smys")) {
+    if (AppliesTo(DesignInput::Smys, entry.code) && kept.codeProblem.empty() && !read("Smys")) {
         entry.Text(DesignInput::Smys) = entry.Text(DesignInput::Stress);
         entry.Unit(DesignInput::Smys) = entry.Unit(DesignInput::Stress);
     }

@@ -206,13 +206,13 @@ constexpr DesignInput kBarlowInputs[] = {
 
 constexpr DesignCodeRow kCodes[] = {
     {DesignCode::B31_3, "B31.3", "b31.3", "B31.3 (process piping)", "B31.3", "12.5",
-     "Allowable stress S", kB31_3Inputs, I::JointFactor, B31_3Thickness, B31_3Beyond, B31_3Mawp,
-     &kB31_3Words},
+     "Allowable stress S", kB31_3Inputs, I::JointFactor, true, B31_3Thickness, B31_3Beyond,
+     B31_3Mawp, &kB31_3Words},
     {DesignCode::EN13480, "EN13480", "en13480", "EN 13480-3 (European industrial piping)",
-     "EN 13480-3", "12.5", "Design stress f", kEN13480Inputs, I::JointCoefficient, EN13480Thickness,
-     EN13480Beyond, EN13480Mawp, &kEN13480Words},
+     "EN 13480-3", "12.5", "Design stress f", kEN13480Inputs, I::JointCoefficient, false,
+     EN13480Thickness, EN13480Beyond, EN13480Mawp, &kEN13480Words},
     {DesignCode::Barlow, "Barlow", "barlow", "Barlow (pipelines: B31.4, B31.8, 49 CFR 192, 195)",
-     "Barlow", "0", "SMYS", kBarlowInputs, I::JointFactor, BarlowThickness, BarlowBeyond,
+     "Barlow", "0", "SMYS", kBarlowInputs, I::JointFactor, false, BarlowThickness, BarlowBeyond,
      BarlowMawp, &kBarlowWords},
 };
 
@@ -225,6 +225,16 @@ constexpr bool CodesInOrder() {
     return true;
 }
 static_assert(CodesInOrder(), "each code's row stands where its DesignCode says");
+
+constexpr bool TestClauseWhereTestPressure() {
+    for (const DesignCodeRow& row : kCodes) {
+        if (row.hydrotest == row.sheet->hydrotestClause.empty()) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(TestClauseWhereTestPressure(), "a code's sheet cites the test pressure it gives");
 
 }  // namespace
 

@@ -61,6 +61,9 @@ struct DesignCodeRow {
     std::span<const DesignInput> inputs;
     // What the settings file's JointFactor and --joint-factor set under this code.
     DesignInput jointInput;
+    // Whether the program computes its hydrostatic test pressure (the sheet cites the
+    // clause of it in `sheet->hydrotestClause`).
+    bool hydrotest;
     // t for P and D, in N/mm2 and mm, each operation in the order the equation is written.
     CheckedNumber (*thickness)(const DesignCase& c, CheckedNumber P, CheckedNumber D);
     // Whether P lies beyond the formula for D, whose thickness is t.

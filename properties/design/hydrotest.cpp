@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "design_codes.h"
+
 namespace ferrolin {
 
-bool HasHydrotest(const DesignCase& design) { return design.code == DesignCode::B31_3; }
+bool HasHydrotest(const DesignCase& design) { return CodeRow(design.code).hydrotest; }
 
 std::optional<HydrotestSteps> HydrotestOf(const DesignCase& design) {
     if (!HasHydrotest(design)) {
