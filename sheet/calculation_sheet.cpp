@@ -124,12 +124,7 @@ CalculationSheet MakeCalculationSheet(const SheetSubject& subject, const SheetCa
                                       const TitleBlock& title, std::string_view today, Units units,
                                       char decimalSeparator) {
     const SectionProperties& p = subject.section;
-    SheetContext sheet{subject, cases, units, decimalSeparator, {}, {}, {}, {}, {}, {}, Units::Si};
-    // The calculation's own results, as the design window shows them.
-    sheet.design = cases.results.design;
-    sheet.span = cases.results.span;
-    sheet.flow = cases.results.flow;
-    sheet.gas = cases.results.gas;
+    SheetContext sheet{subject, cases, units, decimalSeparator, {}, {}, Units::Si};
     sheet.rows = DesignSheetRows(p, cases.results, decimalSeparator);
 
     // The section's numbers as the property sheet shows them.

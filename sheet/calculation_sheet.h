@@ -11,10 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "properties/design/design_case.h"
-#include "properties/design/flow_case.h"
-#include "properties/design/gas_case.h"
-#include "properties/design/load_case.h"
 #include "properties/section/chart_quantities.h"
 #include "properties/section/section_properties.h"
 #include "properties/selection/check_table.h"

@@ -56,7 +56,7 @@ std::string_view FormulaOf(FrictionFormula formula) {
 }  // namespace
 
 Verdict FlowSummary(SheetWriter& out, const SheetContext& s) {
-    const FlowResults& results = *s.flow;
+    const FlowResults& results = *s.cases.results.flow;
     if (!results.check) {
         return FaultSummary(out, "Flow", results.why);
     }
@@ -102,18 +102,18 @@ void FlowDetail(SheetWriter& out, const SheetContext& s) {
               SourceOf(s.cases.sources, LoadInput::Contents));
     InputLine(out, "ID", "Inside diameter", s.Length(Stored(p.InsideDiameter)), "mm",
               "the section");
-    if (!s.flow->check) {
-        out.Wrapped("  No result: " + s.flow->why.message, 4);
+    if (!s.cases.results.flow->check) {
+        out.Wrapped("  No result: " + s.cases.results.flow->why.message, 4);
         return;
     }
     FlowSteps steps;
     try {
         steps = FlowStepsOf(flow, p.InsideDiameter);
     } catch (const std::exception&) {
-        out.Wrapped("  No result: " + s.flow->why.message, 4);
+        out.Wrapped("  No result: " + s.cases.results.flow->why.message, 4);
         return;
     }
-    const FlowCheck& check = *s.flow->check;
+    const FlowCheck& check = *s.cases.results.flow->check;
     const std::string d = s.Ratio(steps.d, 5);
     StepLine(out, "d = ID/1000", s.Length(Stored(p.InsideDiameter)) + " / 1000", d + " m");
     StepLine(out, "ρ in kg/m3", DensityFormat(flow.density, s.separator) + " × 1E9",

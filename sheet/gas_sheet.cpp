@@ -55,7 +55,7 @@ std::optional<float> StoredValue(const GasCase& gas, GasInput input) {
 }  // namespace
 
 Verdict GasSummary(SheetWriter& out, const SheetContext& s) {
-    const GasResults& results = *s.gas;
+    const GasResults& results = *s.cases.results.gas;
     if (!results.check) {
         return FaultSummary(out, "Gas", results.why);
     }
@@ -102,18 +102,18 @@ void GasDetail(SheetWriter& out, const SheetContext& s) {
     const SectionProperties& p = s.subject.section;
     InputLine(out, "ID", "Inside diameter", s.Length(Stored(p.InsideDiameter)), "mm",
               "the section");
-    if (!s.gas->check) {
-        out.Wrapped("  No result: " + s.gas->why.message, 4);
+    if (!s.cases.results.gas->check) {
+        out.Wrapped("  No result: " + s.cases.results.gas->why.message, 4);
         return;
     }
     GasSteps steps;
     try {
         steps = GasStepsOf(gas, p.InsideDiameter);
     } catch (const std::exception&) {
-        out.Wrapped("  No result: " + s.gas->why.message, 4);
+        out.Wrapped("  No result: " + s.cases.results.gas->why.message, 4);
         return;
     }
-    const GasCheck& check = *s.gas->check;
+    const GasCheck& check = *s.cases.results.gas->check;
     const std::string d = s.Ratio(steps.d, 5);
     StepLine(out, "d = ID/1000", s.Length(Stored(p.InsideDiameter)) + " / 1000", d + " m");
     const std::string area = s.Scientific(steps.area);

@@ -107,7 +107,7 @@ void Limits(SheetWriter& out, const SheetContext& s, const DesignCase& c, N D, N
 }  // namespace
 
 Verdict PressureSummary(SheetWriter& out, const SheetContext& s) {
-    const DesignResults& results = *s.design;
+    const DesignResults& results = *s.cases.results.design;
     if (!results.check) {
         return FaultSummary(out, "Pressure", results.why);
     }
@@ -145,8 +145,8 @@ void PressureChecked(SheetWriter& out, const SheetContext& s) {
     InputLine(out, text.diameter, "Outside diameter", s.Length(Stored(p.OutsideDiameter)), "mm",
               "data file");
     InputLine(out, text.wall, "Nominal wall", s.Length(Stored(p.WallThickness)), "mm", "data file");
-    if (!s.design->check) {
-        out.Wrapped("  No result: " + s.design->why.message, 4);
+    if (!s.cases.results.design->check) {
+        out.Wrapped("  No result: " + s.cases.results.design->why.message, 4);
         return;
     }
     PressureSteps steps;
@@ -173,7 +173,7 @@ void PressureChecked(SheetWriter& out, const SheetContext& s) {
              "Required wall");
     const std::string ta = s.Length(steps.allowed);
     StepLine(out, "ta = Tm − c", s.Length(Stored(steps.check.minWall)) + " − " + cText, ta + " mm");
-    const PressureCheck& check = *s.design->check;
+    const PressureCheck& check = *s.cases.results.design->check;
     if (!(steps.allowed > N(0))) {
         out.Wrapped("  The allowance takes the whole wall: MAWP = 0", 4);
     } else if (check.mawp) {
@@ -201,7 +201,7 @@ void PressureChecked(SheetWriter& out, const SheetContext& s) {
 void HydrotestDetail(SheetWriter& out, const SheetContext& s) {
     const DesignCase& c = *s.cases.set.design;
     // The results say whether the code has a test pressure Ferrolin computes.
-    if (!s.design->hydrotest) {
+    if (!s.cases.results.design->hydrotest) {
         out.Heading("HYDROSTATIC TEST PRESSURE");
         out.Wrapped("  The code's test pressure is not computed by Ferrolin.", 4);
         return;
@@ -219,7 +219,7 @@ void HydrotestDetail(SheetWriter& out, const SheetContext& s) {
     } catch (const std::exception& error) {
         fault = "the test pressure does not compute: " + WithFullStop(MessageOf(error));
     }
-    if (!steps || !s.design->testPressure) {
+    if (!steps || !s.cases.results.design->testPressure) {
         out.Wrapped("  No result: " + fault, 4);
         return;
     }

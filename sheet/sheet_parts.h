@@ -26,10 +26,6 @@ struct SheetContext {
     const SheetCases& cases;
     Units units;
     char separator;
-    std::optional<DesignResults> design;
-    std::optional<SpanResults> span;
-    std::optional<FlowResults> flow;
-    std::optional<GasResults> gas;
     // The design window's rows of the checks, the hydrostatic test pressure among them.
     std::vector<SheetRow> rows;
     // The section's rows, as the property sheet shows them (SI alone where the US values
@@ -91,14 +87,14 @@ struct SheetPart {
 };
 
 inline constexpr SheetPart kSheetParts[] = {
-    {CheckKind::Pressure, [](const SheetContext& s) { return s.design.has_value(); },
+    {CheckKind::Pressure, [](const SheetContext& s) { return s.cases.results.design.has_value(); },
      PressureSummary, PressureDetail},
-    {CheckKind::Span, [](const SheetContext& s) { return s.span.has_value(); }, SpanSummary,
-     SpanDetail},
-    {CheckKind::Flow, [](const SheetContext& s) { return s.flow.has_value(); }, FlowSummary,
-     FlowDetail},
-    {CheckKind::Flow, [](const SheetContext& s) { return s.gas.has_value(); }, GasSummary,
-     GasDetail},
+    {CheckKind::Span, [](const SheetContext& s) { return s.cases.results.span.has_value(); },
+     SpanSummary, SpanDetail},
+    {CheckKind::Flow, [](const SheetContext& s) { return s.cases.results.flow.has_value(); },
+     FlowSummary, FlowDetail},
+    {CheckKind::Flow, [](const SheetContext& s) { return s.cases.results.gas.has_value(); },
+     GasSummary, GasDetail},
 };
 
 // The summary's line for a check: its name, its figures and its verdict at the end.

@@ -32,7 +32,7 @@ constexpr LoadInputText kLoadTexts[] = {
 }  // namespace
 
 Verdict SpanSummary(SheetWriter& out, const SheetContext& s) {
-    const SpanResults& results = *s.span;
+    const SpanResults& results = *s.cases.results.span;
     if (!results.check) {
         return FaultSummary(out, "Supports", results.why);
     }
@@ -79,15 +79,15 @@ void SpanDetail(SheetWriter& out, const SheetContext& s) {
     InputLine(out, "m", "Mass of the pipe", s.Length(Stored(p.MassPerMetre)), "kg/m",
               "the section");
     InputLine(out, "Ai", "Inside area", s.Length(Stored(p.InsideArea)), "mm2", "the section");
-    if (!s.span->check) {
-        out.Wrapped("  No result: " + s.span->why.message, 4);
+    if (!s.cases.results.span->check) {
+        out.Wrapped("  No result: " + s.cases.results.span->why.message, 4);
         return;
     }
     SpanSteps steps;
     try {
         steps = SpanStepsOf(load, SpanSectionOf(p));
     } catch (const std::exception&) {
-        out.Wrapped("  No result: " + s.span->why.message, 4);
+        out.Wrapped("  No result: " + s.cases.results.span->why.message, 4);
         return;
     }
     StepLine(
@@ -114,7 +114,7 @@ void SpanDetail(SheetWriter& out, const SheetContext& s) {
     const std::string I = s.Scientific(Stored(steps.momentOfInertia));
     InputLine(out, "Z", "Section modulus", Z, "mm3", "the section");
     InputLine(out, "I", "Moment of inertia", I, "mm4", "the section");
-    const SpanCheck& check = *s.span->check;
+    const SpanCheck& check = *s.cases.results.span->check;
     if (!check.span) {
         out.Wrapped("  No span: the pipe carries nothing or no wall is left to bend.", 4);
         return;
