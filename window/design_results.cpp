@@ -188,10 +188,7 @@ QString DesignWindow::NoCaseText() const {
 void DesignWindow::ShowNotAvailable() {
     resultsBox_->setTitle(kLastCalculation);
     pipe_ = {};
-    const SetCases cases = cases_.CasesSet();
-    const bool set = cases.design != nullptr || cases.load != nullptr || cases.flow != nullptr ||
-                     cases.gas != nullptr;
-    ShowResults({}, set ? DecodeBytes(kNotAvailable) : NoCaseText());
+    ShowResults({}, cases_.CasesSet().Any() ? DecodeBytes(kNotAvailable) : NoCaseText());
     EnableSheet(false);
 }
 

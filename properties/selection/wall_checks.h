@@ -26,6 +26,8 @@ struct SetCases {
 
     // These cases with every check not in `checks` left out.
     SetCases Only(CheckSet checks) const;
+    // Whether any case is set.
+    bool Any() const { return design || load || flow || gas; }
 };
 
 // The cases set, held by value, each none where it is not: what a run over the table (the
