@@ -1,5 +1,6 @@
 #include <exception>
 
+#include "errors/error_message.h"
 #include "properties/design/gas_check.h"
 #include "properties/numbers/number_formats.h"
 #include "sheet_parts.h"
@@ -109,8 +110,10 @@ void GasDetail(SheetWriter& out, const SheetContext& s) {
     GasSteps steps;
     try {
         steps = GasStepsOf(gas, p.InsideDiameter);
-    } catch (const std::exception&) {
-        out.Wrapped("  No result: " + s.cases.results.gas->why.message, 4);
+    } catch (const std::exception& error) {
+        // The steps are the check's own operations and fault where it did; were they to
+        // fault alone, the sheet says their fault, not the check's empty one.
+        out.Wrapped("  No result: " + WithFullStop(MessageOf(error)), 4);
         return;
     }
     const GasCheck& check = *s.cases.results.gas->check;

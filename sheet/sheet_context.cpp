@@ -91,6 +91,7 @@ std::string SheetContext::Pressure(float newtonsPerSquareMillimetre) const {
                            QuantityValue::Of(PressureIn(newtonsPerSquareMillimetre, unit)),
                            separator, &shown);
     } catch (const std::exception&) {
+        // A pressure its unit cannot hold (beyond a single) is shown as it is stored.
         return Input(newtonsPerSquareMillimetre) + " MPa";
     }
     return text + " " + std::string(UnitText(unit));

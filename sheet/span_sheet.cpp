@@ -1,5 +1,6 @@
 #include <exception>
 
+#include "errors/error_message.h"
 #include "properties/design/span_check.h"
 #include "properties/numbers/number_formats.h"
 #include "sheet_parts.h"
@@ -86,8 +87,10 @@ void SpanDetail(SheetWriter& out, const SheetContext& s) {
     SpanSteps steps;
     try {
         steps = SpanStepsOf(load, SpanSectionOf(p));
-    } catch (const std::exception&) {
-        out.Wrapped("  No result: " + s.cases.results.span->why.message, 4);
+    } catch (const std::exception& error) {
+        // The steps are the check's own operations and fault where it did; were they to
+        // fault alone, the sheet says their fault, not the check's empty one.
+        out.Wrapped("  No result: " + WithFullStop(MessageOf(error)), 4);
         return;
     }
     StepLine(
