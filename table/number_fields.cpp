@@ -114,7 +114,9 @@ void AppendNumberFields(std::string& out, const CellSource& table, std::int32_t 
     // cell's numbers stand.
     const SpanSection section = SpanSectionOf(properties);
     const WallChecks checks = CheckWall(options.Set(), {section, properties.InsideDiameter});
-    AppendNumbers(out, properties, chart, checks, options, bore);
+    // A wall no code checks has no flow columns: they are not its bore's to keep or take.
+    const bool checked = !WhyNoDesignResult(section.outsideDiameter, section.wall);
+    AppendNumbers(out, properties, chart, checks, options, checked ? bore : nullptr);
     out += options.Fields().separator;
     const std::string_view error = CellError(checks);
     if (!error.empty() && !addedReason.empty()) {

@@ -1234,13 +1234,16 @@ private slots:
             return result.status == 0 ? result.output.split('\n') : QList<QByteArray>{};
         };
         // Bores of 60 mm (A's Sch 10, B's Sch 40 and D's Sch 10), 54 mm and 50 mm; C's Sch 40
-        // is no pipe a code checks.
-        const QByteArray rows = "A/1/66/3/6/\nB/2/70/8/5/\nC/3/10/2/6/\nD/4/60.4/0.2/-/\n";
+        // is no pipe a code checks, and neither is O's wall, whose bore is 60 mm too: it has
+        // no flow columns to leave for A.
+        const QByteArray rows =
+            "O/0/50/-5/-/\nA/1/66/3/6/\nB/2/70/8/5/\nC/3/10/2/6/\nD/4/60.4/0.2/-/\n";
         const QList<QByteArray> all = recordsOf(rows, "both");
-        QCOMPARE(all.size(), 16);  // the heading, 14 records and the last line's end
+        QCOMPARE(all.size(), 18);  // the heading, 16 records and the last line's end
         // Each cell in a table of its own, one material a run: nothing of another wall there.
-        for (const QByteArray& cell : {"A/1/66/3/-/", "A/1/66/-/6/", "B/2/70/8/-/", "B/2/70/-/5/",
-                                       "C/3/10/2/-/", "C/3/10/-/6/", "D/4/60.4/0.2/-/"}) {
+        for (const QByteArray& cell :
+             {"O/0/50/-5/-/", "A/1/66/3/-/", "A/1/66/-/6/", "B/2/70/8/-/", "B/2/70/-/5/",
+              "C/3/10/2/-/", "C/3/10/-/6/", "D/4/60.4/0.2/-/"}) {
             for (const QString material : {"carbon", "stainless"}) {
                 const QByteArray record = recordsOf(cell + "\n", material).value(1);
                 QVERIFY2(all.contains(record), record.constData());
