@@ -138,6 +138,20 @@ std::string_view LineEnding(std::string_view text, const std::vector<Line>& line
 
 }  // namespace
 
+std::vector<std::pair<std::string, std::string>> ProfileKeyNames(std::string_view text) {
+    std::vector<std::pair<std::string, std::string>> names;
+    std::string_view section;
+    for (const Line& line : SplitLines(text)) {
+        const std::string_view lineText = LineText(text, line);
+        if (const auto name = SectionName(lineText)) {
+            section = *name;
+        } else if (const auto key = ParseKey(lineText)) {
+            names.emplace_back(section, key->name);
+        }
+    }
+    return names;
+}
+
 std::optional<std::string> ReadProfileString(std::string_view text, std::string_view section,
                                              std::string_view key) {
     const std::vector<Line> lines = SplitLines(text);

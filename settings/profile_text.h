@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace ferrolin {
 
@@ -21,6 +23,10 @@ inline constexpr std::size_t kMaxValueLength = 2047;
 // with nothing after "=" gives the empty text.
 std::optional<std::string> ReadProfileString(std::string_view text, std::string_view section,
                                              std::string_view key);
+
+// Every key of `text` with its section's name, in the text's order, by the rules above (a
+// key a section repeats stands each time it is written).
+std::vector<std::pair<std::string, std::string>> ProfileKeyNames(std::string_view text);
 
 // `text` with section/key set to value, every other byte unchanged: an existing key's line
 // is replaced (its key spelling kept), a new key follows the last key line of its section,

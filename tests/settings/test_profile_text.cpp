@@ -2,6 +2,7 @@
 
 #include "support/bytes.h"
 
+using ferrolin::ProfileKeyNames;
 using ferrolin::ReadProfileString;
 using ferrolin::WriteProfileString;
 
@@ -119,6 +120,18 @@ private slots:
             QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
                                      WriteProfileString("[F]\n", "F", "k", value));
         }
+    }
+
+    // Every key with its section, by the reading's rules: a byte-order mark, comments, lines
+    // without "=", blanks around names and every line end.
+    void keyNames() {
+        const std::string text =
+            "\xEF\xBB\xBF[Options]\r\n Columns = 12\r\n;Hidden=1\r\nno key\r\n"
+            "[ Design ]\rCode=B31.3\nMark=\n";
+        const std::vector<std::pair<std::string, std::string>> expected{
+            {"Options", "Columns"}, {"Design", "Code"}, {"Design", "Mark"}};
+        QCOMPARE(ProfileKeyNames(text), expected);
+        QVERIFY(ProfileKeyNames("").empty());
     }
 };
 
