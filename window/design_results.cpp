@@ -79,8 +79,7 @@ QWidget* DesignWindow::BuildResults() {
     // beside the gas's longer list.
     add(kHydrotestName, rowsOfBlock[1] + 2, 1, Fluid::Liquid);
     add(kHydrotestName, rowsOfBlock[0] + 2, 0, Fluid::Gas);
-    const int below =
-        std::max({rowsOfBlock[0], rowsOfBlock[1] + 2, gasRows, rowsOfBlock[0] + 2}) + 1;
+    const int below = std::max({rowsOfBlock[0] + 2, rowsOfBlock[1] + 2, gasRows}) + 1;
     const int width = 2 * kBlockColumns - 1;
     Verdict = PlainLabel({}, box);
     Verdict->setWordWrap(true);
