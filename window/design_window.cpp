@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "design_labels.h"
+#include "held_keys.h"
 #include "qt/text_codec.h"
 
 // The window, its marking choice and its buttons; the fields of the cases, the legend and
@@ -63,6 +64,8 @@ DesignWindow::DesignWindow(Cases& cases, QWidget* parent) : QDialog(parent), cas
     setModal(false);
     setWindowTitle("Design");
     setAccessibleName("Design");
+    // Ctrl+E opens it: an E still held must not type into its first box.
+    new HeldKeyFilter(*this);
 
     // A part of the window: a titled group whose rows stand as close as the fields'.
     const auto part = [this](const char* title) {

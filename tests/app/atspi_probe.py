@@ -11,6 +11,11 @@
                                      its "x y width height" on the screen
     atspi_probe.py button NAME       the screen centre "x y" of the button named NAME
     atspi_probe.py field NAME        the screen centre "x y" of the text field named NAME
+    atspi_probe.py text NAME         the text the field named NAME holds
+    atspi_probe.py box NAME          the item the list box named NAME shows
+    atspi_probe.py checked NAME      "yes" or "no": whether the check box named NAME is ticked
+    atspi_probe.py selected ROW COLUMN
+                                     "yes" or "no": whether that cell of the table is selected
     atspi_probe.py sheet             the property sheet's rows, their cells joined by tabs,
                                      or "closed" when it is not showing
     atspi_probe.py design            what the design window reads aloud: the name of each
@@ -18,8 +23,10 @@
                                      else its own), one a line, then "empty labels: N"
                                      for the showing labels whose own text is empty
 
-Waits up to ten seconds for the program to show its window.
+The program is the process FERROLIN_PID names. Waits up to ten seconds for it to show its
+window.
 """
+import os
 import sys
 import time
 
@@ -27,12 +34,17 @@ import pyatspi
 
 
 def application():
+    # The program the test started, by its process id: another program of the same name on
+    # the bus (a test running beside this one) is not it.
+    pid = int(os.environ.get("FERROLIN_PID", "0"))
+    if pid <= 0:
+        sys.exit("FERROLIN_PID names no process")
     for _ in range(50):
         for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == "ferrolin":
+            if app is not None and app.get_process_id() == pid:
                 return app
         time.sleep(0.2)
-    sys.exit("ferrolin is not on the accessibility bus")
+    sys.exit(f"process {pid} is not on the accessibility bus")
 
 
 def descendants(node):
@@ -77,6 +89,20 @@ def field(app, name):
         if node.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY) and node.name == name:
             return centre(node)
     sys.exit(f"no text field named {name!r}")
+
+
+def field_text(app, name):
+    for node in descendants(app):
+        if node.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY) and node.name == name:
+            return node.queryText().getText(0, -1)
+    sys.exit(f"no text field named {name!r}")
+
+
+def checked(app, name):
+    for node in descendants(app):
+        if node.getRole() == pyatspi.ROLE_CHECK_BOX and node.name == name:
+            return "yes" if node.getState().contains(pyatspi.STATE_CHECKED) else "no"
+    sys.exit(f"no check box named {name!r}")
 
 
 def summary_labels(app):
@@ -127,6 +153,13 @@ def box_name(node):
     return node.name
 
 
+def box_item(app, name):
+    for node in descendants(app):
+        if node.getRole() == pyatspi.ROLE_COMBO_BOX and box_name(node) == name:
+            return node.name
+    sys.exit(f"no list box named {name!r}")
+
+
 def design(app):
     window = next((node for node in app if node is not None and node.name == "Design"), None)
     if window is None:
@@ -157,6 +190,15 @@ def main():
         print(box.x, box.y, box.width, box.height)
     elif sys.argv[1] == "field":
         field(app, sys.argv[2])
+    elif sys.argv[1] == "text":
+        print(field_text(app, sys.argv[2]))
+    elif sys.argv[1] == "box":
+        print(box_item(app, sys.argv[2]))
+    elif sys.argv[1] == "checked":
+        print(checked(app, sys.argv[2]))
+    elif sys.argv[1] == "selected":
+        cell_state = table_cell(app, int(sys.argv[2]), int(sys.argv[3])).getState()
+        print("yes" if cell_state.contains(pyatspi.STATE_SELECTED) else "no")
     elif sys.argv[1] == "button":
         button(app, sys.argv[2])
     elif sys.argv[1] == "sheet":

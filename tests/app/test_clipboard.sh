@@ -17,13 +17,16 @@ dist=$2
 folder=$(program_folder program FERROLIN.TXT FERROLIN.INI)
 "$folder/ferrolin" 2>"$work/stderr" &
 pid=$!
+FERROLIN_PID=$pid
 window=$(wait_window $pid)
 [ -n "$window" ] || fail "no window"
 
 clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
+# Ctrl+C, then the clipboard once it holds the file $1 (at most ten seconds on), into $2.
 copy() {
-    xdotool key --window "$window" ctrl+c
-    sleep 0.5
+    press_keys "$window" ctrl+c
+    prints "$(cat "$1")" clipboard
+    clipboard >"$2"
 }
 
 report() {  # the report of 2" Sch 40 for material $1 at $2 kg/m, with its final line feed
@@ -53,10 +56,9 @@ report() {  # the report of 2" Sch 40 for material $1 at $2 kg/m, with its final
 REPORT
 }
 
-click_cell $pid 9 9
-copy
+click_cell 9 9
 report "Carbon steel" 5.44 >"$work/expected"
-clipboard >"$work/copied"
+copy "$work/expected" "$work/copied"
 cmp -s "$work/expected" "$work/copied" && pass "Ctrl+C copies the 22 report lines" ||
     fail "the clipboard holds: $(cat "$work/copied")"
 selection=$(xclip -o -selection primary 2>/dev/null || true)
@@ -64,16 +66,17 @@ selection=$(xclip -o -selection primary 2>/dev/null || true)
     fail "the selection holds '$selection'"
 
 click_button "Stainless steel"
-copy
 report "Stainless steel" 5.77 >"$work/expected"
-clipboard >"$work/copied"
+copy "$work/expected" "$work/copied"
 cmp -s "$work/expected" "$work/copied" && pass "after the other material, its report" ||
     fail "after the other material the clipboard holds: $(cat "$work/copied")"
 
 printf 'kept' | xclip -i -selection clipboard
-sleep 0.3
-click_cell $pid 4 1  # "-"
-copy
+prints kept clipboard
+click_cell 4 1  # "-"
+press_keys "$window" ctrl+c
+# A key that changes nothing leaves no state to wait for: a moment for the program to take it.
+sleep 0.5
 [ "$(clipboard)" = kept ] && pass "a \"-\" cell leaves the clipboard as it was" ||
     fail "after a \"-\" cell the clipboard holds '$(clipboard)'"
 

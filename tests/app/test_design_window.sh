@@ -18,11 +18,12 @@ pixels="$(dirname "$0")/xwd_pixels.py"
 folder=$(program_folder program FERROLIN.TXT FERROLIN.INI)
 "$folder/ferrolin" &
 pid=$!
+FERROLIN_PID=$pid
 window=$(wait_window $pid)
 [ -n "$window" ] || fail "no window"
 
-cell_name() { /usr/bin/python3 "$probe" cellname "$1" "$2"; }
-cell_box() { /usr/bin/python3 "$probe" cellbox "$1" "$2"; }
+cell_name() { probe cellname "$1" "$2"; }
+cell_box() { probe cellbox "$1" "$2"; }
 screen() { xwd -root -silent; }
 # The colour of a cell of the table two pixels in from its top right corner, past its
 # text; and its dark pixels, its text's.
@@ -37,19 +38,15 @@ cell_pixels() {  # colour|dark, row, column
 }
 cell_colour() { cell_pixels colour "$@"; }
 cell_ink() { cell_pixels dark "$@"; }
-type_into() {  # field name, text
-    local position
-    position=$(/usr/bin/python3 "$probe" field "$1") || return 1
-    # shellcheck disable=SC2086 # "x y"
-    xdotool mousemove $position click 1 key ctrl+a BackSpace
-    [ -z "$2" ] || xdotool type "$2"
-    sleep 0.5
-}
+code() { probe box "Code:"; }
 
 # 6" is row 15 of the shipped data; Sch 10, Sch 40, Sch 40S and XS are columns 5, 9, 10, 15.
 unmarked_colour=$(cell_colour 15 9)
-click_cell $pid 5 15
-xdotool key --window "$window" ctrl+e
+click_cell 5 15
+# Ctrl+E as a hand presses it: Ctrl let go first, and E held on past the keyboard's repeat
+# delay, its repeats going to the design window that now has the focus. They choose nothing
+# in its Code box.
+xdotool windowactivate --sync "$window" keydown ctrl keydown e keyup ctrl sleep 1 keyup e
 design=""
 for _ in $(seq 50); do
     design=$(xdotool search --onlyvisible --name '^Design$' 2>/dev/null | head -1 || true)
@@ -57,16 +54,18 @@ for _ in $(seq 50); do
     sleep 0.2
 done
 [ -n "$design" ] && pass "Ctrl+E opens the design window" || fail "no design window"
+[ "$(code)" = "B31.3 (process piping)" ] &&
+    pass "an E held on after Ctrl+E types nothing into the design window" ||
+    fail "after a held E the Code box reads '$(code)'"
 # Beside the table's left half, which the checks read.
-xdotool windowmove "$design" 900 0
-sleep 0.5
-[ "$(cell_name 15 9)" = "7.11" ] && pass "without a case a cell reads as its text" ||
-    fail "an unmarked cell reads '$(cell_name 15 9)'"
+xdotool windowmove --sync "$design" 900 0
+prints "7.11" cell_name 15 9 && pass "without a case a cell reads as its text" ||
+    fail "an unmarked cell reads '$printed'"
 
 # Read aloud: each list box by its own name, a unit box by its field's ("Design pressure
 # unit", not the unit it shows), no two alike; and no label of the window read without a
 # text of its own (an empty label in a group would read as the group's title).
-read_aloud=$(/usr/bin/python3 "$probe" design)
+read_aloud=$(probe design)
 boxes=$(echo "$read_aloud" | head -n -1)
 [ "$(echo "$boxes" | sed -n 2,5p | tr '\n' '|')" = \
     "Design pressure unit|Allowable stress S unit|Stress at test temperature unit|Allowance unit|" ] &&
@@ -80,14 +79,14 @@ boxes=$(echo "$read_aloud" | head -n -1)
 type_into "Design pressure" 5
 type_into "Allowable stress S" 137.9
 type_into "Allowance" 3
-sleep 0.5
-[ "$(cell_name 15 9)" = "7.11, lightest wall that holds the design pressure" ] &&
+prints "7.11, lightest wall that holds the design pressure" cell_name 15 9 &&
     [ "$(cell_name 15 15)" = "10.97, holds the design pressure" ] &&
     [ "$(cell_name 15 5)" = "3.40, does not hold the design pressure" ] &&
     pass "a screen reader reads each marked cell's state after its text" ||
     fail "the marked cells read '$(cell_name 15 9)', '$(cell_name 15 15)', '$(cell_name 15 5)'"
 # Off the selected row, which keeps its highlight: 8", Sch 40, STD and Sch 40S, row 16.
-lightest=$(cell_colour 16 9)
+prints 7FBFFF cell_colour 16 9
+lightest=$printed
 holds=$(cell_colour 16 11)
 [ "$lightest" = "7FBFFF" ] && [ "$holds" = "D6EBFF" ] &&
     pass "the lightest wall has the deeper tint, a wall that holds the pale one" ||
@@ -105,36 +104,34 @@ plain=$(cell_ink 16 10)
 # Barlow's codes use the nominal wall and 0.72 of SMYS: the marks follow the code, once its
 # SMYS, a field of its own, is typed. Sch 80 (column 13) and XS have the same wall: the
 # leftmost is the lightest.
-xdotool windowactivate --sync "$design" key alt+o Down Down
-sleep 0.5
+press_keys "$design" alt+o Down Down
+prints "Barlow (pipelines: B31.4, B31.8, 49 CFR 192, 195)" code
 type_into "SMYS" 137.9
-[ "$(cell_name 15 9)" = "7.11, does not hold the design pressure" ] &&
+prints "7.11, does not hold the design pressure" cell_name 15 9 &&
     [ "$(cell_name 15 13)" = "10.97, lightest wall that holds the design pressure" ] &&
     [ "$(cell_name 15 15)" = "10.97, holds the design pressure" ] &&
     pass "a change of code marks the table anew" ||
     fail "under Barlow the cells read '$(cell_name 15 9)', '$(cell_name 15 13)', '$(cell_name 15 15)'"
 
 type_into "Design pressure" ""
-sleep 0.5
-[ "$(cell_colour 16 9)" = "$unmarked_colour" ] && [ "$(cell_name 15 15)" = "10.97" ] &&
+prints "10.97" cell_name 15 15 && [ "$(cell_colour 16 9)" = "$unmarked_colour" ] &&
     pass "a cleared pressure gives back the unmarked table" ||
     fail "after the pressure was cleared: $(cell_colour 16 9), '$(cell_name 15 15)'"
 
 # The supports: a span case marked by the span, then the sheet's five rows read as a screen
 # reader reads them, for 2" Sch 40 (row 9, column 9); 2" Sch 80 (column 13) is the lightest
 # wall whose span reaches 3.5 m. The window comes back on the screen to be typed into.
-xdotool windowmove "$design" 300 0
-sleep 0.5
+xdotool windowmove --sync "$design" 300 0
 type_into "Allowable bending stress" 15.858
 type_into "Sag limit" 2.54
 type_into "Support spacing" 3.5
 # Supports on, then Pressure off: a button's mnemonic clicks it a moment later, and the
 # last box checked only clears once another is.
-xdotool windowactivate --sync "$design" key alt+s
-sleep 0.3
-xdotool key --window "$design" alt+p
-sleep 0.5
-[ "$(cell_name 9 13)" = "5.54, lightest wall that reaches the support spacing" ] &&
+press_keys "$design" alt+s
+prints yes probe checked Supports
+press_keys "$design" alt+p
+prints no probe checked Pressure
+prints "5.54, lightest wall that reaches the support spacing" cell_name 9 13 &&
     [ "$(cell_name 9 9)" = "3.91, does not reach the support spacing" ] &&
     pass "marked by the span, a screen reader reads which walls reach the spacing" ||
     fail "marked by the span the cells read '$(cell_name 9 13)', '$(cell_name 9 9)'"
@@ -144,6 +141,9 @@ if command -v xclip >/dev/null; then
     type_into "Sheet project" "Refinery upgrade"
     type_into "Sheet line" "10-P-1001"
     click_button "Copy sheet"
+    clipboard_title() { xclip -o -selection clipboard 2>/dev/null | head -1; }
+    prints "Calculation sheet. Project: Refinery upgrade; Line: 10-P-1001; Revision: " \
+        clipboard_title
     copied=$(xclip -o -selection clipboard 2>/dev/null || true)
     grep -q "^Calculation sheet. Project: Refinery upgrade; Line: 10-P-1001; Revision: $" \
         <<<"$copied" && grep -q "^  Supports  span [0-9.]* m against the support spacing 3.50 m: [A-Z]*$" \
@@ -154,14 +154,14 @@ else
     echo "SKIP: xclip is not installed (package xclip); the copied sheet is not read"
 fi
 
-xdotool windowmove "$design" 900 0  # off the cell to click
-sleep 0.5
-click_cell $pid 9 9
-xdotool key --window "$window" ctrl+d
-sleep 1
-rows=$(/usr/bin/python3 "$probe" sheet | tail -5)
+xdotool windowmove --sync "$design" 900 0  # off the cell to click
+click_cell 9 9
+press_keys "$window" ctrl+d
+sheet_rows() { probe sheet | tail -5; }
 want=$(printf 'Load\t7.60\tkg/m\t5.11\tlb/ft\nSpan by stress\t3.95\tm\t12.97\tft\n')
 want+=$(printf '\nSpan by sag\t3.48\tm\t11.42\tft\nSpan\t3.48\tm\t11.42\tft\nReaches\tno\t\tno\t')
+prints "$want" sheet_rows
+rows=$printed
 [ "$rows" = "$want" ] && pass "the property sheet reads the span check's five rows" ||
     fail "the sheet's last rows read '$rows'"
 

@@ -14,9 +14,11 @@ table=$3
 folder=$(program_folder program FERROLIN.TXT FERROLIN.INI)
 "$folder/ferrolin" &
 pid=$!
+FERROLIN_PID=$pid
 window=$(wait_window $pid)
 [ -n "$window" ] || fail "no window"
-sheet() { /usr/bin/python3 "$probe" sheet; }
+sheet() { probe sheet; }
+clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
 
 # The sheet's rows as ferrolin-table writes the cell: name, SI value and unit, US value and
 # unit, in the sheet's order.
@@ -35,36 +37,39 @@ expected_sheet() {  # material
                   for (i = 1; i <= 14; i++) print row[order[i]] }'
 }
 
-click_cell $pid 9 9
-xdotool key --window "$window" ctrl+d
-sleep 1
-read=$(sheet)
+click_cell 9 9
+press_keys "$window" ctrl+d
 want=$(expected_sheet carbon)
+prints "$want" sheet
+read=$printed
 [ "$(echo "$read" | wc -l)" -eq 14 ] && [ "$read" = "$want" ] &&
     pass "the sheet's fourteen rows read as ferrolin-table writes the cell" ||
     fail "the sheet reads '$read', not '$want'"
 
-xdotool key ctrl+c
-sleep 0.5
-copied=$(xclip -o -selection clipboard 2>/dev/null || true)
-[ "$copied" = "$(printf 'Quantity\tSI\tSI unit\tUS\tUS unit\n%s' "$want")" ] &&
+press_keys "$(xdotool search --onlyvisible --name 'Sch 40, Carbon steel' | head -1)" ctrl+c
+copied_want=$(printf 'Quantity\tSI\tSI unit\tUS\tUS unit\n%s' "$want")
+prints "$copied_want" clipboard
+copied=$printed
+[ "$copied" = "$copied_want" ] &&
     pass "Ctrl+C in the sheet copies its rows, a heading first" ||
     fail "Ctrl+C in the sheet copied '$copied'"
 
 click_button "Stainless steel"
-read=$(sheet)
+prints "$(expected_sheet stainless)" sheet
+read=$printed
 [ "$read" = "$(expected_sheet stainless)" ] && pass "a change of material updates the sheet" ||
     fail "after stainless steel the sheet reads '$read'"
 
-click_cell $pid 1 9
-read=$(sheet)
-[ "$(echo "$read" | cut -f1)" = "Not available." ] &&
+click_cell 1 9
+sheet_first() { sheet | cut -f1; }
+prints "Not available." sheet_first
+read=$printed
+[ "$read" = "Not available." ] &&
     pass "a refused selection shows 'Not available.'" || fail "after a refused cell: '$read'"
 
-wmctrl -a 'Sch 40, Stainless steel'  # the sheet, by its title
-sleep 0.5
-xdotool key Escape
-sleep 0.5
+sheet_window=$(xdotool search --onlyvisible --name 'Sch 40, Stainless steel' | head -1)
+press_keys "$sheet_window" Escape
+prints closed sheet
 [ "$(sheet)" = "closed" ] && pass "Esc closes the sheet" || fail "the sheet stayed open after Esc"
 
 kill $pid

@@ -61,6 +61,35 @@ program_folder() {
     echo "$folder"
 }
 
+# Waits up to ten seconds for command "$@" to print $1, and is true if it did: a test waits
+# for the state it needs, never for a time it guesses. What the command printed last is in
+# $printed, for the message of a failure.
+prints() {
+    local want=$1
+    shift
+    for _ in $(seq 50); do
+        printed=$("$@" 2>/dev/null || true)
+        [ "$printed" = "$want" ] && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
+# Presses keys as a keyboard does: window $1 is made the active window (given the focus where
+# no window manager runs), then the keys go to whatever has the focus, as the X server sends
+# a keyboard's. A key sent to a window of its own choosing would reach the program even where
+# the focus has moved on, which no keyboard does.
+press_keys() {
+    local window=$1
+    shift
+    if wmctrl -m >/dev/null 2>&1; then
+        xdotool windowactivate --sync "$window"
+    else
+        xdotool windowfocus --sync "$window"
+    fi
+    xdotool key "$@"
+}
+
 # The program's visible windows, all of which carry its title.
 windows_of() { xdotool search --pid "$1" --onlyvisible --name "Ferrolin by Tadwick" 2>/dev/null || true; }
 width_of() { xdotool getwindowgeometry --shell "$1" | sed -n 's/^WIDTH=//p'; }

@@ -70,11 +70,14 @@ copied=$(as_user xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
         [ -n "$window" ] && break
         sleep 0.2
     done
-    sleep 1
-    xdotool mousemove --window "$window" 475 190 click 1
-    sleep 1
-    xdotool key --window "$window" ctrl+c
-    sleep 1
+    # Clicked and copied as a hand does, the window given the focus first, until the
+    # clipboard holds a report: the first click may come before the table is drawn.
+    for _ in $(seq 20); do
+        xdotool mousemove --window "$window" 475 190 click 1
+        xdotool windowfocus --sync "$window" key ctrl+c
+        xclip -o -selection clipboard 2>/dev/null | grep -q "Weight" && break
+        sleep 0.5
+    done
     xclip -o -selection clipboard
     # Quit, at the bottom right of the window without a frame.
     eval "$(xdotool getwindowgeometry --shell "$window")"

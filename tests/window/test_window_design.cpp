@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -111,6 +112,32 @@ private slots:
         QVERIFY(f.form->Design != nullptr && f.form->Design->isVisible());
         f.form->resize(725, f.form->height());
         QTRY_VERIFY(f.form->DesignBtn->isVisible());
+    }
+
+    // An E still held after Ctrl+E opened the window repeats into its Code box: the repeats
+    // of a key that went down elsewhere choose nothing, and a key pressed in the box does.
+    void heldKeyDoesNotTypeIntoTheWindow() {
+        WindowFixture f;
+        f.Start(kDefaultSettings, ShippedData());
+        ferrolin::DesignWindow& window = OpenDesign(f);
+        const auto send = [&](QEvent::Type type, bool repeat) {
+            QKeyEvent key(type, Qt::Key_E, Qt::NoModifier, "e", repeat);
+            QApplication::sendEvent(window.CodeBox, &key);
+        };
+        send(QEvent::KeyPress, true);
+        send(QEvent::KeyRelease, true);
+        send(QEvent::KeyPress, true);
+        QVERIFY(window.CodeBox->currentText().startsWith("B31.3"));
+        send(QEvent::KeyRelease, false);
+        send(QEvent::KeyPress, false);
+        QVERIFY(window.CodeBox->currentText().startsWith("EN 13480-3"));
+        // A key held in a field repeats there.
+        QLineEdit* pressure = Field(window, DesignInput::Pressure);
+        for (const bool repeat : {false, true, true}) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, "5", repeat);
+            QApplication::sendEvent(pressure, &key);
+        }
+        QCOMPARE(pressure->text(), QString("555"));
     }
 
     // The fields start with the codes' defaults and no marks; the worked case marks every
