@@ -12,10 +12,9 @@
 #include "properties/design/flow_entry.h"
 #include "properties/design/gas_entry.h"
 #include "properties/design/load_entry.h"
+#include "settings/access_settings.h"
 
 namespace ferrolin {
-
-inline constexpr std::string_view kDesignSection = "Design";
 
 // What the table's marks show: whether the table is marked, and by which of the cases.
 struct MarkChoice {

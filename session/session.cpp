@@ -6,6 +6,7 @@
 #include "files/read_digest.h"
 #include "properties/selection/case_results.h"
 #include "recent_files.h"
+#include "settings/shipped_keys.h"
 #include "sheet_settings.h"
 
 namespace ferrolin {
@@ -78,7 +79,11 @@ void Session::SaveFrame(WindowFrame& frame) {
     std::vector<ProfileKey> design;
     if (cases_.Changed()) {
         for (auto& [key, value] : cases_.ChangedKeys()) {
-            design.push_back({kDesignSection, key, std::move(value)});
+            // Installed, a number is written with a point, for a run in any locale to read.
+            design.push_back({kDesignSection, key,
+                              files_.numbersWithPoint
+                                  ? LocaleNumberWithPoint(std::move(value), decimalSeparator_)
+                                  : std::move(value)});
         }
     }
     for (auto& [key, value] : cases_.ChangedSheetKeys()) {

@@ -15,7 +15,6 @@
 namespace ferrolin {
 namespace {
 
-constexpr std::string_view kOptions = "Options";
 constexpr std::string_view kFrame = "Frame";
 
 struct FrameKey {
@@ -55,7 +54,7 @@ float ReadDensity(std::string_view key, const std::string& text, char decimalSep
 
 float ReadDensity(std::string_view file, std::string_view key, std::string_view fallback,
                   char decimalSeparator) {
-    return ReadDensity(key, ReadText(file, kOptions, key, fallback), decimalSeparator);
+    return ReadDensity(key, ReadText(file, kOptionsSection, key, fallback), decimalSeparator);
 }
 
 void ReadSettings(const std::string& path, char decimalSeparator, SettingsValues& values,
@@ -74,15 +73,15 @@ void ReadSettingsText(std::string text, char decimalSeparator, SettingsValues& v
     const std::string& file = values.Text;
     values.CarbonDensity = ReadDensity(file, "CarbonSteel", "0.00000785", decimalSeparator);
     values.StainlessDensity = ReadDensity(file, "StainlessSteel", "0.00000833", decimalSeparator);
-    values.ColumnCount =
-        std::clamp(ReadInteger(file, kOptions, "Columns", 21), kMinColumnCount, kMaxColumnCount);
+    values.ColumnCount = std::clamp(ReadInteger(file, kOptionsSection, "Columns", 21),
+                                    kMinColumnCount, kMaxColumnCount);
     for (const FrameKey& k : kFrameKeys) {
         (frame.*k.set)(ReadInteger(file, kFrame, k.key, k.fallback));
     }
-    values.StainlessOnly = ReadProfileString(file, kOptions, "StainlessOnly");
+    values.StainlessOnly = ReadProfileString(file, kOptionsSection, "StainlessOnly");
     // Without the key there is nothing to convert, so a file of decimal commas that never
     // names the water still reads under a comma locale.
-    if (const auto water = ReadProfileString(file, kOptions, "Water")) {
+    if (const auto water = ReadProfileString(file, kOptionsSection, "Water")) {
         values.WaterDensity = ReadDensity("Water", *water, decimalSeparator);
     }
 }

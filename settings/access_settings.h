@@ -11,6 +11,11 @@
 
 namespace ferrolin {
 
+// The sections that readers outside this file take: the options read at start-up, and the
+// design cases the window keeps.
+inline constexpr std::string_view kOptionsSection = "Options";
+inline constexpr std::string_view kDesignSection = "Design";
+
 // The table needs at least one column, and its column-width rule divides by the count.
 inline constexpr std::int32_t kMinColumnCount = 1;
 inline constexpr std::int32_t kMaxColumnCount = 32767;

@@ -1,5 +1,7 @@
 #include "shipped_keys.h"
 
+#include <algorithm>
+#include <cctype>
 #include <exception>
 
 #include "profile_text.h"
@@ -18,6 +20,44 @@ std::string PointNumberInLocale(std::string text, char decimalSeparator) {
     }
     for (char& c : text) {
         c = c == '.' ? decimalSeparator : c;
+    }
+    return text;
+}
+
+std::string LocaleNumberWithPoint(std::string text, char decimalSeparator) {
+    if (decimalSeparator == '.' || text.find(decimalSeparator) == std::string::npos) {
+        return text;
+    }
+    try {
+        TextToNumber(text, decimalSeparator);
+    } catch (const std::exception&) {
+        return text;  // no number
+    }
+    for (char& c : text) {
+        c = c == decimalSeparator ? '.' : c;
+    }
+    return text;
+}
+
+std::string SectionNumbersInLocale(std::string text, std::string_view section,
+                                   char decimalSeparator) {
+    const auto named = [&](std::string_view name) {
+        return std::equal(name.begin(), name.end(), section.begin(), section.end(),
+                          [](char a, char b) {
+                              return std::tolower(static_cast<unsigned char>(a)) ==
+                                     std::tolower(static_cast<unsigned char>(b));
+                          });
+    };
+    for (const auto& [in, key] : ProfileKeyNames(text)) {
+        if (!named(in)) {
+            continue;
+        }
+        if (const auto value = ReadProfileString(text, in, key)) {
+            if (std::string inLocale = PointNumberInLocale(*value, decimalSeparator);
+                inLocale != *value) {
+                text = WriteProfileString(text, in, key, inLocale);
+            }
+        }
     }
     return text;
 }

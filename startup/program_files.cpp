@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 namespace ferrolin {
 namespace {
@@ -36,7 +38,7 @@ std::string FolderOf(const std::string& executablePath) {
 std::string FileNameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
 ProgramFiles FilesIn(const std::string& folder) {
-    return {folder + kSettingsFileName, folder + kDataFileName, {}, {}};
+    return {folder + kSettingsFileName, folder + kDataFileName, {}, {}, false};
 }
 
 std::string UserSettingsFile(const char* configHome, const char* home) {
@@ -51,11 +53,28 @@ ProgramFiles LocateFiles(const std::string& folder) {
         return FilesIn(folder);
     }
     return {UserSettingsFile(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")),
-            shared + kDataFileName, shared + kSettingsFileName, shared + kDataFileName};
+            shared + kDataFileName, shared + kSettingsFileName, shared + kDataFileName, true};
+}
+
+bool IsShippedData(const ProgramFiles& files, const std::string& path) {
+    struct stat file {};
+    if (files.shippedData.empty() || stat(path.c_str(), &file) != 0) {
+        return false;
+    }
+    std::error_code error;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(FolderOf(files.shippedData), error)) {
+        struct stat shipped {};
+        if (stat(entry.path().c_str(), &shipped) == 0 && S_ISREG(shipped.st_mode) &&
+            shipped.st_dev == file.st_dev && shipped.st_ino == file.st_ino) {
+            return true;
+        }
+    }
+    return false;
 }
 
 char DataSeparatorOf(const ProgramFiles& files, const std::string& path, char decimalSeparator) {
-    return !files.shippedData.empty() && path == files.shippedData ? '.' : decimalSeparator;
+    return IsShippedData(files, path) ? '.' : decimalSeparator;
 }
 
 void MakeSettingsFolder(const ProgramFiles& files) {

@@ -22,12 +22,21 @@ struct ProgramFiles {
     // portable.
     std::string shippedSettings;
     std::string shippedData;
+    // Installed, the settings file's numbers, the user's or a file given in its place, are
+    // written with a point and read with a point or the locale's separator, so that a file
+    // written in one locale reads in another; portable, in the locale's separator.
+    bool numbersWithPoint = false;
 
     bool Installed() const { return !shippedSettings.empty(); }
 };
 
-// The decimal separator the data file at `path` is written with: a point for the shipped
-// one of an installed program (whatever settings file was given), else the locale's
+// Whether the file at `path` is one of the shipped files of an installed program, known by
+// what it is (its device and inode), not by how its path is spelled: a link to it, a path
+// through "..", or the metric table beside it is one too.
+bool IsShippedData(const ProgramFiles& files, const std::string& path);
+
+// The decimal separator the data file at `path` is written with: a point for a shipped one
+// of an installed program (whatever settings file was given), else the locale's
 // `decimalSeparator`.
 char DataSeparatorOf(const ProgramFiles& files, const std::string& path, char decimalSeparator);
 

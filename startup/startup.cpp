@@ -24,8 +24,17 @@ StartupProblem NotFound(const std::string& path) {
         .message = "Initialisation file <" + name + "> not found, application will terminate"};
 }
 
-// An installed program's settings: the user's own file (none until a first save), with the
-// shipped keys it lacks.
+// The numbers of a settings file written with a point, or with the locale's separator, in
+// the locale's: those of the options and of the cases, not the sheet's titles.
+std::string NumbersInLocale(std::string text, char decimalSeparator) {
+    for (const std::string_view section : {kOptionsSection, kDesignSection}) {
+        text = SectionNumbersInLocale(std::move(text), section, decimalSeparator);
+    }
+    return text;
+}
+
+// An installed program's settings: the user's own file (none until a first save), or the
+// file given in its place, with the shipped keys it lacks.
 void ReadInstalledSettings(const ProgramFiles& files, char decimalSeparator, SettingsValues& values,
                            WindowFrame& frame) {
     values.ReadFailure = 0;
@@ -33,7 +42,10 @@ void ReadInstalledSettings(const ProgramFiles& files, char decimalSeparator, Set
     if (Stands(files.settings)) {
         user = ReadFileBytes(files.settings, &values.ReadFailure).value_or(std::string());
     }
-    const std::string shipped = ReadFileBytes(files.shippedSettings).value_or(std::string());
+    user = NumbersInLocale(std::move(user), decimalSeparator);
+    const std::string shipped = files.Installed()
+                                    ? ReadFileBytes(files.shippedSettings).value_or(std::string())
+                                    : std::string();
     ReadSettingsText(WithShippedKeys(user, shipped, decimalSeparator), decimalSeparator, values,
                      frame);
 }
@@ -87,7 +99,7 @@ std::optional<StartupProblem> ReadStartupSettings(const ProgramFiles& files, cha
     FrameValues frame;
     std::optional<StartupProblem> problem;
     try {
-        if (files.Installed()) {
+        if (files.numbersWithPoint) {
             ReadInstalledSettings(files, decimalSeparator, state.settings, frame);
         } else {
             AccessSettings(kReadSettings, files.settings, decimalSeparator, state.settings, frame);

@@ -61,6 +61,27 @@ else
     fail "ferrolin-table wrote no record of 2\" Sch 40"
 fi
 
+# The shipped files read with a point however they are named, the settings given with --ini
+# too; a user's settings written under C read under de_DE.
+share=$root/usr/share/ferrolin
+for options in "--data=$share/FERROLIN.TXT" "--data=$root/usr/bin/../share/ferrolin/FERROLIN.TXT" \
+    "--ini=$share/FERROLIN.INI"; do
+    record=$(as_user "$root/usr/bin/ferrolin-table" "$options" 2>&1 | grep '^"2""",Sch 40,50,' || true)
+    grep -q '"3,91","60,30"' <<<"$record" && echo "PASS: ferrolin-table $options" ||
+        fail "ferrolin-table $options: $(as_user "$root/usr/bin/ferrolin-table" "$options" 2>&1 | head -3)"
+done
+record=$(as_user "$root/usr/bin/ferrolin-table" "--data=$share/FERROLIN-EN10220.TXT" 2>&1)
+grep -q '"1,60","21,30"' <<<"$record" && ! grep -q 'not a valid' <<<"$record" &&
+    echo "PASS: ferrolin-table reads the shipped EN 10220 file" ||
+    fail "ferrolin-table --data=FERROLIN-EN10220.TXT: $(head -3 <<<"$record")"
+mkdir -p "$home/.config/ferrolin"
+printf '[Options]\nCarbonSteel=0.0000079\n' >"$home/.config/ferrolin/FERROLIN.INI"
+chown -R nobody:nogroup "$home/.config"
+record=$(as_user "$root/usr/bin/ferrolin-table" 2>&1 | grep '^"2""",Sch 40,50,Carbon steel,' || true)
+grep -q '"5,47"' <<<"$record" && echo "PASS: a user's density written with a point reads under de_DE" ||
+    fail "a user's CarbonSteel=0.0000079 under de_DE: $(as_user "$root/usr/bin/ferrolin-table" 2>&1 | head -2)"
+rm -rf "$home/.config"
+
 # The window: 2" Sch 40 clicked (column 9, row 9 of the shipped table) and its report
 # copied, then closed with Quit.
 copied=$(as_user xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '

@@ -72,6 +72,43 @@ private slots:
         QCOMPARE(QDir(prefix.filePath("bin")).entryList(QDir::Files), QStringList());
     }
 
+    // Installed, the user's settings hold numbers any locale reads: the densities and a case
+    // written under C read under a comma locale, and the case is saved with a point; a
+    // sheet's title is text, kept as typed.
+    void installedNumbersReadInEveryLocale() {
+        QTemporaryDir prefix;
+        QDir(prefix.path()).mkpath("bin");
+        QDir(prefix.path()).mkpath("share/ferrolin");
+        WriteBytes(prefix.filePath("share/ferrolin/FERROLIN.INI"),
+                   "[Options]\nCarbonSteel=0.00000785\nStainlessSteel=0.00000833\n");
+        WriteBytes(prefix.filePath("share/ferrolin/FERROLIN.TXT"), kData);
+        QTemporaryDir home;
+        const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+        const bool was = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
+        QDir(home.path()).mkpath("ferrolin");
+        const QString own = home.filePath("ferrolin/FERROLIN.INI");
+        WriteBytes(own,
+                   "[Options]\nCarbonSteel=0.000008\nWater=0,000001\n"
+                   "[Design]\nStress=137.9\nStressUnit=MPa\n[Sheet]\nRevision=1.2\n");
+        Session session(QFile::encodeName(prefix.filePath("bin/ferrolin")).toStdString(), ',');
+        FakeFrame frame;
+        QVERIFY(!session.ReadSettings(frame));
+        QCOMPARE(session.Settings().CarbonDensity, 0.000008f);
+        QCOMPARE(session.Settings().WaterDensity, std::optional<float>(0.000001f));
+        QCOMPARE(session.UserCases().DesignFields().Text(DesignInput::Stress), "137,9");
+        QCOMPARE(session.UserCases().SheetTitle().Text(SheetField::Revision), "1.2");
+        DesignEntry entry = session.UserCases().DesignFields();
+        entry.Text(DesignInput::Pressure) = "5,5";
+        session.UserCases().SetDesignFields(entry);
+        session.SaveFrame(frame);
+        was ? qputenv("XDG_CONFIG_HOME", before) : qunsetenv("XDG_CONFIG_HOME");
+        const QByteArray saved = ReadBytes(own);
+        QVERIFY2(saved.contains("\nPressure=5.5\n") && saved.contains("\nStress=137.9\n") &&
+                     saved.contains("\nWater=0,000001\n") && saved.contains("\nRevision=1.2\n"),
+                 saved.constData());
+    }
+
     void startUp_data() {
         QTest::addColumn<QByteArray>("settings");  // null: no file
         QTest::addColumn<QByteArray>("data");      // null: no file, "dir": a folder

@@ -122,6 +122,34 @@ private slots:
                  QByteArray("[Options]\nCarbonSteel=0,000008\n"));
     }
 
+    // A shipped data file is known by what it is, however its path is spelled; a file of
+    // the same name elsewhere is the user's, in the locale's separator.
+    void shippedDataKnownByWhatItIs() {
+        Prefix prefix;
+        const QString shared = prefix.dir.filePath("share/ferrolin/");
+        WriteBytes(shared + "FERROLIN.TXT", "Size/NB/OD/\n");
+        WriteBytes(shared + "FERROLIN-EN10220.TXT", "Size/NB/OD/\n");
+        QTemporaryDir elsewhere;
+        WriteBytes(elsewhere.filePath("FERROLIN.TXT"), "Size/NB/OD/\n");
+        QVERIFY(QFile::link(shared + "FERROLIN.TXT", elsewhere.filePath("pipes.txt")));
+        const ProgramFiles files = LocateFiles(prefix.Bin());
+        const struct {
+            QString path;
+            char separator;
+        } cases[] = {
+            {shared + "FERROLIN.TXT", '.'},
+            {prefix.dir.filePath("bin/../share/ferrolin/FERROLIN.TXT"), '.'},
+            {prefix.dir.filePath("share/ferrolin//FERROLIN-EN10220.TXT"), '.'},
+            {elsewhere.filePath("pipes.txt"), '.'},
+            {elsewhere.filePath("FERROLIN.TXT"), ','},
+            {elsewhere.filePath("missing.txt"), ','},
+        };
+        for (const auto& c : cases) {
+            QCOMPARE(DataSeparatorOf(files, Path(c.path), ','), c.separator);
+        }
+        QCOMPARE(DataSeparatorOf(FilesIn(Path(shared)), Path(shared + "FERROLIN.TXT"), ','), ',');
+    }
+
     // What stands at the user's file must be a file; a missing one is none yet, and its
     // folders are made with mode 0700 for the first save.
     void theUsersFile() {
