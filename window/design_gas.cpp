@@ -105,6 +105,8 @@ void DesignWindow::ShowFluid() {
         MoveTo(from, to, roughness_.input.unit, row, column + 2);
         MoveTo(from, to, roughness_.input.problem, row + 1, column + 1, 2);
         roughness_.input.label->setContentsMargins(gas ? 12 : 0, 0, 0, 0);
+        // A screen reader names a box by a label beside it: the box's name goes with it.
+        NameUnitBox(*roughness_.input.units, roughness_.input.field->accessibleName() + " unit");
         for (QWidget* widget :
              {static_cast<QWidget*>(roughness_.input.label),
               static_cast<QWidget*>(roughness_.input.field), roughness_.input.unit}) {

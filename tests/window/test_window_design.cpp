@@ -2,6 +2,7 @@
 // window's fields and messages, the table's marks and what a screen reader reads of them,
 // the results of the last calculation, and the case kept in the settings file.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -51,6 +52,12 @@ QModelIndex CellOf(ferrolin::TForm1& form, const QString& size, const QString& w
             model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString() == wallClass ? c : -1;
     }
     return model->index(row, column);
+}
+
+// What a screen reader names a list box by: the label it is labelled by.
+QString LabelOf(QWidget* box) {
+    const auto labels = QAccessible::queryAccessibleInterface(box)->relations(QAccessible::Label);
+    return labels.isEmpty() ? QString() : labels.first().first->text(QAccessible::Name);
 }
 
 CellMark MarkOf(const QModelIndex& index) {
@@ -614,6 +621,7 @@ private slots:
         QVERIFY(window.Field(GasInput::FlowRate)->isVisibleTo(&window));
         QVERIFY(window.Field(FlowInput::Roughness)->isVisibleTo(&window));
         QCOMPARE(contents->title(), QString("Contents, for the supports"));
+        QCOMPARE(LabelOf(window.UnitBox(FlowInput::Roughness)), QString("Roughness unit"));
         // Natural gas from 10 bar absolute over 500 m.
         const std::pair<GasInput, const char*> typed[] = {{GasInput::FlowRate, "50000"},
                                                           {GasInput::InletPressure, "10"},
@@ -666,6 +674,7 @@ private slots:
         QVERIFY(!window.Field(GasInput::FlowRate)->isVisibleTo(&window));
         QVERIFY(window.Field(FlowInput::Roughness)->isVisibleTo(&window));
         QCOMPARE(contents->title(), QString("Contents, for the supports and the flow"));
+        QCOMPARE(LabelOf(window.UnitBox(FlowInput::Roughness)), QString("Roughness unit"));
         QCOMPARE(MarkOf(four), CellMark::None);  // no liquid flow rate
         window.FluidBox->setCurrentIndex(static_cast<int>(ferrolin::Fluid::Gas));
         QCOMPARE(window.Field(GasInput::FlowRate)->text(), QString("50000"));
