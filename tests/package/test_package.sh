@@ -30,6 +30,17 @@ grep -q 'ferrolin/FERROLIN.INI$' <<<"$(grep '^./usr/bin/' <<<"$contents")" &&
     fail "a settings file beside the programs would make them portable"
 [ "$failures" -eq 0 ] && echo "PASS: dpkg-deb --contents"
 
+# The copyright file's patterns name paths of the source tree, as DEP-5 has them, each
+# matching a file: one that matched nothing would leave its files under "*".
+source_dir=$(realpath "$(dirname "$0")/../..")
+copyright=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/ferrolin/copyright)
+mapfile -t patterns < <(sed -n 's/^Files: //p' <<<"$copyright" | tr ' ' '\n')
+for pattern in "${patterns[@]}"; do
+    [ "$pattern" = "*" ] && continue
+    compgen -G "$source_dir/$pattern" >/dev/null ||
+        fail "the copyright file's pattern $pattern names no file of the source tree"
+done
+
 # Lintian as root says so first; every error or warning left fails.
 if findings=$(lintian "$deb" 2>&1 | grep -E '^[EW]: '); then
     fail "lintian: $findings"
