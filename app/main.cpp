@@ -31,6 +31,7 @@ int main(int argc, char* argv[]) {
     ferrolin::Session session(
         QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString(),
         ferrolin::DecimalSeparatorOf(QLocale::system().decimalPoint()));
+    QGuiApplication::setDesktopFileName(ferrolin::DesktopEntryName(session.Files()));
     ferrolin::MessageBoxes boxes;
     ferrolin::QtReportPrinter printer;
     ferrolin::TForm1 Form1(session, boxes, printer);

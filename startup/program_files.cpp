@@ -77,6 +77,10 @@ char DataSeparatorOf(const ProgramFiles& files, const std::string& path, char de
     return IsShippedData(files, path) ? '.' : decimalSeparator;
 }
 
+const char* DesktopEntryName(const ProgramFiles& files) {
+    return files.shippedData.empty() ? "ferrolin" : "org.ferrolin.Ferrolin";
+}
+
 void MakeSettingsFolder(const ProgramFiles& files) {
     if (!files.Installed()) {
         return;

@@ -64,6 +64,11 @@ std::string UserSettingsFile(const char* configHome, const char* home);
 // with the shipped files there and the user's settings file of the environment.
 ProgramFiles LocateFiles(const std::string& folder);
 
+// The name of the desktop entry that launches the program, without ".desktop", for a
+// Wayland compositor to group the window with it: the package's when installed, the one
+// add-to-menu.sh writes in a portable folder.
+const char* DesktopEntryName(const ProgramFiles& files);
+
 // Installed, the folders of the user's settings file as the XDG rules make them, each that
 // is missing with mode 0700; a folder that cannot be made leaves the save to say so.
 void MakeSettingsFolder(const ProgramFiles& files);

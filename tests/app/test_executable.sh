@@ -33,9 +33,15 @@ else
     fail "no window at 50 50 1100 750 (got '${window:+$(geometry "$window")}')"
 fi
 
+# A dock groups the window with its launcher by the class the desktop entries name.
+entry_class=$(sed -n 's/^StartupWMClass=//p' "$dist/org.ferrolin.Ferrolin.desktop")
+[ -n "$entry_class" ] && [ "$(sed -n 's/^StartupWMClass=//p' "$dist/ferrolin.desktop.in")" = "$entry_class" ] &&
+    xprop -id "$window" WM_CLASS | grep -q "\"$entry_class\"\$" &&
+    pass "the window's class is the desktop entries' StartupWMClass ($entry_class)" ||
+    fail "the window's $(xprop -id "$window" WM_CLASS), the entries' class '$entry_class'"
+
 # 2. Moved, resized and closed by Quit: the frame is written, and the next start has it.
-xdotool windowmove "$window" 200 150 windowsize "$window" 800 600
-sleep 0.5
+xdotool windowmove --sync "$window" 200 150 windowsize --sync "$window" 800 600
 click_quit "$window"
 if wait_exit $pid; then pass "Quit ends the program"; else fail "Quit did not end it ($?)"; fi
 for key in FrameLeft=200 FrameWidth=800 FrameTop=150 FrameHeight=600; do

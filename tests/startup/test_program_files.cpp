@@ -148,6 +148,10 @@ private slots:
             QCOMPARE(DataSeparatorOf(files, Path(c.path), ','), c.separator);
         }
         QCOMPARE(DataSeparatorOf(FilesIn(Path(shared)), Path(shared + "FERROLIN.TXT"), ','), ',');
+        // The package's desktop entry launches the installed program, add-to-menu.sh's the
+        // portable one.
+        QCOMPARE(DesktopEntryName(files), "org.ferrolin.Ferrolin");
+        QCOMPARE(DesktopEntryName(FilesIn(Path(shared))), "ferrolin");
     }
 
     // What stands at the user's file must be a file; a missing one is none yet, and its
