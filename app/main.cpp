@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "information_options.h"
 #include "printing/qt_report_printer.h"
 #include "qt/text_codec.h"
 #include "session/application_title.h"
@@ -15,10 +16,23 @@
 #include "window/pipe.h"
 #include "window/termination_close.h"
 
+namespace {
+
+// An empty variable names nothing, as an unset one does.
+bool Names(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && value[0] != '\0';
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    if (const auto information = ferrolin::InformationAsked(argc, argv)) {
+        std::fputs(information->c_str(), stdout);
+        return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+    }
     // Without a display and without a platform chosen, Qt would abort with a trace.
-    if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr &&
-        std::getenv("QT_QPA_PLATFORM") == nullptr) {
+    if (!Names("DISPLAY") && !Names("WAYLAND_DISPLAY") && !Names("QT_QPA_PLATFORM")) {
         std::fputs("ferrolin needs a graphical display: set DISPLAY or WAYLAND_DISPLAY\n", stderr);
         return 1;
     }

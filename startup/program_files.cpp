@@ -48,9 +48,14 @@ std::string UserSettingsFile(const char* configHome, const char* home) {
 }
 
 ProgramFiles LocateFiles(const std::string& folder) {
-    const std::string shared = folder + kSharedFolder;
+    std::string shared = folder + kSharedFolder;
     if (Stands(folder + kSettingsFileName) || !Stands(shared + kSettingsFileName)) {
         return FilesIn(folder);
+    }
+    // Named in messages as the system names it: /usr/share/ferrolin, not /usr/bin/../share.
+    std::error_code error;
+    if (const std::filesystem::path real = std::filesystem::canonical(shared, error); !error) {
+        shared = real.string() + '/';
     }
     return {UserSettingsFile(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")),
             shared + kDataFileName, shared + kSettingsFileName, shared + kDataFileName, true};

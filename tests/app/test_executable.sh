@@ -85,6 +85,33 @@ for command in "$folder/ferrolin" "$source_dir/scripts/run"; do
     fi
 done
 
+# An empty variable names no display either.
+status=0
+said=$(DISPLAY= WAYLAND_DISPLAY= env -u QT_QPA_PLATFORM "$folder/ferrolin" 2>&1 >/dev/null) ||
+    status=$?
+[ $status -eq 1 ] && [ "${said%%$'\n'*}" = "ferrolin needs a graphical display: set DISPLAY or WAYLAND_DISPLAY" ] &&
+    pass "an empty DISPLAY is no display" || fail "with DISPLAY empty: status $status, '$said'"
+
+# --version and --help answer and end, with a display and without one, opening no window.
+for display in with without; do
+    for option in --version --help; do
+        status=0
+        if [ $display = with ]; then
+            said=$(timeout 10 "$folder/ferrolin" $option 2>&1) || status=$?
+        else
+            said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 10 \
+                "$folder/ferrolin" $option 2>&1) || status=$?
+        fi
+        case $option in
+        --version) want='^ferrolin [0-9]+\.[0-9]+\.[0-9]+$' ;;
+        --help) want='^Usage: ferrolin \[OPTION\]\.\.\.' ;;
+        esac
+        [ $status -eq 0 ] && grep -Eq "$want" <<<"${said%%$'\n'*}" &&
+            pass "ferrolin $option $display a display" ||
+            fail "ferrolin $option $display a display: status $status, '${said%%$'\n'*}'"
+    done
+done
+
 # 6. A logout or a kill: SIGTERM and SIGHUP end the program as a close does, its frame saved
 # and status 0; SIGINT ends it by the signal, as ever, nothing saved; a SIGTERM ignored at
 # start stays ignored.

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest/QtTest>
 
@@ -74,8 +75,11 @@ private slots:
         const ProgramFiles installed = LocateFiles(prefix.Bin());
         QVERIFY(installed.Installed());
         QCOMPARE(installed.settings, std::string("/srv/cfg/ferrolin/FERROLIN.INI"));
-        QCOMPARE(installed.data, prefix.Bin() + "../share/ferrolin/FERROLIN.TXT");
-        QCOMPARE(installed.shippedSettings, prefix.Bin() + "../share/ferrolin/FERROLIN.INI");
+        // Named as the system names them, without the program's folder and "..".
+        const std::string shared =
+            Path(QFileInfo(prefix.dir.path()).canonicalFilePath() + "/share/ferrolin/");
+        QCOMPARE(installed.data, shared + "FERROLIN.TXT");
+        QCOMPARE(installed.shippedSettings, shared + "FERROLIN.INI");
         QCOMPARE(KeptFilesOf(installed).size(), std::size_t(3));
         // A link beside the program, even one to nothing, makes the folder portable.
         QVERIFY(
