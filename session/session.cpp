@@ -21,6 +21,17 @@ std::optional<StartupProblem> Session::ReadSettings(WindowFrame& frame) {
     auto problem = ReadStartupSettings(files_, decimalSeparator_, state_);
     if (state_.frame) {
         state_.frame->CopyTo(frame);
+        startFrame_ = state_.frame;
+    }
+    // Installed, the settings may be read from two files anywhere: a value is named by its
+    // file and key, and a user's file that cannot be read is said, not passed over for the
+    // shipped defaults.
+    if (files_.Installed() && problem && !problem->key.empty()) {
+        problem->message = problem->NamedText();
+    }
+    if (files_.Installed() && !problem && state_.settings.ReadFailure != 0) {
+        problem =
+            StartupProblem{.message = UnableToRead(files_.settings, state_.settings.ReadFailure)};
     }
     // A case that does not read back is no case; it never stops the start-up.
     stainlessClasses_ = StainlessClasses(state_.settings.StainlessOnly);
@@ -92,8 +103,24 @@ void Session::SaveFrame(WindowFrame& frame) {
     for (auto& [key, value] : ChangedRecentKeys(recentRead_, recent_)) {
         design.push_back({kDataSection, key, std::move(value)});
     }
+    const auto moved = [&] {
+        const FrameValues& start = *startFrame_;
+        return frame.FrameWidth() != start.width || frame.FrameHeight() != start.height ||
+               (frame.PositionKnown() &&
+                (frame.FrameLeft() != start.left || frame.FrameTop() != start.top));
+    };
+    const bool withFrame = startFrame_ && (!files_.Installed() || moved());
     MakeSettingsFolder(files_);
-    AccessSettings(kWriteFrame, files_.settings, decimalSeparator_, state_.settings, frame, design);
+    try {
+        AccessSettings(withFrame ? kWriteFrame : kWriteKeys, files_.settings, decimalSeparator_,
+                       state_.settings, frame, design);
+    } catch (const SaveError& error) {
+        // Installed, the file is the user's own, anywhere: the message says why.
+        if (!files_.Installed() || error.Reason() == 0) {
+            throw;
+        }
+        throw Error(error.Message() + ": " + ReasonText(error.Reason()));
+    }
 }
 
 LastCalculation Session::Last() const {

@@ -55,6 +55,9 @@ public:
 
     // The window's closing: its frame into the settings file, and after it the design
     // case when it was changed in this run, in one save; Error when it cannot be written.
+    // A frame the settings were not read as far as is not written: the file keeps the
+    // user's. Installed, the frame is written only where it changed since the start, so that
+    // a new version's default frame reaches every user who never chose one.
     void SaveFrame(WindowFrame& frame);
 
     // The user's cases: their fields, what they read as and the marking; a change of them
@@ -123,6 +126,8 @@ private:
     const ProgramFiles files_;
     const char decimalSeparator_;
     LoadedState state_;
+    // The window's frame as the settings gave it at the start, where they were read as far.
+    std::optional<FrameValues> startFrame_;
     SectionProperties sectionProperties_;
     int calculatedMaterial_ = 0;
     // The last selection, when the selection rule accepted it: column and row.

@@ -88,23 +88,27 @@ void ReadSettingsText(std::string text, char decimalSeparator, SettingsValues& v
 
 namespace {
 
-void WriteFrame(const std::string& path, const WindowFrame& frame,
+void WriteFrame(const std::string& path, const WindowFrame* frame,
                 std::span<const ProfileKey> after) {
     // A file removed since start-up is made anew; one that exists but cannot be read is
     // not replaced, since its other keys would be lost.
-    auto original = ReadFileBytes(path);
+    int reason = 0;
+    auto original = ReadFileBytes(path, &reason);
     if (!original && !std::filesystem::exists(path)) {
         original.emplace();
     }
     if (!original) {
-        throw Error(UnableToWrite(path));
+        throw SaveError(path, reason);
     }
     std::string file = *original;
     for (const FrameKey& k : kFrameKeys) {
-        if (k.position && !frame.PositionKnown()) {
+        if (frame == nullptr) {
+            break;  // the keys alone
+        }
+        if (k.position && !frame->PositionKnown()) {
             continue;  // the file keeps the edge it had, not one nobody knows
         }
-        file = WriteProfileString(file, kFrame, k.key, std::to_string((frame.*k.get)()));
+        file = WriteProfileString(file, kFrame, k.key, std::to_string((frame->*k.get)()));
     }
     for (const ProfileKey& k : after) {
         file = WriteProfileString(file, k.section, k.key, k.value);
@@ -128,7 +132,10 @@ void AccessSettings(std::uint8_t mode, const std::string& path, char decimalSepa
             ReadSettings(path, decimalSeparator, values, frame);
             break;
         case kWriteFrame:
-            WriteFrame(path, frame, after);
+            WriteFrame(path, &frame, after);
+            break;
+        case kWriteKeys:
+            WriteFrame(path, nullptr, after);
             break;
         default:
             break;

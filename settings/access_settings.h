@@ -89,13 +89,15 @@ void ReadSettingsText(std::string text, char decimalSeparator, SettingsValues& v
 
 inline constexpr std::uint8_t kReadSettings = 0;
 inline constexpr std::uint8_t kWriteFrame = 1;
+inline constexpr std::uint8_t kWriteKeys = 2;
 
 // Mode 0 reads the two densities, the column count, the frame and then the water density
 // when the file has one, in that order; a density that does not convert or overflows a
 // single throws Error and leaves every later value as it was. Mode 1 writes the four frame
 // keys (the width and the height alone where the frame's position is not known), then the
 // keys of `after`, in one save that never leaves the file half written; a failure throws
-// Error("Unable to write to <path>"). Other modes do nothing.
+// SaveError("Unable to write to <path>") with the system's reason. Mode 2 writes the keys of
+// `after` alone, the file keeping the frame it has. Other modes do nothing.
 void AccessSettings(std::uint8_t mode, const std::string& path, char decimalSeparator,
                     SettingsValues& values, WindowFrame& frame,
                     std::span<const ProfileKey> after = {});

@@ -1,9 +1,14 @@
 #include "startup.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
 #include "errors/error_message.h"
+#include "errors/read_reason.h"
 #include "files/file_bytes.h"
 #include "settings/shipped_keys.h"
 
@@ -22,6 +27,28 @@ StartupProblem NotFound(const std::string& path) {
     return StartupProblem{
         .fatal = true,
         .message = "Initialisation file <" + name + "> not found, application will terminate"};
+}
+
+// Installed, the settings file may stand anywhere: named whole, with why it is none (a
+// folder, a link to nothing, a device).
+StartupProblem NotAFile(const std::string& path) {
+    struct stat status {};
+    const std::string reason = stat(path.c_str(), &status) != 0
+                                   ? std::strerror(errno)
+                                   : ReasonText(S_ISDIR(status.st_mode) ? EISDIR : kNotRegularFile);
+    return StartupProblem{.fatal = true,
+                          .message = "Initialisation file <" + path + ">: " + reason +
+                                     ", application will terminate"};
+}
+
+// The file a value that did not convert was read from: installed, the user's where it has
+// the key, else the shipped one.
+std::string FileOfValue(const ProgramFiles& files, const std::string& key) {
+    if (!files.Installed() || !Stands(files.settings)) {
+        return files.Installed() ? files.shippedSettings : files.settings;
+    }
+    const std::string user = ReadFileBytes(files.settings).value_or(std::string());
+    return ReadSettingsKey(user, kOptionsSection, key) ? files.settings : files.shippedSettings;
 }
 
 // The numbers of a settings file written with a point, or with the locale's separator, in
@@ -69,6 +96,14 @@ void ShippedNumbersInLocale(PipeTable& table, char decimalSeparator) {
 
 std::string StartupProblem::ShownText() const { return fatal ? message : WithFullStop(message); }
 
+std::string StartupProblem::NamedText() const {
+    std::string text = message;
+    while (!text.empty() && text.back() == '.') {
+        text.pop_back();
+    }
+    return file + ": " + key + ": " + text;
+}
+
 MaterialDensities DensitiesOf(const SettingsValues& settings) {
     return {settings.CarbonDensity, settings.StainlessDensity};
 }
@@ -91,10 +126,10 @@ std::optional<StartupProblem> ReadStartupSettings(const ProgramFiles& files, cha
     }
     // Installed, the user's file may be missing, but what stands there must be a file.
     if (files.Installed() && !IsFile(files.shippedSettings)) {
-        return NotFound(files.shippedSettings);
+        return NotAFile(files.shippedSettings);
     }
     if (files.Installed() && Stands(files.settings) && !IsFile(files.settings)) {
-        return NotFound(files.settings);
+        return NotAFile(files.settings);
     }
     FrameValues frame;
     std::optional<StartupProblem> problem;
@@ -105,8 +140,10 @@ std::optional<StartupProblem> ReadStartupSettings(const ProgramFiles& files, cha
             AccessSettings(kReadSettings, files.settings, decimalSeparator, state.settings, frame);
         }
     } catch (const SettingsValueError& error) {
-        problem =
-            StartupProblem{.message = error.Message(), .key = error.Key(), .value = error.Text()};
+        problem = StartupProblem{.message = error.Message(),
+                                 .key = error.Key(),
+                                 .value = error.Text(),
+                                 .file = FileOfValue(files, error.Key())};
     } catch (const std::exception& error) {
         problem = StartupProblem{.message = MessageOf(error)};
     }

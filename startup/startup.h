@@ -22,13 +22,18 @@ struct StartupProblem {
     // A fatal problem's text as it stands; any other's as the core raised it, before the
     // full-stop rule of the error box.
     std::string message;
-    // A settings value that did not convert: its key and its text, else empty.
+    // A settings value that did not convert: its key and its text, and the file it was read
+    // from (installed, the user's or the shipped one), else empty.
     std::string key = {};
     std::string value = {};
+    std::string file = {};
 
     // The text as the user reads it: a fatal problem's as it stands, any other's with the
     // error box's full stop.
     std::string ShownText() const;
+    // A value's problem named by its file and key, as GNU tools name a file's: "<file>:
+    // CarbonSteel: 'abc' is not a valid floating point value".
+    std::string NamedText() const;
 };
 
 // The window's outer rectangle as the settings file gave it, apart from any window.

@@ -67,18 +67,15 @@ std::string DataFileProblem(const std::string& path) {
 
 // A settings value that does not convert, named by file and key: "<path>: CarbonSteel:
 // 'abc' is not a valid floating point value", with the locale's way where the value is
-// written in the other.
-std::string SettingsProblem(const std::string& path, const StartupProblem& problem,
-                            char decimalSeparator) {
-    std::string message = problem.message;
-    while (!message.empty() && message.back() == '.') {
-        message.pop_back();
-    }
+// written in the other and the file takes the locale's separator alone (a portable one).
+std::string SettingsProblem(const StartupProblem& problem, char decimalSeparator,
+                            bool eitherSeparator) {
+    std::string message = problem.NamedText();
     const char other = decimalSeparator == ',' ? '.' : ',';
-    if (problem.value.find(other) != std::string::npos) {
+    if (!eitherSeparator && problem.value.find(other) != std::string::npos) {
         message += std::string(" (this locale writes 0") + decimalSeparator + "5)";
     }
-    return FileProblem(path, problem.key + ": " + message);
+    return message;
 }
 
 // What is said of a file the table would have taken the place of, as `cat` refuses to
@@ -186,7 +183,7 @@ int Run(const CommandLine& line) {
         return Fail(FileProblem(files.settings, ReasonText(state.settings.ReadFailure)));
     }
     if (startup && !startup->key.empty()) {
-        return Fail(SettingsProblem(files.settings, *startup, options.decimalSeparator));
+        return Fail(SettingsProblem(*startup, options.decimalSeparator, files.numbersWithPoint));
     }
     // Past a settings file that reads, a fatal problem is the data file's.
     std::error_code unexamined;

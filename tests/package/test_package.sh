@@ -94,8 +94,10 @@ grep -q '"5,47"' <<<"$record" && echo "PASS: a user's density written with a poi
 rm -rf "$home/.config"
 
 # The window: 2" Sch 40 clicked (column 9, row 9 of the shipped table) and its report
-# copied, then closed with Quit.
-copied=$(as_user xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+# copied, resized to the size given after the program (none: left as it opened), then closed
+# with Quit.
+run_window() {
+    as_user xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     "$1" & pid=$!
     for _ in $(seq 50); do
         window=$(xdotool search --pid $pid --onlyvisible --name "Ferrolin by" 2>/dev/null | head -1)
@@ -111,6 +113,7 @@ copied=$(as_user xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
         sleep 0.5
     done
     xclip -o -selection clipboard
+    [ -z "$2" ] || xdotool windowsize --sync "$window" $2
     # Quit, at the bottom right of the window without a frame.
     eval "$(xdotool getwindowgeometry --shell "$window")"
     xdotool mousemove --window "$window" $((WIDTH - 44)) $((HEIGHT - 39)) click 1
@@ -119,15 +122,25 @@ copied=$(as_user xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
         sleep 0.2
     done
     kill $pid 2>/dev/null
-    wait $pid' _ "$root/usr/bin/ferrolin" 2>/dev/null) || true
+    wait $pid' _ "$root/usr/bin/ferrolin" "$@" 2>/dev/null
+}
+copied=$(run_window) || true
 grep -q '5,44' <<<"$copied" && echo "PASS: a click computes under de_DE" ||
     fail "the window's report: $copied"
 settings=$home/.config/ferrolin/FERROLIN.INI
-if [ -f "$settings" ] && grep -q '^FrameWidth=' "$settings" &&
-    [ "$(stat -c %a "$home/.config/ferrolin")" = 700 ]; then
+# Closed where it opened, the window leaves the user's file without a frame: a new version's
+# default frame reaches the user.
+if [ "$(stat -c %a "$home/.config/ferrolin")" = 700 ] &&
+    ! grep -qs '^Frame' "$settings"; then
+    echo "PASS: a frame the user never changed is not kept"
+else
+    fail "the user's settings hold a frame the user never chose: $(cat "$settings")"
+fi
+run_window "900 700" >/dev/null || true
+if grep -q '^FrameWidth=900$' "$settings" && grep -q '^FrameHeight=700$' "$settings"; then
     echo "PASS: the frame is kept in the user's own settings"
 else
-    fail "no frame in $settings"
+    fail "no frame in $settings: $(cat "$settings" 2>&1)"
 fi
 [ -z "$(find "$root" -newer "$work/before")" ] || fail "something was written in the package"
 [ "$failures" -eq 0 ]

@@ -2,8 +2,14 @@
 // selection and what it keeps for the report, and the frame save.
 #include "session/session.h"
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <memory>
 #include <utility>
 
 #include "errors/error.h"
@@ -25,6 +31,44 @@ struct Folder {
         return Session(QFile::encodeName(Path("ferrolin")).toStdString(), '.');
     }
 };
+
+// An installed program: a prefix with the shipped files, and a user's configuration folder
+// of its own in XDG_CONFIG_HOME for the fixture's life.
+struct Installed {
+    QTemporaryDir prefix;
+    QTemporaryDir home;
+    QByteArray before = qgetenv("XDG_CONFIG_HOME");
+    bool was = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+
+    explicit Installed(const QByteArray& shipped) {
+        QDir(prefix.path()).mkpath("bin");
+        QDir(prefix.path()).mkpath("share/ferrolin");
+        WriteBytes(prefix.filePath("share/ferrolin/FERROLIN.INI"), shipped);
+        WriteBytes(prefix.filePath("share/ferrolin/FERROLIN.TXT"), kData);
+        qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
+        QDir(home.path()).mkpath("ferrolin");
+    }
+    ~Installed() { was ? qputenv("XDG_CONFIG_HOME", before) : qunsetenv("XDG_CONFIG_HOME"); }
+    Installed(const Installed&) = delete;
+    Installed& operator=(const Installed&) = delete;
+
+    // The user's own settings file.
+    QString Own() const { return home.filePath("ferrolin/FERROLIN.INI"); }
+    std::string OwnPath() const { return QFile::encodeName(Own()).toStdString(); }
+    std::string Shipped() const {
+        return QFile::encodeName(QFileInfo(prefix.path()).canonicalFilePath() +
+                                 "/share/ferrolin/FERROLIN.INI")
+            .toStdString();
+    }
+    Session MakeSession(char decimalSeparator = '.') const {
+        return Session(QFile::encodeName(prefix.filePath("bin/ferrolin")).toStdString(),
+                       decimalSeparator);
+    }
+};
+
+const QByteArray kShipped =
+    "[Options]\nCarbonSteel=0.00000785\nStainlessSteel=0.00000833\n"
+    "[Frame]\nFrameLeft=50\nFrameWidth=1100\nFrameTop=50\nFrameHeight=750\n";
 
 }  // namespace
 
@@ -76,22 +120,11 @@ private slots:
     // written under C read under a comma locale, and the case is saved with a point; a
     // sheet's title is text, kept as typed.
     void installedNumbersReadInEveryLocale() {
-        QTemporaryDir prefix;
-        QDir(prefix.path()).mkpath("bin");
-        QDir(prefix.path()).mkpath("share/ferrolin");
-        WriteBytes(prefix.filePath("share/ferrolin/FERROLIN.INI"),
-                   "[Options]\nCarbonSteel=0.00000785\nStainlessSteel=0.00000833\n");
-        WriteBytes(prefix.filePath("share/ferrolin/FERROLIN.TXT"), kData);
-        QTemporaryDir home;
-        const QByteArray before = qgetenv("XDG_CONFIG_HOME");
-        const bool was = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
-        QDir(home.path()).mkpath("ferrolin");
-        const QString own = home.filePath("ferrolin/FERROLIN.INI");
-        WriteBytes(own,
+        const Installed installed(kShipped);
+        WriteBytes(installed.Own(),
                    "[Options]\nCarbonSteel=0.000008\nWater=0,000001\n"
                    "[Design]\nStress=137.9\nStressUnit=MPa\n[Sheet]\nRevision=1.2\n");
-        Session session(QFile::encodeName(prefix.filePath("bin/ferrolin")).toStdString(), ',');
+        Session session = installed.MakeSession(',');
         FakeFrame frame;
         QVERIFY(!session.ReadSettings(frame));
         QCOMPARE(session.Settings().CarbonDensity, 0.000008f);
@@ -102,11 +135,112 @@ private slots:
         entry.Text(DesignInput::Pressure) = "5,5";
         session.UserCases().SetDesignFields(entry);
         session.SaveFrame(frame);
-        was ? qputenv("XDG_CONFIG_HOME", before) : qunsetenv("XDG_CONFIG_HOME");
-        const QByteArray saved = ReadBytes(own);
+        const QByteArray saved = ReadBytes(installed.Own());
         QVERIFY2(saved.contains("\nPressure=5.5\n") && saved.contains("\nStress=137.9\n") &&
                      saved.contains("\nWater=0,000001\n") && saved.contains("\nRevision=1.2\n"),
                  saved.constData());
+    }
+
+    // Installed, a window closed where it opened leaves the user's file without a frame, so
+    // that a new version's default reaches the user; a frame the user chose is kept.
+    void installedFrameWrittenWhereItChanged() {
+        const Installed installed(kShipped);
+        const auto run = [&](std::int32_t width) {
+            Session session = installed.MakeSession();
+            FakeFrame frame;
+            QVERIFY(!session.ReadSettings(frame));
+            if (width != 0) {
+                frame.width = width;
+            }
+            session.SaveFrame(frame);
+        };
+        run(0);
+        QVERIFY(!ReadBytes(installed.Own()).contains("Frame"));
+        run(900);
+        const QByteArray chosen = ReadBytes(installed.Own());
+        QVERIFY2(chosen.contains("\nFrameWidth=900\n"), chosen.constData());
+        run(0);
+        QCOMPARE(ReadBytes(installed.Own()), chosen);
+    }
+
+    // Installed, each problem of the settings names its file: a value by file and key, the
+    // user's file where it has the key, a user's file that is no file with why, one that
+    // cannot be written with why; a frame the settings stopped before is not written over
+    // the user's.
+    void installedProblemsNameTheirFile() {
+        const Installed installed(QByteArray(kShipped).replace("[Frame]", "Water=abc\n[Frame]"));
+        WriteBytes(installed.Own(), "[Options]\nCarbonSteel=0,0x\n[Frame]\nFrameWidth=900\n");
+        {
+            Session session = installed.MakeSession();
+            FakeFrame frame;
+            const auto problem = session.ReadSettings(frame);
+            QVERIFY(problem && !problem->fatal);
+            QCOMPARE(
+                problem->message,
+                installed.OwnPath() + ": CarbonSteel: '0,0x' is not a valid floating point value");
+            session.SaveFrame(frame);
+            QVERIFY(ReadBytes(installed.Own()).contains("\nFrameWidth=900\n"));
+        }
+        WriteBytes(installed.Own(), "[Frame]\nFrameWidth=900\n");
+        {
+            Session session = installed.MakeSession();
+            FakeFrame frame;
+            const auto problem = session.ReadSettings(frame);
+            QVERIFY(problem);
+            QCOMPARE(problem->message,
+                     installed.Shipped() + ": Water: 'abc' is not a valid floating point value");
+        }
+        QVERIFY(QFile::remove(installed.Own()));
+        QVERIFY(QFile::link(installed.home.filePath("nowhere"), installed.Own()));
+        QCOMPARE(installed.MakeSession().ReadSettings(*std::make_unique<FakeFrame>())->message,
+                 "Initialisation file <" + installed.OwnPath() +
+                     ">: No such file or directory, application will terminate");
+        QVERIFY(QFile::remove(installed.Own()));
+        QVERIFY(QDir(installed.home.path()).mkpath("ferrolin/FERROLIN.INI"));
+        QCOMPARE(installed.MakeSession().ReadSettings(*std::make_unique<FakeFrame>())->message,
+                 "Initialisation file <" + installed.OwnPath() +
+                     ">: Is a directory, application will terminate");
+        QVERIFY(QDir(installed.Own()).removeRecursively());
+        // A FIFO in the user file's place by the time of the save.
+        Session session = installed.MakeSession();
+        FakeFrame frame;
+        QVERIFY(session.ReadSettings(frame).has_value());  // the shipped Water
+        QCOMPARE(mkfifo(QFile::encodeName(installed.Own()).constData(), 0600), 0);
+        frame.width = 800;
+        try {
+            session.SaveFrame(frame);
+            QFAIL("the save went on");
+        } catch (const Error& error) {
+            QCOMPARE(error.Message(),
+                     "Unable to write to " + installed.OwnPath() + ": not a regular file");
+        }
+    }
+
+    // Installed, a user's file the user cannot read is said at the start, not passed over
+    // for the shipped defaults: read as a plain user, since root reads any file.
+    void installedUnreadableFileSaid() {
+        const Installed installed(kShipped);
+        WriteBytes(installed.Own(), "[Options]\nCarbonSteel=0.000008\n");
+        QVERIFY(QFile::setPermissions(installed.Own(), {}));
+        for (const QString& folder : {installed.prefix.path(), installed.home.path()}) {
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner |
+                                                      QFile::ExeOwner | QFile::ReadOther |
+                                                      QFile::ExeOther));
+        }
+        const std::string want = "Unable to read " + installed.OwnPath() + ": Permission denied";
+        const pid_t child = fork();
+        if (child == 0) {
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
+                _exit(2);
+            }
+            FakeFrame frame;
+            const auto problem = installed.MakeSession().ReadSettings(frame);
+            _exit(problem && !problem->fatal && problem->message == want ? 0 : 1);
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
     }
 
     void startUp_data() {
