@@ -137,9 +137,7 @@ void FlowDetail(SheetWriter& out, const SheetContext& s) {
                         " was fitted to ε/d up to 0.05): no friction factor, no pressure drop",
                     4);
     } else {
-        StepLine(out, "f",
-                 std::string(RowOf(flow.friction).name) + " at Re " + s.SiResult("Reynolds"),
-                 s.SiResult("Friction factor"), "Friction factor");
+        FrictionStep(out, s, flow.friction, check.regime);
         StepLine(
             out, "Δp/L = f·ρ·v²/(2·d)",
             s.SiResult("Friction factor") + " × " + s.Ratio(steps.rho, 2) + " × " + v +

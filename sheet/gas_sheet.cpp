@@ -3,6 +3,7 @@
 #include "errors/error_message.h"
 #include "properties/design/gas_check.h"
 #include "properties/numbers/number_formats.h"
+#include "properties/numbers/unit_definitions.h"
 #include "sheet_parts.h"
 
 // The gas check on the sheet: the complete isothermal flow equation, its inputs, the mass
@@ -133,8 +134,7 @@ void GasDetail(SheetWriter& out, const SheetContext& s) {
                     4);
         return;
     }
-    StepLine(out, "f", std::string(RowOf(gas.friction).name) + " at Re " + s.SiResult("Reynolds"),
-             s.SiResult("Friction factor"), "Friction factor");
+    FrictionStep(out, s, gas.friction, check.regime);
     const std::string K = s.Ratio(steps.K, 1);
     StepLine(out, "K = Z·R·T/M",
              s.Input(gas.compressibility) + " × 8.31446261815324 × " + s.Input(gas.temperature) +
@@ -170,11 +170,22 @@ void GasDetail(SheetWriter& out, const SheetContext& s) {
              s.SiResult("Outlet velocity"), "Outlet velocity");
     StepLine(out, "v2/√K", {}, s.SiResult("Isothermal Mach"), "Isothermal Mach");
     if (outlet.erosionalVelocity) {
-        StepLine(out, "Ve = C/√(ρ2 in lb/ft3) ft/s, ρ2 = P2/K", {},
-                 s.SiResult("Erosional velocity"), "Erosional velocity");
+        // Each figure as the check works it, for a checker to follow by hand.
+        const CheckedNumber rho2 = Stored(outlet.pressure) / steps.K;
+        const CheckedNumber poundsPerCubicFoot =
+            rho2 * kCubicMetresPerCubicFoot / kKilogramsPerPound;
+        const std::string lbft3 = s.Ratio(poundsPerCubicFoot, 4);
+        StepLine(out, "ρ2 = P2/K", s.Input(outlet.pressure) + " / " + K,
+                 s.Ratio(rho2, 4) + " kg/m3 = " + lbft3 + " lb/ft3");
+        StepLine(out, "Ve = C/√ρ2", s.Input(*gas.erosionalC) + " / √" + lbft3,
+                 s.Ratio(Stored(*gas.erosionalC) / Sqrt(poundsPerCubicFoot), 2) +
+                     " ft/s = " + s.SiResult("Erosional velocity"),
+                 "Erosional velocity");
     }
     out.Wrapped("  Regime: " + s.SiResult("Regime") + " (" + RegimeBounds() + ")", 4);
-    out.Wrapped(std::string("  Within the limits given: ") + (check.fits ? "yes" : "no"), 4);
+    if (HasLimit(gas)) {
+        out.Wrapped(std::string("  Within the limits given: ") + (check.fits ? "yes" : "no"), 4);
+    }
 }
 
 }  // namespace ferrolin

@@ -127,6 +127,17 @@ void StepLine(SheetWriter& out, std::string_view formula, std::string_view numbe
     out.Wrapped(line, 6);
 }
 
+void FrictionStep(SheetWriter& out, const SheetContext& sheet, FrictionFormula formula,
+                  FlowRegime regime) {
+    const std::string Re = sheet.SiResult("Reynolds");
+    const std::string f = sheet.SiResult("Friction factor");
+    if (regime == FlowRegime::Laminar && formula != FrictionFormula::Churchill) {
+        StepLine(out, "f = 64/Re", "64/" + Re, f, "Friction factor");
+    } else {
+        StepLine(out, "f", std::string(RowOf(formula).name) + " at Re " + Re, f, "Friction factor");
+    }
+}
+
 void SummaryLine(SheetWriter& out, std::string_view check, std::string_view figures,
                  Verdict verdict) {
     std::string line = "  " + PadTo(check, 10) + std::string(figures);

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "calculation_sheet.h"
+#include "properties/design/flow_case.h"
+#include "properties/design/flow_check.h"
 #include "properties/numbers/checked_number.h"
 #include "properties/selection/check_table.h"
 #include "properties/selection/property_sheet.h"
@@ -66,6 +68,11 @@ void InputLine(SheetWriter& out, std::string_view symbol, std::string_view descr
 // A step: "<formula> = <numbers> = <result>", with what the window calls the result.
 void StepLine(SheetWriter& out, std::string_view formula, std::string_view numbers,
               std::string_view result, std::string_view name = {});
+
+// The friction factor's step, naming the factor used: 64/Re below Re 2000 where `formula`
+// gives way to it (every formula but Churchill's), else the formula at the flow's Re.
+void FrictionStep(SheetWriter& out, const SheetContext& sheet, FrictionFormula formula,
+                  FlowRegime regime);
 
 // Each check's summary line and its detail (the pressure's with its hydrostatic test).
 Verdict PressureSummary(SheetWriter& out, const SheetContext& sheet);

@@ -1,5 +1,8 @@
 #include "gas_case.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <cctype>
 
 namespace ferrolin {
@@ -30,6 +33,15 @@ CheckedNumber ReferenceTemperature(DesignUnit unit) {
 }  // namespace
 
 const GasInputInfo& InfoOf(GasInput input) { return kGasInputs[static_cast<std::size_t>(input)]; }
+
+bool HasLimit(const GasCase& gas) {
+    if (gas.maxDropPercent || gas.maxDropPerLength) {
+        return true;
+    }
+    return std::any_of(std::begin(kGasInputs), std::end(kGasInputs), [&](const GasInputInfo& row) {
+        return row.limit != nullptr && (gas.*row.limit).has_value();
+    });
+}
 
 std::optional<DesignUnit> UnitNamed(GasInput input, std::string_view text) {
     if (InfoOf(input).units.empty() && text.empty()) {

@@ -78,6 +78,9 @@ inline constexpr std::size_t kGasInputCount = std::size(kGasInputs);
 
 const GasInputInfo& InfoOf(GasInput input);
 
+// Whether the case gives any limit: the highest drop either way, or a limit of its rows.
+bool HasLimit(const GasCase& gas);
+
 // The unit `text` names among those `input` takes, matched without regard to case.
 std::optional<DesignUnit> UnitNamed(GasInput input, std::string_view text);
 

@@ -196,6 +196,7 @@ GasCheck CheckGas(const GasCase& gas, float insideDiameter) {
         return check;  // no factor, so no outlet: the bore fails
     }
     check.friction = Single(FrictionFactor(gas.friction, Re, steps.relative));
+    check.inletVelocity = Single(G * K / P1);
     const CheckedNumber C = Stored(check.friction) * Stored(gas.length) / d;
 
     const CheckedNumber u = ChokeRatioSquared(C);
@@ -212,7 +213,6 @@ GasCheck CheckGas(const GasCase& gas, float insideDiameter) {
     outlet.drop = Single(P1 - P2s);
     outlet.dropPercent = Single((P1 - P2s) / P1 * 100);
     outlet.dropPerLength = Single((P1 - P2s) / Stored(gas.length));
-    outlet.inletVelocity = Single(G * K / P1);
     outlet.velocity = Single(G * K / P2s);
     outlet.mach = Single(Stored(outlet.velocity) / Sqrt(K));
     if (gas.erosionalC) {

@@ -83,7 +83,6 @@ struct GasOutlet {
     float drop = 0;                          // P1 − P2, Pa
     float dropPercent = 0;                   // (P1 − P2) ÷ P1 × 100
     float dropPerLength = 0;                 // (P1 − P2) ÷ L, Pa/m
-    float inletVelocity = 0;                 // v1 = G·K ÷ P1
     float velocity = 0;                      // v2 = G·K ÷ P2
     float mach = 0;                          // v2 ÷ √K
     std::optional<float> erosionalVelocity;  // with C: C ÷ √(ρ2 in lb/ft3) ft/s, in m/s
@@ -101,6 +100,9 @@ struct GasCheck {
     bool beyondFriction = false;
     float chokePressure = 0;  // r·P1, Pa: the outlet pressure at which the bore chokes
     bool choked = false;
+    // v1 = G·K ÷ P1, m/s, which no outlet bears on: a bore that chokes has it too; none
+    // beyond the friction formulas.
+    std::optional<float> inletVelocity;
     // The outlet's, none where the bore chokes or is beyond the friction formulas.
     std::optional<GasOutlet> outlet;
     // Whether the bore passes: it does not choke and keeps within every limit given.

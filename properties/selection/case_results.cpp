@@ -119,8 +119,10 @@ GasResults CheckGasOf(const GasCase& gas, DesignUnit pressureUnit, float outside
         results.check = last.Of(gas, inside, [&] { return CheckGas(gas, inside); });
         // Of the values shown, the velocities in ft/s and the drop in psi/100 ft can overflow
         // a single; the outlet pressure in its unit cannot.
+        if (results.check->inletVelocity) {
+            FeetPerSecond(*results.check->inletVelocity);
+        }
         if (const auto& outlet = results.check->outlet) {
-            FeetPerSecond(outlet->inletVelocity);
             FeetPerSecond(outlet->velocity);
             PsiPer100Feet(outlet->dropPerLength);
             if (outlet->erosionalVelocity) {

@@ -305,6 +305,11 @@ inline V OutletFigure(const R& r, float GasOutlet::*figure, float (*convert)(flo
     const GasOutlet* outlet = OutletOf(r);
     return outlet != nullptr ? V::Of(convert(outlet->*figure)) : V{};
 }
+// The inlet velocity as `convert` shows it, a choked bore's too: nothing beyond the formulas.
+inline V InletVelocityOf(const R& r, float (*convert)(float)) {
+    const GasCheck* check = GasCheckOf(r);
+    return check != nullptr && check->inletVelocity ? V::Of(convert(*check->inletVelocity)) : V{};
+}
 inline V OutletPressureOf(const R& r) {
     const GasOutlet* outlet = OutletOf(r);
     return outlet != nullptr ? V::Of(AbsolutePressureIn(outlet->pressure, r.gas->pressureUnit))
@@ -436,9 +441,8 @@ inline constexpr QuantityRow kRows[] = {
      [](const R& r) { return OutletFigure(r, &GasOutlet::dropPerLength, KilopascalsPer100Metres); },
      [](const R& r) { return OutletFigure(r, &GasOutlet::dropPerLength, PsiPer100Feet); }},
     {Quantity::InletVelocity, kGas, "Inlet velocity", "Inlet velocity", "", "m/s", "ft/s",
-     F::Length, F::Length,
-     [](const R& r) { return OutletFigure(r, &GasOutlet::inletVelocity, AsStored); },
-     [](const R& r) { return OutletFigure(r, &GasOutlet::inletVelocity, FeetPerSecond); }},
+     F::Length, F::Length, [](const R& r) { return InletVelocityOf(r, AsStored); },
+     [](const R& r) { return InletVelocityOf(r, FeetPerSecond); }},
     {Quantity::OutletVelocity, kGas, "Outlet velocity", "Outlet velocity", "", "m/s", "ft/s",
      F::Length, F::Length,
      [](const R& r) { return OutletFigure(r, &GasOutlet::velocity, AsStored); },

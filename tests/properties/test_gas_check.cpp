@@ -120,7 +120,7 @@ private slots:
             QCOMPARE(QString::fromStdString(DecimalsFormat(o.dropPercent, 2, '.')), drop);
         }
         if (!velocities.isEmpty()) {
-            QCOMPARE(QString::fromStdString(DecimalsFormat(o.inletVelocity, 2, '.') + " " +
+            QCOMPARE(QString::fromStdString(DecimalsFormat(*check.inletVelocity, 2, '.') + " " +
                                             DecimalsFormat(o.velocity, 2, '.') + " " +
                                             DecimalsFormat(o.mach, 4, '.')),
                      velocities);
@@ -142,6 +142,9 @@ private slots:
         QVERIFY(!check.outlet);
         QVERIFY(!check.fits);
         QVERIFY(Relative(check.chokePressure, 159132.34L) < kTolerance);
+        // G·K/P1 does not depend on the outlet: the inlet's velocity stands.
+        QVERIFY(check.inletVelocity);
+        QCOMPARE(DecimalsFormat(*check.inletVelocity, 2, '.'), std::string("81.12"));
     }
 
     void theChokeRatioSolvesItsEquation_data() {

@@ -340,6 +340,30 @@ private slots:
         QVERIFY(Joined(us.text).find("velocity 2.44 ft/s, at most 6.56 ft/s") != std::string::npos);
     }
 
+    // Below Re 2000 the step names the factor used: 64/Re, except for Churchill's, which
+    // holds at every Re.
+    void laminarFactorNamed() {
+        const struct {
+            FrictionFormula formula;
+            const char* step;
+        } cases[] = {{FrictionFormula::Colebrook, "  f = 64/Re = 64/"},
+                     {FrictionFormula::SwameeJain, "  f = 64/Re = 64/"},
+                     {FrictionFormula::Churchill, "  f = Churchill (1977) at Re "}};
+        for (const auto& c : cases) {
+            FlowEntry entry = DefaultFlowEntry('.');
+            entry.Text(FlowInput::Viscosity) = "200";  // an oil: Re about 500
+            entry.friction = c.formula;
+            const FlowReading reading = WaterAt50(entry);
+            QVERIFY(reading.flow);
+            SheetCases sheetCases;
+            sheetCases.set.flow = &*reading.flow;
+            const Made made = Sheet(Pipe("168.3", "7.11"), sheetCases);
+            QVERIFY2(made.text.find(c.step) != std::string::npos, made.text.c_str());
+            QVERIFY(made.text.find("at Re") == std::string::npos ||
+                    c.formula == FrictionFormula::Churchill);
+        }
+    }
+
     // A roughness of 100 mm in 6" Sch 40: the velocity stands, no factor or drop is
     // written, and the flow fails its limit on that account.
     void flowBeyondTheFrictionFormulas() {

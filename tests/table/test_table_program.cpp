@@ -1184,11 +1184,12 @@ private slots:
                    "Pressure drop (psi/100 ft),Inlet velocity (ft/s),Outlet velocity "
                    "(ft/s),Isothermal Mach,Regime,Choked,Error")
             << QByteArray(",6155679,0.01419,6.80,32.05,2.834,147.86,217.59,0.1806,turbulent,no,\r");
-        // The outlet's columns empty: the bore cannot pass the flow over the line.
+        // The outlet's columns empty: the bore cannot pass the flow over the line. The inlet's
+        // velocity, G·K/P1, does not depend on the outlet and stands.
         QTest::newRow("8\" choked")
             << (line + QStringList{"--inlet-pressure=10bar", "--flow=90000Nm3/h"}) << eightInch
             << gasColumns + "Regime,Choked,Error"
-            << QByteArray(",1.108022E07,0.01412,,,,,,,turbulent,yes,\r");
+            << QByteArray(",1.108022E07,0.01412,,,,81.12,,,turbulent,yes,\r");
     }
 
     void flowCase() {
@@ -1241,11 +1242,10 @@ private slots:
         const QList<QByteArray> all = recordsOf(rows, "both");
         QCOMPARE(all.size(), 18);  // the heading, 16 records and the last line's end
         // Each cell in a table of its own, one material a run: nothing of another wall there.
-        for (const QByteArray& cell :
-             {"O/0/50/-5/-/", "A/1/66/3/-/", "A/1/66/-/6/", "B/2/70/8/-/", "B/2/70/-/5/",
-              "C/3/10/2/-/", "C/3/10/-/6/", "D/4/60.4/0.2/-/"}) {
+        for (const char* cell : {"O/0/50/-5/-/", "A/1/66/3/-/", "A/1/66/-/6/", "B/2/70/8/-/",
+                                 "B/2/70/-/5/", "C/3/10/2/-/", "C/3/10/-/6/", "D/4/60.4/0.2/-/"}) {
             for (const QString material : {"carbon", "stainless"}) {
-                const QByteArray record = recordsOf(cell + "\n", material).value(1);
+                const QByteArray record = recordsOf(QByteArray(cell) + "\n", material).value(1);
                 QVERIFY2(all.contains(record), record.constData());
             }
         }
@@ -1291,6 +1291,34 @@ private slots:
         for (const QByteArray& line : lines) {
             QVERIFY2(written.contains(line), line.constData());
         }
+    }
+
+    // The gas's sheet says only what is so: the limits' line only where a limit was given,
+    // the erosional velocity in steps a checker can follow, and 64/Re named where it stands.
+    void gasSheetSaysOnlyWhatIsSo() {
+        const auto sheet = [](const QStringList& options) {
+            const Result result =
+                Run(QStringList{"--data", kShippedData, "--ini", kShippedSettings, "--gas",
+                                "--inlet-pressure=10bar", "--gas-temperature=15C",
+                                "--gas-molar-mass=17.4", "--compressibility=0.98",
+                                "--viscosity=0.011cP", "--gas-length=500m", "--sheet=4\"/Sch 40"} +
+                    options);
+            return result.output.split('\n');
+        };
+        const QList<QByteArray> plain = sheet({"--flow=5000Nm3/h"});
+        QVERIFY(std::none_of(plain.begin(), plain.end(), [](const QByteArray& line) {
+            return line.contains("Within the limits given");
+        }));
+        const QList<QByteArray> erosional = sheet({"--flow=5000Nm3/h", "--erosional-c=100"});
+        for (const QByteArray& line :
+             {QByteArray("  ρ2 = P2/K = 899843.9 / 134936.6 = 6.6686 kg/m3 = 0.4163 lb/ft3"),
+              QByteArray("  Ve = C/√ρ2 = 100 / √0.4163 = 154.99 ft/s = 47.24 m/s  (Erosional "
+                         "velocity)"),
+              QByteArray("  Within the limits given: yes")}) {
+            QVERIFY2(erosional.contains(line), line.constData());
+        }
+        const QList<QByteArray> laminar = sheet({"--flow=1Nm3/h"});
+        QVERIFY(laminar.contains(QByteArray("  f = 64/Re = 64/244 = 0.26220  (Friction factor)")));
     }
 
     // A gas decides the row's lightest wall: the lightest bore that does not choke and keeps
