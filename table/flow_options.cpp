@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "properties/design/flow_entry.h"
+#include "properties/design/gas_case.h"
 
 // The flow's options: a liquid's, or with --gas a gas's.
 namespace ferrolin {
@@ -60,6 +61,13 @@ std::string ReadFlowOptions(const CommandLine& line, char decimalSeparator, Tabl
             continue;  // the formula
         }
         const auto split = SplitNumberAndUnit(known->units, text);
+        if (!split && known->input == FlowInput::FlowRate) {
+            // A standard volume is a gas's: the molar mass makes it a mass.
+            if (const auto gas = SplitNumberAndUnit(InfoOf(GasInput::FlowRate).units, text)) {
+                return "--flow: " + std::string(UnitText(gas->second)) +
+                       " is a gas's flow rate unit: a gas line takes --gas";
+            }
+        }
         if (!split) {
             return "--" + option + ": " + UnitProblem(known->input);
         }

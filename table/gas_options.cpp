@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cctype>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -22,6 +24,22 @@ const GasInputInfo* GasInputOfOption(std::string_view option) {
         std::find_if(std::begin(kGasInputs), std::end(kGasInputs),
                      [&](const GasInputInfo& info) { return info.option == option; });
     return known == std::end(kGasInputs) ? nullptr : known;
+}
+
+// Whether `text` ends in letters after its number, as "0.0174kg/mol" does: a unit, though
+// not the input's own.
+bool EndsInAUnit(std::string_view text) {
+    const auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+    const std::size_t last = text.find_last_of("0123456789");
+    return last != std::string_view::npos &&
+           std::any_of(text.begin() + static_cast<std::ptrdiff_t>(last) + 1, text.end(), letter);
+}
+
+// An input of one unit given in another: "The molar mass is in g/mol".
+std::string OneUnitProblem(GasInput input) {
+    std::string name(InfoOf(input).name);
+    name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+    return "The " + name + " is in " + std::string(UnitText(InfoOf(input).units.front()));
 }
 
 }  // namespace
@@ -73,6 +91,9 @@ std::string ReadGasOptions(const CommandLine& line, char decimalSeparator, Table
         std::string_view number = text;
         DesignUnit unit = DesignUnit::None;
         if (known->units.size() == 1 && !SplitNumberAndUnit(known->units, text)) {
+            if (EndsInAUnit(text)) {
+                return "--" + option + ": " + OneUnitProblem(known->input);  // 0.0174kg/mol
+            }
             unit = known->units.front();  // a unit of its own need not be typed: 17.4 g/mol
         } else if (!known->units.empty()) {
             const auto split = SplitNumberAndUnit(known->units, text);

@@ -811,6 +811,13 @@ private slots:
             << QByteArray(
                    "--flow: A gas flow rate is a mass or a standard volume: kg/h, lb/h, "
                    "Nm3/h, Sm3/h, scfm, MMscfd");
+        QTest::newRow("a molar mass in kg/mol")
+            << QStringList{"--gas", "--flow=5000Nm3/h", "--inlet-pressure=10bar",
+                           "--gas-temperature=15C", "--gas-molar-mass=0.0174kg/mol"}
+            << QByteArray("--gas-molar-mass: The molar mass is in g/mol");
+        QTest::newRow("a gas's flow unit without --gas")
+            << QStringList{"--flow=5000Nm3/h"}
+            << QByteArray("--flow: Nm3/h is a gas's flow rate unit: a gas line takes --gas");
         QTest::newRow("a gas without its molar mass")
             << QStringList{"--gas", "--flow=5000Nm3/h", "--inlet-pressure=10bar",
                            "--gas-temperature=15C"}
