@@ -1,3 +1,5 @@
+#include <array>
+#include <charconv>
 #include <exception>
 
 #include "errors/error_message.h"
@@ -11,6 +13,14 @@
 // isothermal Mach number, the erosional velocity and the limits.
 namespace ferrolin {
 namespace {
+
+// R as the check takes it, all its fourteen decimals, in the sheet's separator.
+std::string GasConstantText(char separator) {
+    std::array<char, 32> text{};
+    const auto result = std::to_chars(text.data(), text.data() + text.size(), kGasConstant.Value(),
+                                      std::chars_format::fixed, 14);
+    return WithDecimalSeparator(std::string(text.data(), result.ptr), separator);
+}
 
 struct GasInputText {
     GasInput input;
@@ -137,8 +147,8 @@ void GasDetail(SheetWriter& out, const SheetContext& s) {
     FrictionStep(out, s, gas.friction, check.regime);
     const std::string K = s.Ratio(steps.K, 1);
     StepLine(out, "K = Z·R·T/M",
-             s.Input(gas.compressibility) + " × 8.31446261815324 × " + s.Input(gas.temperature) +
-                 " / " + s.Input(gas.molarMass),
+             s.Input(gas.compressibility) + " × " + GasConstantText(s.separator) + " × " +
+                 s.Input(gas.temperature) + " / " + s.Input(gas.molarMass),
              K + " m2/s2");
     const CheckedNumber C = Stored(check.friction) * Stored(gas.length) / steps.d;
     StepLine(out, "C = f·L/d", s.Input(check.friction) + " × " + s.Input(gas.length) + " / " + d,

@@ -66,7 +66,7 @@ std::string SheetContext::SiResult(std::string_view name) const {
     return row != nullptr ? WithUnit(row->si, row->siUnit) : std::string();
 }
 
-std::string SheetContext::Input(float value) const { return ShortestSingle(value, separator); }
+std::string SheetContext::Input(float value) const { return ShortestFixedSingle(value, separator); }
 
 std::string SheetContext::Length(CheckedNumber value) const {
     return LengthFormat(value.Value(), separator);
@@ -110,8 +110,17 @@ void InputLine(SheetWriter& out, std::string_view symbol, std::string_view descr
     line +=
         PadTo(unit.empty() ? std::string(value) : std::string(value) + " " + std::string(unit), 18);
     line += " ";
-    line += Utf8Text(source);
-    out.Wrapped(line, 62);
+    const std::string from = Utf8Text(source);
+    // An option's text is one word a reader copies: where it does not fit beside the value,
+    // it stands whole on a line of its own, ending at the sheet's edge.
+    const std::size_t room = kSheetWidth - ShownWidth(line);
+    const std::size_t width = ShownWidth(from);
+    if (width > room && width <= kSheetWidth - 6 && from.find(' ') == std::string::npos) {
+        out.Wrapped(line.substr(0, line.find_last_not_of(' ') + 1), 62);
+        out.Wrapped(std::string(kSheetWidth - width, ' ') + from, 62);
+        return;
+    }
+    out.Wrapped(line + from, 62);
 }
 
 void StepLine(SheetWriter& out, std::string_view formula, std::string_view numbers,

@@ -35,6 +35,10 @@ std::string DensityFormat(Extended value, char decimalSeparator);
 // separator given: "1000", "2.5", "0,1".
 std::string ShortestSingle(float value, char decimalSeparator = '.');
 
+// The same without an exponent, as the calculation sheet writes a typed value: "1000000",
+// "0.000011", never "1e+06".
+std::string ShortestFixedSingle(float value, char decimalSeparator = '.');
+
 // `text`, a number written with ".", with the locale's decimal separator instead: "0.4" as
 // a user under a comma locale types it.
 std::string WithDecimalSeparator(std::string text, char decimalSeparator);

@@ -14,6 +14,14 @@ std::string ShortestSingle(float value, char decimalSeparator) {
     return WithDecimalSeparator(std::string(text.data(), result.ptr), decimalSeparator);
 }
 
+std::string ShortestFixedSingle(float value, char decimalSeparator) {
+    // Room for the widest: 39 digits of the largest single, or 45 decimals of the least.
+    std::array<char, 64> text{};
+    const auto result =
+        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+    return WithDecimalSeparator(std::string(text.data(), result.ptr), decimalSeparator);
+}
+
 std::string WithDecimalSeparator(std::string text, char decimalSeparator) {
     for (char& c : text) {
         if (c == '.') {

@@ -1270,8 +1270,10 @@ private slots:
             << QByteArrayList{
                    "  Gas       outlet 9.00 bar abs, drop 10.02 %; outlet velocity 19.69 m/s, "
                    "isothermal Mach",
-                   "  P1    Inlet pressure                     1e+06 Pa           "
+                   "  P1    Inlet pressure                     1000000 Pa         "
                    "--inlet-pressure=10bar",
+                   "  μ     Gas viscosity                      0.000011 Pa·s      "
+                   "--viscosity=0.011cP",
                    "  P2 = the root of P1² − P2² − G²·K·(C + 2·ln(P1/P2)) on [r·P1, P1] = "
                    "899843.9 Pa = 9.00",
                    "  Overall   PASS"};
@@ -1324,8 +1326,35 @@ private slots:
               QByteArray("  Within the limits given: yes")}) {
             QVERIFY2(erosional.contains(line), line.constData());
         }
+        // An option's text too long to stand beside its value stands whole on a line of its
+        // own, never broken.
+        const QList<QByteArray> limited =
+            sheet({"--flow=5000Nm3/h", "--gas-min-outlet-pressure=120psi"});
+        QVERIFY(limited.contains(QByteArray(58, ' ') + "--gas-min-outlet-pressure=120psi"));
+        QVERIFY(limited.contains("  P2min Lowest outlet pressure             827370.9 Pa"));
         const QList<QByteArray> laminar = sheet({"--flow=1Nm3/h"});
         QVERIFY(laminar.contains(QByteArray("  f = 64/Re = 64/244 = 0.26220  (Friction factor)")));
+        // Every number in the locale's form, R too, from a portable folder's files of commas.
+        if (Run({"--data", kShippedData, "--ini", kShippedSettings}, {"LC_ALL=de_DE.UTF-8"})
+                .status != 1) {
+            QSKIP("the de_DE.UTF-8 locale is not installed");
+        }
+        QTemporaryDir dir;
+        WriteBytes(dir.filePath("FERROLIN.INI"),
+                   "[Options]\nCarbonSteel=0,00000785\nStainlessSteel=0,00000833\nColumns=4\n");
+        WriteBytes(dir.filePath("FERROLIN.TXT"), "Size/NB/OD/Sch 40/\n4\"/100/114,3/6,02/\n");
+        const Result comma =
+            Run(QStringList{"--data", dir.filePath("FERROLIN.TXT"), "--ini",
+                            dir.filePath("FERROLIN.INI"), "--gas", "--flow=5000Nm3/h",
+                            "--inlet-pressure=10bar", "--gas-temperature=15C",
+                            "--gas-molar-mass=17,4", "--compressibility=0,98",
+                            "--viscosity=0,011cP", "--gas-length=500m", "--sheet=4\"/Sch 40"},
+                {"LC_ALL=de_DE.UTF-8"});
+        QCOMPARE(comma.status, 0);
+        QVERIFY2(comma.output.contains(
+                     "  K = Z·R·T/M = 0,98 × 8,31446261815324 × 288,15 / 0,0174 = 134936,6"),
+                 comma.output.constData());
+        QVERIFY(comma.output.contains("0,000011 Pa·s"));
     }
 
     // A gas decides the row's lightest wall: the lightest bore that does not choke and keeps
