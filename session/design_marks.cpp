@@ -149,6 +149,9 @@ std::string RowVerdict(const MarkContext& context, const RowMarks& marks, MarkBy
         case RowReason::NoneDoes:
             verdict = NoWallOfSize(by);
             break;
+        case RowReason::EachChokes:
+            verdict = std::string(RowOf(CheckKind::Flow).chokes.row) + ".";
+            break;
     }
     if (choice.failed > 0) {
         verdict += " " + UncalculatedWalls(choice.failed) + ".";

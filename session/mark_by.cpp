@@ -114,4 +114,19 @@ std::string EnterForMarks(MarkBy by) {
     return "Enter " + Joined(items) + ".";
 }
 
+std::string EnterForMarks(MarkBy by, const std::vector<std::string>& gasMissing) {
+    std::vector<std::string_view> items;
+    for (const CheckRow& check : kChecks) {
+        if (!by.Of(check.kind)) {
+            continue;
+        }
+        if (check.kind == CheckKind::Flow) {
+            items.insert(items.end(), gasMissing.begin(), gasMissing.end());
+        } else {
+            items.insert(items.end(), std::begin(check.words.enter), std::end(check.words.enter));
+        }
+    }
+    return "Enter " + Joined(items) + ".";
+}
+
 }  // namespace ferrolin

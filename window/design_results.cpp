@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
+#include <cctype>
 
 #include "clipboard_text.h"
 #include "design_labels.h"
@@ -181,7 +182,17 @@ QString DesignWindow::NoCaseText() const {
     if (const std::string problem = cases_.FirstProblem(); !problem.empty()) {
         return QStringLiteral("The case is not set: ") + DecodeBytes(WithFullStop(problem));
     }
-    return QString::fromStdString(EnterForMarks(cases_.Marking().by));
+    const MarkBy by = cases_.Marking().by;
+    if (cases_.FlowIsGas()) {
+        std::vector<std::string> missing;
+        for (const GasInput input : MissingGasInputs(cases_.GasFields())) {
+            std::string name(InfoOf(input).name);
+            name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+            missing.push_back("the " + name);
+        }
+        return QString::fromStdString(EnterForMarks(by, missing));
+    }
+    return QString::fromStdString(EnterForMarks(by));
 }
 
 void DesignWindow::ShowNotAvailable() {

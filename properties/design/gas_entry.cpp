@@ -33,6 +33,16 @@ GasEntry DefaultGasEntry(char decimalSeparator) {
 
 bool TakesDefaultWhenEmpty(GasInput input) { return !InfoOf(input).defaultText.empty(); }
 
+std::vector<GasInput> MissingGasInputs(const GasEntry& entry) {
+    std::vector<GasInput> missing;
+    for (const GasInput required : kRequired) {
+        if (entry.Text(required).empty()) {
+            missing.push_back(required);
+        }
+    }
+    return missing;
+}
+
 GasReading ReadGasEntry(const GasEntry& entry, const FlowEntry& liquid, char decimalSeparator) {
     const GasEntry defaults = DefaultGasEntry(decimalSeparator);
     GasReading reading;

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "flow_entry.h"
 #include "gas_case.h"
@@ -46,5 +47,9 @@ GasReading ReadGasEntry(const GasEntry& entry, const FlowEntry& liquid, char dec
 
 // Whether an emptied field of `input` stands for its default, which it then shows greyed.
 bool TakesDefaultWhenEmpty(GasInput input);
+
+// The inputs a case needs that `entry` leaves empty, in their order: what the window asks
+// for while there is no gas case.
+std::vector<GasInput> MissingGasInputs(const GasEntry& entry);
 
 }  // namespace ferrolin

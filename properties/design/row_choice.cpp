@@ -72,6 +72,7 @@ RowChoice ChooseLightest(std::span<const WallCandidate> walls) {
     using Result = WallCandidate::Result;
     RowChoice choice;
     bool allBeyond = true;
+    bool allChoke = true;
     for (std::size_t i = 0; i < walls.size(); ++i) {
         const WallCandidate& w = walls[i];
         switch (w.result) {
@@ -92,6 +93,7 @@ RowChoice ChooseLightest(std::span<const WallCandidate> walls) {
         }
         choice.anyChecked = true;
         allBeyond = allBeyond && w.holds == Holds::Beyond;
+        allChoke = allChoke && w.choked;
         if (!w.does) {
             choice.noneDoes = std::max(choice.noneDoes, w.firstFails.value_or(0));
             continue;
@@ -108,6 +110,8 @@ RowChoice ChooseLightest(std::span<const WallCandidate> walls) {
         choice.reason = RowReason::NoResult;
     } else if (allBeyond) {
         choice.reason = RowReason::Beyond;
+    } else if (allChoke) {
+        choice.reason = RowReason::EachChokes;
     } else {
         choice.reason = RowReason::NoneDoes;
     }

@@ -64,10 +64,11 @@ struct WallCandidate {
 
 // The reason a row names no wall.
 enum class RowReason : unsigned char {
-    Named,     // a wall is named
-    Beyond,    // every wall checked lies beyond the pressure code's formula
-    NoneDoes,  // no wall passes the check at `noneDoes` (some pass those before it)
-    NoResult,  // no wall has a result: `message` is the first wall's own
+    Named,       // a wall is named
+    Beyond,      // every wall checked lies beyond the pressure code's formula
+    NoneDoes,    // no wall passes the check at `noneDoes` (some pass those before it)
+    EachChokes,  // no wall passes: the gas chokes in every wall's bore
+    NoResult,    // no wall has a result: `message` is the first wall's own
 };
 
 struct RowChoice {

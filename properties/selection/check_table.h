@@ -23,12 +23,12 @@ enum class CheckKind : unsigned char { Pressure, Span, Flow };
 // What the marks say of a check, each part joined with the other chosen checks' into one
 // sentence.
 struct CheckMarkWords {
-    std::string_view does;     // "holds the design pressure"
-    std::string_view doesNot;  // "hold the design pressure", after "does not"
-    std::string_view legend;   // "holds the pressure", of the wall in a legend of several
+    std::string_view does;      // "holds the design pressure"
+    std::string_view doesNot;   // "hold the design pressure", after "does not"
+    std::string_view legend;    // "holds the pressure", of the wall in a legend of several
     std::string_view lightest;  // "holds", of the lightest in a legend of this check alone
-    std::string_view verdict;  // "holds", of the lightest
-    std::string_view none;     // "holds the design pressure", after "No wall of this size"
+    std::string_view verdict;   // "holds", of the lightest
+    std::string_view none;      // "holds the design pressure", after "No wall of this size"
     std::array<std::string_view, 2> enter;  // what the check waits for
 };
 
@@ -46,6 +46,9 @@ struct CheckRow {
     std::string_view markValue;  // its name in [Design] Mark's list: "span"
     CheckMarkWords words;
     CheckReasonWords none;
+    // Where the gas chokes in every wall's bore: the gas's words (a fluid of the flow), empty
+    // for the other checks.
+    CheckReasonWords chokes;
     std::span<const CaseOption> options;  // ferrolin-table's, in its help's order
 };
 
@@ -55,13 +58,13 @@ inline constexpr CheckRow kChecks[] = {
      {"holds the design pressure", "hold the design pressure", "holds the pressure", "holds",
       "holds", "holds the design pressure", {"the design pressure", "the allowable stress"}},
      {"No wall holds the design pressure", "No pipe of the table holds the design pressure"},
-     kDesignOptions},
+     {}, kDesignOptions},
     {CheckKind::Span, "Supports", "&Supports", "span",
      {"reaches the support spacing", "reach the support spacing", "reaches the spacing",
       "reaches it", "spans", "spans the support spacing",
       {"the allowable bending stress", "the support spacing"}},
      {"No wall spans the support spacing", "No pipe of the table spans the support spacing"},
-     kLoadOptions},
+     {}, kLoadOptions},
     {CheckKind::Flow, "Flow", "&Flow", "flow",
      {"keeps within the flow's limits", "keep within the flow's limits",
       "keeps within the flow's limits", "keeps within them", "fits the flow",
@@ -69,6 +72,8 @@ inline constexpr CheckRow kChecks[] = {
       {"the flow rate", "a velocity or pressure drop limit"}},
      {"No wall keeps within the flow's limits",
       "No pipe of the table keeps within the flow's limits"},
+     {"No wall of this size passes the gas: each chokes",
+      "No pipe of the table passes the gas: each chokes"},
      kFlowOptions},
 };
 // clang-format on

@@ -19,6 +19,8 @@ CheckReasonWords WordsOf(const RowChoice& choice) {
             return kBeyondWords;
         case RowReason::NoneDoes:
             return kChecks[choice.noneDoes].none;
+        case RowReason::EachChokes:
+            return RowOf(CheckKind::Flow).chokes;
         case RowReason::Named:
         case RowReason::NoResult:
             break;

@@ -36,6 +36,10 @@ std::vector<WallCandidate> Walls(const QStringList& texts) {
         } else if (last == 'f') {
             wall.does = false;
             wall.firstFails = 2;
+        } else if (last == 'c') {  // the gas chokes in its bore
+            wall.does = false;
+            wall.choked = true;
+            wall.firstFails = 2;
         } else if (last == 'b') {
             wall.does = false;
             wall.holds = Holds::Beyond;
@@ -91,6 +95,13 @@ private slots:
             << QStringList{"1q", "2f"} << -1 << none << 2 << 0 << QByteArray();
         QTest::newRow("the furthest any wall got, whatever the order of the walls")
             << QStringList{"2f", "1n", "3q"} << -1 << none << 2 << 0 << QByteArray();
+        QTest::newRow("the gas chokes in every bore")
+            << QStringList{"1c", "2c"} << -1 << int(RowReason::EachChokes) << 0 << 0
+            << QByteArray();
+        QTest::newRow("the gas chokes in some bores, others keep not within its limits")
+            << QStringList{"1c", "2f"} << -1 << none << 2 << 0 << QByteArray();
+        QTest::newRow("a wall the gas passes in")
+            << QStringList{"1c", "2"} << 1 << named << 0 << 0 << QByteArray();
         QTest::newRow("a lighter wall that fails is counted, not named")
             << QStringList{"x", "x", "3.91"} << 2 << named << 0 << 2 << QByteArray();
         QTest::newRow("no wall computes: the first wall's message")

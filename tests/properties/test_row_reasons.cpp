@@ -42,6 +42,9 @@ private slots:
             << QByteArray(
                    "No wall keeps within the flow's limits; 8 walls of this size could "
                    "not be calculated: Floating point overflow.");
+        QTest::newRow("the gas chokes in each bore")
+            << int(RowReason::EachChokes) << 0 << 0
+            << QByteArray("No wall of this size passes the gas: each chokes");
         QTest::newRow("beyond") << int(RowReason::Beyond) << 0 << 0
                                 << QByteArray("Beyond the code's formula");
         QTest::newRow("named, a wall not calculated")
@@ -88,6 +91,10 @@ private slots:
         QCOMPARE(reasons({NoneDoes(CheckKind::Pressure, 1), NoneDoes(CheckKind::Flow, 2)}),
                  QByteArray("No pipe of the table passes every check; 3 walls of the table could "
                             "not be calculated"));
+        RowChoice chokes;
+        chokes.reason = RowReason::EachChokes;
+        QCOMPARE(reasons({chokes, chokes}),
+                 QByteArray("No pipe of the table passes the gas: each chokes"));
         QCOMPARE(reasons({}), QByteArray("The data file holds no pipe"));
     }
 

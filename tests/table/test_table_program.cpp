@@ -1371,6 +1371,15 @@ private slots:
         QVERIFY2(records[1].startsWith("\"12\"\"\",Sch 5,300,Carbon steel,"), records[1]);
         QVERIFY2(records[1].endsWith(",turbulent,no,yes,\r"), records[1]);
         QVERIFY2(records[2].startsWith("\"12\"\"\",Sch 5S,300,Stainless steel,"), records[2]);
+        // Without a limit, a row in whose every bore the gas chokes says so.
+        const Result choked = Run(QStringList{
+            "--data", kShippedData, "--ini", kShippedSettings, "--gas", "--flow=90000Nm3/h",
+            "--inlet-pressure=10bar", "--gas-temperature=15C", "--gas-molar-mass=17.4",
+            "--compressibility=0.98", "--viscosity=0.011cP", "--gas-length=500m", "--lightest"});
+        QCOMPARE(choked.status, 0);
+        const QByteArray eighth = choked.output.split('\n').value(1);
+        QVERIFY2(eighth.endsWith(",No wall of this size passes the gas: each chokes\r"),
+                 eighth.constData());
     }
 
     // --lightest=table: one record for each material, that of the lightest pipe of the

@@ -632,11 +632,20 @@ private slots:
                                                           {GasInput::Length, "500"}};
         window.UnitBox(GasInput::FlowRate)->setCurrentText("Nm3/h");
         window.UnitBox(GasInput::InletPressure)->setCurrentText("bar");
-        for (const auto& [input, text] : typed) {
-            window.Field(input)->setText(text);
-        }
+        // Until the case is set the window asks for the gas's inputs still missing, and for
+        // no limit, which a gas case does without.
         window.MarkBox(CheckKind::Flow)->setChecked(true);
         window.MarkBox(CheckKind::Pressure)->setChecked(false);
+        QCOMPARE(window.Verdict->text(),
+                 QString("Enter the gas flow rate, the inlet pressure, the gas temperature and "
+                         "the molar mass."));
+        for (const auto& [input, text] : typed) {
+            if (input != GasInput::MolarMass) {
+                window.Field(input)->setText(text);
+            }
+        }
+        QCOMPARE(window.Verdict->text(), QString("Enter the molar mass."));
+        window.Field(GasInput::MolarMass)->setText("17.4");
         // 4" chokes; 8" Sch 40 passes it at 45.07 m/s in and 66.32 m/s out.
         const QModelIndex four = CellOf(*f.form, "4\"", "Sch 40");
         QCOMPARE(MarkOf(four), CellMark::Choked);
