@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "errors/error_message.h"
+#include "properties/design/gas_case.h"
 #include "properties/design/gas_check.h"
 #include "properties/numbers/number_formats.h"
 #include "properties/numbers/unit_definitions.h"
@@ -13,6 +14,25 @@
 // isothermal Mach number, the erosional velocity and the limits.
 namespace ferrolin {
 namespace {
+
+// The largest flow a choked bore passes over the line, in the unit the flow was given in:
+// where the search does not settle, or faults, nothing is said.
+void LargestFlowLine(SheetWriter& out, const SheetContext& s, const GasCase& gas,
+                     float insideDiameter) {
+    try {
+        const std::optional<CheckedNumber> largest = LargestMassFlow(gas, insideDiameter);
+        if (!largest) {
+            return;
+        }
+        const CheckedNumber rate = FlowRateIn(*largest, gas.flowUnit, gas.molarMass);
+        out.Wrapped("  The largest flow the bore passes over this length: " + s.Ratio(rate, 1) +
+                        " " + std::string(UnitText(gas.flowUnit)) +
+                        ", where it just chokes, its f taken at that flow's Reynolds number",
+                    4);
+    } catch (const std::exception&) {
+        // The sheet says the bore chokes; a figure it cannot work out is left unsaid.
+    }
+}
 
 // R as the check takes it, all its fourteen decimals, in the sheet's separator.
 std::string GasConstantText(char separator) {
@@ -160,6 +180,7 @@ void GasDetail(SheetWriter& out, const SheetContext& s) {
                         ": the mass flux is more than the most the bore passes, Gmax² = (P1² − "
                         "(r·P1)²) / (K·(C − 2·ln r)).",
                     4);
+        LargestFlowLine(out, s, gas, p.InsideDiameter);
         return;
     }
     const GasOutlet& outlet = *check.outlet;
@@ -193,7 +214,7 @@ void GasDetail(SheetWriter& out, const SheetContext& s) {
                  "Erosional velocity");
     }
     out.Wrapped("  Regime: " + s.SiResult("Regime") + " (" + RegimeBounds() + ")", 4);
-    if (HasLimit(gas)) {
+    if (gas.HasLimit()) {
         out.Wrapped(std::string("  Within the limits given: ") + (check.fits ? "yes" : "no"), 4);
     }
 }

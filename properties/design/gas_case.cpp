@@ -1,8 +1,5 @@
 #include "gas_case.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include <cctype>
 
 namespace ferrolin {
@@ -33,15 +30,6 @@ CheckedNumber ReferenceTemperature(DesignUnit unit) {
 }  // namespace
 
 const GasInputInfo& InfoOf(GasInput input) { return kGasInputs[static_cast<std::size_t>(input)]; }
-
-bool HasLimit(const GasCase& gas) {
-    if (gas.maxDropPercent || gas.maxDropPerLength) {
-        return true;
-    }
-    return std::any_of(std::begin(kGasInputs), std::end(kGasInputs), [&](const GasInputInfo& row) {
-        return row.limit != nullptr && (gas.*row.limit).has_value();
-    });
-}
 
 std::optional<DesignUnit> UnitNamed(GasInput input, std::string_view text) {
     if (InfoOf(input).units.empty() && text.empty()) {
@@ -96,6 +84,15 @@ DesignValue ReadGasInput(GasInput input, std::string_view number, DesignUnit uni
             return MassFlowOfStandardVolume(InCheckUnits(x, unit), ReferenceTemperature(unit),
                                             Stored(molarMass));
         });
+}
+
+CheckedNumber FlowRateIn(CheckedNumber massFlow, DesignUnit unit, float molarMass) {
+    const CheckedNumber one = InCheckUnits(CheckedNumber(1), unit);  // kg/s, or m3/s
+    if (!IsStandardVolume(unit)) {
+        return massFlow / one;
+    }
+    return massFlow * kGasConstant * ReferenceTemperature(unit) /
+           (kStandardPressure * Stored(molarMass)) / one;
 }
 
 float& FieldOf(GasCase& gas, GasInput input, DesignUnit unit) {

@@ -78,9 +78,6 @@ inline constexpr std::size_t kGasInputCount = std::size(kGasInputs);
 
 const GasInputInfo& InfoOf(GasInput input);
 
-// Whether the case gives any limit: the highest drop either way, or a limit of its rows.
-bool HasLimit(const GasCase& gas);
-
 // The unit `text` names among those `input` takes, matched without regard to case.
 std::optional<DesignUnit> UnitNamed(GasInput input, std::string_view text);
 
@@ -98,6 +95,10 @@ std::string GaugeProblem(GasInput input, std::string_view text);
 // (kg/mol, above 0) in the same extended steps: Qs × 101325 × M ÷ (R × Ts).
 DesignValue ReadGasInput(GasInput input, std::string_view number, DesignUnit unit,
                          char decimalSeparator, float molarMass);
+
+// A mass flow `massFlow` (kg/s) of a gas of stored molar mass `molarMass` (kg/mol) as a
+// flow rate in `unit`, a mass or a standard volume: what ReadGasInput converts, undone.
+CheckedNumber FlowRateIn(CheckedNumber massFlow, DesignUnit unit, float molarMass);
 
 // The field of `gas` that `input` in `unit` sets; a limit's is made present.
 float& FieldOf(GasCase& gas, GasInput input, DesignUnit unit);

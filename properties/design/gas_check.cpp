@@ -180,6 +180,32 @@ GasSteps GasStepsOf(const GasCase& gas, float insideDiameter) {
     return steps;
 }
 
+std::optional<CheckedNumber> LargestMassFlow(const GasCase& gas, float insideDiameter) {
+    const GasSteps steps = GasStepsOf(gas, insideDiameter);
+    const CheckedNumber P1 = Stored(gas.inletPressure);
+    // The most a bore passes at the factor of mass flux G's own Reynolds number. It rises
+    // with G, far more slowly than G: from the given flux down, the steps settle on the flux
+    // that is its own largest.
+    const auto largest = [&](CheckedNumber G) {
+        const CheckedNumber Re = G * steps.d / Stored(gas.viscosity);
+        const CheckedNumber C =
+            FrictionFactor(gas.friction, Re, steps.relative) * Stored(gas.length) / steps.d;
+        const CheckedNumber u = ChokeRatioSquared(C);
+        return Sqrt((P1 * P1 - u * P1 * P1) / (steps.K * (C - Ln(u))));
+    };
+    constexpr CheckedNumber kSettled{1e-9L};
+    CheckedNumber G = steps.G;
+    for (int step = 0; step < 200; ++step) {
+        const CheckedNumber next = largest(G);
+        const CheckedNumber change = next < G ? G - next : next - G;
+        G = next;
+        if (!(kSettled * G < change)) {
+            return G * steps.area;
+        }
+    }
+    return std::nullopt;
+}
+
 GasCheck CheckGas(const GasCase& gas, float insideDiameter) {
     const GasSteps steps = GasStepsOf(gas, insideDiameter);
     const CheckedNumber d = steps.d;

@@ -45,6 +45,8 @@ struct GasCase {
     std::optional<float> maxDropPerLength;   // Pa/m
     std::optional<float> maxVelocity;        // at the outlet
     std::optional<float> erosionalC;         // API RP 14E's C: 100 for continuous service
+    // The flow rate's unit as it was given, in which the sheet gives the largest flow.
+    DesignUnit flowUnit = DesignUnit::KilogramPerHour;
 
     // A limit or C given: the table shows whether the bore keeps within them.
     bool HasLimit() const {
@@ -91,6 +93,13 @@ struct GasOutlet {
 // What the window and the sheet say of a bore the gas chokes in.
 inline constexpr const char* kChokedWords =
     "Choked: the flow cannot pass this bore over this length";
+
+// The largest mass flow, kg/s, that a bore of stored inside diameter `insideDiameter` (mm)
+// passes over the line: the flow at which it just chokes, Gmax² = (P1² − u·P1²) ÷ (K·(C −
+// ln u)) × A², its friction factor taken at that flow's own Reynolds number (a smaller flow
+// has a larger f), found by the fixed point of that rule to a relative 1e-9; none where the
+// search does not settle. A fault of the arithmetic throws its Error.
+std::optional<CheckedNumber> LargestMassFlow(const GasCase& gas, float insideDiameter);
 
 // The check of one bore, every output a stored single.
 struct GasCheck {

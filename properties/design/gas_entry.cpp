@@ -78,6 +78,9 @@ GasReading ReadGasEntry(const GasEntry& entry, const FlowEntry& liquid, char dec
             continue;
         }
         FieldOf(gas, input, unit) = value.value;
+        if (input == GasInput::FlowRate) {
+            gas.flowUnit = unit;
+        }
     }
     if (gas.minOutletPressure && gas.inletPressure > 0 &&
         !(*gas.minOutletPressure < gas.inletPressure)) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "properties/design/gas_case.h"
 #include "properties/design/gas_check.h"
 #include "properties/numbers/number_formats.h"
 
@@ -145,6 +146,23 @@ private slots:
         // G·K/P1 does not depend on the outlet: the inlet's velocity stands.
         QVERIFY(check.inletVelocity);
         QCOMPARE(DecimalsFormat(*check.inletVelocity, 2, '.'), std::string("81.12"));
+    }
+
+    // The largest flow 8" Sch 40 passes, its factor at that flow's own Reynolds number: a
+    // flow a little below it passes, a little above it chokes.
+    void theLargestFlowJustChokes() {
+        const GasCase gas = NaturalGas("90000");
+        const float bore = Bore("219.1", "8.18");
+        const std::optional<CheckedNumber> largest = LargestMassFlow(gas, bore);
+        QVERIFY(largest);
+        const long double normal =
+            FlowRateIn(*largest, DesignUnit::NormalCubicMetrePerHour, gas.molarMass).Value();
+        QVERIFY2(std::fabs(normal - 64781.8L) < 0.05L, std::to_string(double(normal)).c_str());
+        for (const auto& [share, chokes] : {std::pair{0.99999L, false}, {1.00001L, true}}) {
+            GasCase near = gas;
+            near.massFlow = Single(*largest * CheckedNumber(share));
+            QCOMPARE(CheckGas(near, bore).choked, chokes);
+        }
     }
 
     void theChokeRatioSolvesItsEquation_data() {

@@ -1283,6 +1283,8 @@ private slots:
             << QByteArrayList{
                    "  Gas       Choked: the flow cannot pass this bore over this length: FAIL",
                    "  r·P1 (the choke, where r²·(C + 1 − ln r²) = 1) = 159132.34 Pa",
+                   "  The largest flow the bore passes over this length: 64781.8 Nm3/h, where "
+                   "it just chokes,",
                    "  3. The gas flows isothermally, an ideal gas with the given compressibility "
                    "factor Z,"};
     }
