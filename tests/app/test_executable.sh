@@ -120,8 +120,7 @@ for signal in TERM HUP; do
     "$folder/ferrolin" &
     pid=$!
     window=$(wait_window $pid)
-    xdotool windowmove "$window" 240 160
-    sleep 0.5
+    xdotool windowmove --sync "$window" 240 160
     kill -$signal $pid
     status=0
     wait_exit $pid || status=$?
@@ -138,8 +137,7 @@ cp "$folder/FERROLIN.INI" "$work/settings-before"
 env --default-signal=INT "$folder/ferrolin" &
 pid=$!
 window=$(wait_window $pid)
-xdotool windowmove "$window" 240 160
-sleep 0.5
+xdotool windowmove --sync "$window" 240 160
 kill -INT $pid
 status=0
 wait_exit $pid || status=$?
