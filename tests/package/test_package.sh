@@ -50,6 +50,19 @@ fi
 
 root=$work/root
 dpkg -x "$deb" "$root"
+
+# Hardened as Debian builds its packages: full RELRO with BIND_NOW, a position-independent
+# program, the stack protector and fortified calls.
+for program in ferrolin ferrolin-table; do
+    elf=$root/usr/bin/$program
+    symbols=$(readelf --dyn-syms -W "$elf")
+    if readelf -d "$elf" | grep -q 'FLAGS_1.*NOW.*PIE' && readelf -l "$elf" | grep -q GNU_RELRO &&
+        grep -q '__stack_chk_fail' <<<"$symbols" && grep -Eq '__[a-z]+_chk@' <<<"$symbols"; then
+        echo "PASS: $program is built hardened"
+    else
+        fail "$program lacks a hardening option: $(readelf -d "$elf" | grep FLAGS)"
+    fi
+done
 chmod 755 "$work" "$root"
 desktop-file-validate "$root/usr/share/applications/org.ferrolin.Ferrolin.desktop" &&
     appstreamcli validate --no-net "$root/usr/share/metainfo/org.ferrolin.Ferrolin.metainfo.xml" \
