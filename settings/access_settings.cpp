@@ -88,6 +88,7 @@ void ReadSettingsText(std::string text, char decimalSeparator, SettingsValues& v
 
 namespace {
 
+// The frame, none for the keys alone, then the keys of `after`.
 void WriteFrame(const std::string& path, const WindowFrame* frame,
                 std::span<const ProfileKey> after) {
     // A file removed since start-up is made anew; one that exists but cannot be read is
@@ -101,10 +102,7 @@ void WriteFrame(const std::string& path, const WindowFrame* frame,
         throw SaveError(path, reason);
     }
     std::string file = *original;
-    for (const FrameKey& k : kFrameKeys) {
-        if (frame == nullptr) {
-            break;  // the keys alone
-        }
+    for (const FrameKey& k : frame != nullptr ? kFrameKeys : std::span<const FrameKey>{}) {
         if (k.position && !frame->PositionKnown()) {
             continue;  // the file keeps the edge it had, not one nobody knows
         }
