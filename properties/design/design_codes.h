@@ -1,6 +1,14 @@
 // The design codes, one row each: how the settings file, the command line, the window and
 // the sheets name a code, what it takes, and its three functions: the pressure design
 // thickness, the range of its formula, and the most a wall allows.
+//
+// Sources, pressures and stresses in N/mm2, lengths in mm:
+// - ASME B31.3-2022, Process Piping, 304.1.2 eq. (3a): t = P·D/(2·(S·E·W + P·Y)), within
+//   t < D/6 and P/(S·E) ≤ 0.385.
+// - EN 13480-3:2017, Metallic industrial piping, part 3, 6.1 eq. (6.1-1): e = p·Do/(2·f·z +
+//   p), within Do/Di ≤ 1.7.
+// - Barlow's formula as ASME B31.4-2022 403.2.1 and B31.8-2022 841.1.1 write it (and 49 CFR
+//   192.105, 195.106): t = P·D/(2·S·F·E·T), S the SMYS, meant for D/t of 20 and more.
 #pragma once
 
 #include <optional>

@@ -1,5 +1,21 @@
 // What a flow does in a bore: its velocity, its Reynolds number, the Darcy friction factor,
 // the pressure drop per length, its regime, and whether it keeps within the case's limits.
+//
+// Sources, in SI: v in m/s, d in m, ρ in kg/m3, μ in Pa·s, Re = ρ·v·d/μ, f Darcy's
+// (dimensionless), ε/d the relative roughness.
+// - Darcy-Weisbach: Δp/L = f·ρ·v²/(2·d), Pa/m.
+// - Laminar flow (Hagen-Poiseuille): f = 64/Re, taken below Re 2000.
+// - C. F. Colebrook, "Turbulent flow in pipes, with particular reference to the transition
+//   region between the smooth and rough pipe laws", Journal of the Institution of Civil
+//   Engineers 11 (4), 1939, 133-156: 1/√f = −2·log10(ε/(3.7·d) + 2.51/(Re·√f)), implicit,
+//   for turbulent flow.
+// - P. K. Swamee and A. K. Jain, "Explicit equations for pipe-flow problems", Journal of the
+//   Hydraulics Division (ASCE) 102 (HY5), 1976, 657-664: f = 0.25/log10(ε/(3.7·d) +
+//   5.74/Re^0.9)², fitted for 5000 ≤ Re ≤ 1E8 and 1E-6 ≤ ε/d ≤ 1E-2.
+// - S. W. Churchill, "Friction-factor equation spans all fluid-flow regimes", Chemical
+//   Engineering 84 (24), 7 November 1977, 91-92: one formula for every Re.
+// The Moody chart these formulas were fitted to ends at ε/d 0.05: past it no factor is
+// given (kMostRelativeRoughness).
 #pragma once
 
 #include <optional>

@@ -3,6 +3,17 @@
 // velocity, and whether the bore chokes before the line's end. Along an isothermal line the
 // Reynolds number and so the friction factor stay the same; the density falls with the
 // pressure and the velocity rises.
+//
+// Sources, in SI: pressures absolute in Pa, G the mass flux in kg/(m2·s), K = Z·R·T/M in
+// m2/s2, C = f·L/d (dimensionless).
+// - The complete isothermal flow equation of a gas of constant Z in a bore of constant area:
+//   P1² − P2² = G²·K·(C + 2·ln(P1/P2)); A. H. Shapiro, The Dynamics and Thermodynamics of
+//   Compressible Fluid Flow, vol. 1, Ronald Press, 1953, chapter 6. The flow chokes where the
+//   outlet's isothermal Mach number v2/√K reaches 1, at r = P2/P1 with r²·(C + 1 − ln r²) =
+//   1, where Gmax² = (P1² − (r·P1)²)/(K·(C − 2·ln r)).
+// - The erosional velocity of API RP 14E, 5th edition (1991), 2.5: Ve = C/√ρ, Ve in ft/s, ρ
+//   the gas's density in lb/ft3, C 100 for continuous service.
+// - Standard volumes at 101.325 kPa: Nm3 at 0 °C, Sm3 at 15 °C (ISO 13443), scf at 60 °F.
 #pragma once
 
 #include <optional>

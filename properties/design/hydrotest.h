@@ -1,5 +1,5 @@
 // The hydrostatic test pressure of a B31.3 line: what the pressure check is followed by on
-// site.
+// site. Source: ASME B31.3-2022, 345.4.2 and eq. (24), pressures in N/mm2.
 #pragma once
 
 #include <optional>
