@@ -16,6 +16,10 @@
 
 namespace ferrolin {
 
+// A system call whose refusal changes nothing of what the save does next; its result is
+// taken, as the fortified C library asks, and let go.
+inline void IgnoreRefusal(int /*result*/) {}
+
 // Where the bytes go. Each step returns false with errno set when it fails.
 class FileSave::Destination {
 public:
@@ -80,10 +84,12 @@ public:
             // The owner first: a change of owner clears the set-ID bits. Only root may give
             // a file away; another user keeps the group where they belong to it, and
             // otherwise the file becomes theirs.
+            // Either may be refused (a group the user is not in): the file is saved all the
+            // same, as the user's own.
             if (geteuid() == 0) {
-                (void)fchown(fd_, original->st_uid, original->st_gid);
+                IgnoreRefusal(fchown(fd_, original->st_uid, original->st_gid));
             } else if (original->st_gid != getegid()) {
-                (void)fchown(fd_, static_cast<uid_t>(-1), original->st_gid);
+                IgnoreRefusal(fchown(fd_, static_cast<uid_t>(-1), original->st_gid));
             }
             mode = original->st_mode & 07777;
         }
@@ -156,7 +162,8 @@ public:
         const auto length = static_cast<off_t>(bytes_.size());
         if (length > originalSize_) {
             if (const int error = posix_fallocate(fd_, 0, length); error != 0) {
-                (void)ftruncate(fd_, originalSize_);  // as it was, should the size have grown
+                // As it was, should the size have grown; the save has failed either way.
+                IgnoreRefusal(ftruncate(fd_, originalSize_));
                 errno = error;
                 return false;
             }
