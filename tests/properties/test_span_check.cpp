@@ -86,7 +86,7 @@ private slots:
             Read(LoadInput::SectionAllowance, allowance.constData(), DesignUnit::Millimetre);
         const SpanCheck check = CheckSpan(load, SectionOf(Pipe("60.3", "3.91")));
         QCOMPARE(Texts(check), texts);
-        QCOMPARE(check.reaches, std::optional<bool>());  // no spacing
+        QVERIFY(!check.reaches);  // no spacing
     }
 
     // The power-piping code's suggested spans for water, standard wall, lie below the bare
