@@ -193,13 +193,15 @@ std::optional<CheckedNumber> LargestMassFlow(const GasCase& gas, float insideDia
         const CheckedNumber u = ChokeRatioSquared(C);
         return Sqrt((P1 * P1 - u * P1 * P1) / (steps.K * (C - Ln(u))));
     };
-    constexpr CheckedNumber kSettled{1e-9L};
+    // Each step moves the flux by a small share of the last one's move: where it moves by a
+    // billionth, it is well within the 1e-6 the flow is given to.
+    constexpr CheckedNumber kFluxSettled{1e-9L};
     CheckedNumber G = steps.G;
     for (int step = 0; step < 200; ++step) {
         const CheckedNumber next = largest(G);
-        const CheckedNumber change = next < G ? G - next : next - G;
+        const CheckedNumber change = Magnitude(next - G);
         G = next;
-        if (!(kSettled * G < change)) {
+        if (change <= G * kFluxSettled) {
             return G * steps.area;
         }
     }
