@@ -15,23 +15,24 @@
 namespace ferrolin {
 namespace {
 
-// The largest flow a choked bore passes over the line, in the unit the flow was given in:
-// where the search does not settle, or faults, nothing is said.
+// The largest flow a choked bore passes over the line, in the unit the flow was given in;
+// where the search does not settle or faults, the sheet says so in its place.
 void LargestFlowLine(SheetWriter& out, const SheetContext& s, const GasCase& gas,
                      float insideDiameter) {
+    constexpr const char* kLargest = "  The largest flow the bore passes over this length: ";
+    std::string why = "the search for it does not settle";
     try {
-        const std::optional<CheckedNumber> largest = LargestMassFlow(gas, insideDiameter);
-        if (!largest) {
+        if (const std::optional<CheckedNumber> largest = LargestMassFlow(gas, insideDiameter)) {
+            const CheckedNumber rate = FlowRateIn(*largest, gas.flowUnit, gas.molarMass);
+            out.Wrapped(kLargest + s.Ratio(rate, 1) + " " + std::string(UnitText(gas.flowUnit)) +
+                            ", where it just chokes, its f taken at that flow's Reynolds number",
+                        4);
             return;
         }
-        const CheckedNumber rate = FlowRateIn(*largest, gas.flowUnit, gas.molarMass);
-        out.Wrapped("  The largest flow the bore passes over this length: " + s.Ratio(rate, 1) +
-                        " " + std::string(UnitText(gas.flowUnit)) +
-                        ", where it just chokes, its f taken at that flow's Reynolds number",
-                    4);
-    } catch (const std::exception&) {
-        // The sheet says the bore chokes; a figure it cannot work out is left unsaid.
+    } catch (const std::exception& error) {
+        why = MessageOf(error);
     }
+    out.Wrapped(kLargest + std::string("not worked out: ") + WithFullStop(why), 4);
 }
 
 // R as the check takes it, all its fourteen decimals, in the sheet's separator.
