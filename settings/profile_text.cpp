@@ -28,18 +28,6 @@ std::string_view Trim(std::string_view s) {
 
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (LowerAscii(a[i]) != LowerAscii(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 std::vector<Line> SplitLines(std::string_view text) {
     std::vector<Line> lines;
     std::size_t i =
@@ -137,6 +125,18 @@ std::string_view LineEnding(std::string_view text, const std::vector<Line>& line
 }
 
 }  // namespace
+
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (LowerAscii(a[i]) != LowerAscii(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
 
 std::vector<std::pair<std::string, std::string>> ProfileKeyNames(std::string_view text) {
     std::vector<std::pair<std::string, std::string>> names;

@@ -19,6 +19,9 @@ namespace ferrolin {
 
 inline constexpr std::size_t kMaxValueLength = 2047;
 
+// Whether two section or key names match, without regard to ASCII case.
+bool SameName(std::string_view a, std::string_view b);
+
 // The value of section/key, or nothing when the section or the key is missing. A key
 // with nothing after "=" gives the empty text.
 std::optional<std::string> ReadProfileString(std::string_view text, std::string_view section,

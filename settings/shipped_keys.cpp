@@ -1,7 +1,5 @@
 #include "shipped_keys.h"
 
-#include <algorithm>
-#include <cctype>
 #include <exception>
 
 #include "profile_text.h"
@@ -41,15 +39,8 @@ std::string LocaleNumberWithPoint(std::string text, char decimalSeparator) {
 
 std::string SectionNumbersInLocale(std::string text, std::string_view section,
                                    char decimalSeparator) {
-    const auto named = [&](std::string_view name) {
-        return std::equal(name.begin(), name.end(), section.begin(), section.end(),
-                          [](char a, char b) {
-                              return std::tolower(static_cast<unsigned char>(a)) ==
-                                     std::tolower(static_cast<unsigned char>(b));
-                          });
-    };
     for (const auto& [in, key] : ProfileKeyNames(text)) {
-        if (!named(in)) {
+        if (!SameName(in, section)) {
             continue;
         }
         if (const auto value = ReadProfileString(text, in, key)) {

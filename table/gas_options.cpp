@@ -37,9 +37,8 @@ bool EndsInAUnit(std::string_view text) {
 
 // An input of one unit given in another: "The molar mass is in g/mol".
 std::string OneUnitProblem(GasInput input) {
-    std::string name(InfoOf(input).name);
-    name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
-    return "The " + name + " is in " + std::string(UnitText(InfoOf(input).units.front()));
+    return "The " + NameInSentence(input) + " is in " +
+           std::string(UnitText(InfoOf(input).units.front()));
 }
 
 }  // namespace

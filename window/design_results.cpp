@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
-#include <cctype>
 
 #include "clipboard_text.h"
 #include "design_labels.h"
@@ -186,9 +185,7 @@ QString DesignWindow::NoCaseText() const {
     if (cases_.FlowIsGas()) {
         std::vector<std::string> missing;
         for (const GasInput input : MissingGasInputs(cases_.GasFields())) {
-            std::string name(InfoOf(input).name);
-            name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
-            missing.push_back("the " + name);
+            missing.push_back("the " + NameInSentence(input));
         }
         return QString::fromStdString(EnterForMarks(by, missing));
     }

@@ -49,6 +49,12 @@ std::string UnitProblem(GasInput input) {
     return UnitsProblem(InfoOf(input).name, InfoOf(input).units);
 }
 
+std::string NameInSentence(GasInput input) {
+    std::string name(InfoOf(input).name);
+    name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+    return name;
+}
+
 std::string GaugeProblem(GasInput input, std::string_view text) {
     if (InfoOf(input).units.data() != std::data(kAbsolutePressureUnits)) {
         return {};
@@ -57,10 +63,9 @@ std::string GaugeProblem(GasInput input, std::string_view text) {
         const std::string gauge = std::string(UnitText(unit)) + "g";
         if (text.size() >= gauge.size() &&
             SameLetters(text.substr(text.size() - gauge.size()), gauge)) {
-            std::string name(InfoOf(input).name);
-            name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
-            return "The " + name + " is absolute: give it in " + std::string(UnitText(unit)) +
-                   ", not " + std::string(text.substr(text.size() - gauge.size()));
+            return "The " + NameInSentence(input) + " is absolute: give it in " +
+                   std::string(UnitText(unit)) + ", not " +
+                   std::string(text.substr(text.size() - gauge.size()));
         }
     }
     return {};

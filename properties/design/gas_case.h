@@ -85,6 +85,9 @@ std::optional<DesignUnit> UnitNamed(GasInput input, std::string_view text);
 // flow rate is a mass or a standard volume: kg/h, lb/h, Nm3/h, Sm3/h, scfm, MMscfd".
 std::string UnitProblem(GasInput input);
 
+// The input's name as a sentence names it inside: "inlet pressure", "molar mass".
+std::string NameInSentence(GasInput input);
+
 // Where `text` ends in a gauge pressure's unit (barg, psig, kPag, MPag, without regard to
 // case) and `input` is an absolute pressure: "The inlet pressure is absolute: give it in bar,
 // not barg", in the unit typed; else empty.
