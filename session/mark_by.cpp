@@ -107,21 +107,18 @@ std::string NoWallOfSize(MarkBy by) {
 }
 
 std::string EnterForMarks(MarkBy by) {
-    std::vector<std::string_view> items;
-    for (const CheckMarkWords* words : Chosen(by)) {
-        items.insert(items.end(), std::begin(words->enter), std::end(words->enter));
-    }
-    return "Enter " + Joined(items) + ".";
+    const auto& flow = RowOf(CheckKind::Flow).words.enter;
+    return EnterForMarks(by, std::vector<std::string>(flow.begin(), flow.end()));
 }
 
-std::string EnterForMarks(MarkBy by, const std::vector<std::string>& gasMissing) {
+std::string EnterForMarks(MarkBy by, const std::vector<std::string>& flowWords) {
     std::vector<std::string_view> items;
     for (const CheckRow& check : kChecks) {
         if (!by.Of(check.kind)) {
             continue;
         }
         if (check.kind == CheckKind::Flow) {
-            items.insert(items.end(), gasMissing.begin(), gasMissing.end());
+            items.insert(items.end(), flowWords.begin(), flowWords.end());
         } else {
             items.insert(items.end(), std::begin(check.words.enter), std::end(check.words.enter));
         }

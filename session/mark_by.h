@@ -40,8 +40,8 @@ std::string NoWallOfSize(MarkBy by);
 // What to enter before the table is marked: "Enter the design pressure and the allowable
 // stress."
 std::string EnterForMarks(MarkBy by);
-// The same with the gas chosen for the flow: the flow's words are the gas inputs still
-// missing, `gasMissing` ("the molar mass"); a gas asks for no limit.
-std::string EnterForMarks(MarkBy by, const std::vector<std::string>& gasMissing);
+// The same with the flow's words in place of its own: with the gas chosen, the gas inputs
+// still missing ("the molar mass"), since a gas asks for no limit.
+std::string EnterForMarks(MarkBy by, const std::vector<std::string>& flowWords);
 
 }  // namespace ferrolin
