@@ -158,6 +158,10 @@ private slots:
         const long double normal =
             FlowRateIn(*largest, DesignUnit::NormalCubicMetrePerHour, gas.molarMass).Value();
         QVERIFY2(std::fabs(normal - 64781.8L) < 0.05L, std::to_string(double(normal)).c_str());
+        // 64 700 Nm3/h passes, with 1.95 bar abs at the outlet.
+        const GasCheck below = CheckGas(NaturalGas("64700"), bore);
+        QVERIFY(!below.choked && below.outlet);
+        QCOMPARE(DecimalsFormat(below.outlet->pressure / 100000.0L, 2, '.'), std::string("1.95"));
         for (const auto& [share, chokes] : {std::pair{0.99999L, false}, {1.00001L, true}}) {
             GasCase near = gas;
             near.massFlow = Single(*largest * CheckedNumber(share));
