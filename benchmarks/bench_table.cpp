@@ -83,7 +83,7 @@ ferrolin::TableOptions OptionsFor(Checks checks, ferrolin::Materials materials) 
         DesignCase design;
         design.pressure = ReadDesignInput(DesignInput::Pressure, "4", DesignUnit::MPa, '.').value;
         design.stress = ReadDesignInput(DesignInput::Stress, "137.9", DesignUnit::MPa, '.').value;
-        options.cases.design = design;
+        options.cases.Of<CheckKind::Pressure>() = design;
     }
     if (checks == Checks::PressureAndSpan) {
         LoadCase load;
@@ -91,7 +91,7 @@ ferrolin::TableOptions OptionsFor(Checks checks, ferrolin::Materials materials) 
         load.bendingStress =
             ReadLoadInput(LoadInput::BendingStress, "2300", DesignUnit::Psi, '.').value;
         load.spacing = ReadLoadInput(LoadInput::Spacing, "3", DesignUnit::Metre, '.').value;
-        options.cases.load = load;
+        options.cases.Of<CheckKind::Span>() = load;
     }
     if (checks == Checks::Flow) {
         // Colebrook-White's iteration for every bore, with a limit for Fits.
@@ -104,7 +104,7 @@ ferrolin::TableOptions OptionsFor(Checks checks, ferrolin::Materials materials) 
         flow.roughness =
             ReadFlowInput(FlowInput::Roughness, "0.045", DesignUnit::Millimetre, '.', 0).value;
         flow.maxVelocity = 2;
-        options.cases.flow = flow;
+        options.cases.Of<CheckKind::Flow>() = flow;
     }
     return options;
 }

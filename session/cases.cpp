@@ -135,18 +135,20 @@ SetCases Cases::CasesSet() const {
     // One fluid at a time: the other's fields are kept, but checked against nothing.
     const bool gas = FlowIsGas();
     const DesignUnit inletUnit = kept_.gas.Unit(GasInput::InletPressure);
-    return {.design = designRead_.design ? &*designRead_.design : nullptr,
-            .load = loadRead_.load ? &*loadRead_.load : nullptr,
-            .flow = !gas && flowRead_.flow ? &*flowRead_.flow : nullptr,
-            .gas = gas && gasRead_.gas ? &*gasRead_.gas : nullptr,
-            .gasPressureUnit = inletUnit == DesignUnit::None ? DesignUnit::AbsoluteBar : inletUnit,
-            .siPressureUnit = SiPressureUnit()};
+    SetCases set;
+    set.Set<CheckKind::Pressure>(designRead_.design ? &*designRead_.design : nullptr);
+    set.Set<CheckKind::Span>(loadRead_.load ? &*loadRead_.load : nullptr);
+    set.Set<CheckKind::Flow>(!gas && flowRead_.flow ? &*flowRead_.flow : nullptr);
+    set.Set<CheckKind::Gas>(gas && gasRead_.gas ? &*gasRead_.gas : nullptr);
+    set.units = {.gasPressure = inletUnit == DesignUnit::None ? DesignUnit::AbsoluteBar : inletUnit,
+                 .siPressure = SiPressureUnit()};
+    return set;
 }
 
 bool Cases::MarkedCasesSet() const {
     // Every check the marks answer can pass or fail.
     const MarkBy by = kept_.marking.by;
-    return by.Any() && by.Within(DecidingOf(CasesSet()));
+    return by.Any() && by.Within(DecidingOf(CasesSet()).Boxes());
 }
 
 std::string Cases::FirstProblem() const {

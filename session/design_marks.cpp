@@ -26,7 +26,7 @@ WallCandidate Checked(const MarkCases& cases, const RowCell& cell) {
     wall.wall = section.wall;
     wall.mass = section.massPerMetre;
     wall.outside = section.outsideDiameter;
-    const MarkBy by = cases.by;  // each check chosen decides
+    const CheckSet by = cases.by.ChecksOfBoxes();  // each check chosen decides
     JudgeWall(CheckWall(cases.set.Only(by), {section, cell.insideDiameter}, by), by, wall);
     return wall;
 }
@@ -107,10 +107,10 @@ RowMarks MarkRow(const RowSections& sections, const MarkCases& cases) {
             continue;
         }
         result.walls[column] = wall.wall;
-        // A gas that chokes in a wall that passes the checks before the flow is what keeps
-        // it out: its word.
+        // A gas that chokes in a wall that passes the checks before it is what keeps it
+        // out: its word.
         const bool onlyChokes =
-            wall.choked && wall.firstFails == static_cast<std::size_t>(CheckKind::Flow);
+            wall.choked && wall.firstFails == static_cast<std::size_t>(CheckKind::Gas);
         result.marks[column] = wall.does                     ? CellMark::Holds
                                : wall.holds == Holds::Beyond ? CellMark::Beyond
                                : onlyChokes                  ? CellMark::Choked
@@ -150,7 +150,7 @@ std::string RowVerdict(const MarkContext& context, const RowMarks& marks, MarkBy
             verdict = NoWallOfSize(by);
             break;
         case RowReason::EachChokes:
-            verdict = std::string(RowOf(CheckKind::Flow).chokes.row) + ".";
+            verdict = std::string(RowOf(CheckKind::Gas).chokes.row) + ".";
             break;
     }
     if (choice.failed > 0) {

@@ -15,8 +15,8 @@ namespace ferrolin {
 HeldCases::HeldCases(const MarkCases& marked)
     : by(marked.by),
       cases(HeldOf(marked.set)),
-      siPressureUnit(marked.set.siPressureUnit),
-      usPressureUnit(marked.set.usPressureUnit) {}
+      siPressureUnit(marked.set.units.siPressure),
+      usPressureUnit(marked.set.units.usPressure) {}
 
 MarkCases HeldCases::Cases() const { return {by, cases.Set(siPressureUnit, usPressureUnit)}; }
 

@@ -65,14 +65,15 @@ void WritePipe(SheetWriter& out, const SheetContext& sheet) {
 void WriteAssumptions(SheetWriter& out, const SheetContext& sheet) {
     out.Heading("ASSUMPTIONS");
     std::vector<std::string> items;
-    if (const DesignCase* design = sheet.cases.set.design) {
+    if (const auto* design = sheet.cases.set.Of<CheckKind::Pressure>()) {
         items.push_back("The mill under-tolerance of " + sheet.Input(design->tolerance) +
                         " % is taken off the nominal wall, and the allowance of " +
                         sheet.Input(design->allowance) + " mm is added to the required wall.");
     }
     items.emplace_back(
         "Straight pipe only: bends, branches, reducers and external pressure are not checked.");
-    if (sheet.cases.set.load != nullptr || sheet.cases.set.flow != nullptr) {
+    if (sheet.cases.set.Of<CheckKind::Span>() != nullptr ||
+        sheet.cases.set.Of<CheckKind::Flow>() != nullptr) {
         items.emplace_back(
             "The contents' density is the one given for the case, for the load on the supports "
             "and for the flow alike.");
@@ -80,7 +81,7 @@ void WriteAssumptions(SheetWriter& out, const SheetContext& sheet) {
     items.emplace_back(
         "The stresses and the factors are the user's, from the code book; Ferrolin holds no "
         "table of them.");
-    if (sheet.cases.set.gas != nullptr) {
+    if (sheet.cases.set.Of<CheckKind::Gas>() != nullptr) {
         items.emplace_back(
             "The gas flows isothermally, an ideal gas with the given compressibility factor Z, "
             "with no change of elevation and one friction factor along the line; every "
@@ -88,7 +89,7 @@ void WriteAssumptions(SheetWriter& out, const SheetContext& sheet) {
         items.emplace_back(
             "Standard volumes are at 101.325 kPa (14.696 psia): Nm3 at 0 °C, Sm3 at 15 °C, scf "
             "at 60 °F.");
-        if (sheet.cases.set.gas->erosionalC) {
+        if (sheet.cases.set.Of<CheckKind::Gas>()->erosionalC) {
             items.emplace_back(
                 "API RP 14E's erosional velocity is a conservative limit for a dry gas.");
         }
@@ -149,7 +150,7 @@ CalculationSheet MakeCalculationSheet(const SheetSubject& subject, const SheetCa
     out.Heading("SUMMARY: " + pipe);
     std::vector<Verdict> verdicts;
     for (const SheetPart& part : kSheetParts) {
-        if (part.shown(sheet)) {
+        if (sheet.cases.results.Ran(part.check)) {
             verdicts.push_back(part.summary(out, sheet));
         }
     }
@@ -161,7 +162,7 @@ CalculationSheet MakeCalculationSheet(const SheetSubject& subject, const SheetCa
     WriteTraceability(out, sheet);
     WritePipe(out, sheet);
     for (const SheetPart& part : kSheetParts) {
-        if (part.shown(sheet)) {
+        if (sheet.cases.results.Ran(part.check)) {
             part.detail(out, sheet);
         }
     }

@@ -57,11 +57,11 @@ std::string_view FormulaOf(FrictionFormula formula) {
 }  // namespace
 
 Verdict FlowSummary(SheetWriter& out, const SheetContext& s) {
-    const FlowResults& results = *s.cases.results.flow;
+    const FlowResults& results = *s.cases.results.Of<CheckKind::Flow>();
     if (!results.check) {
         return FaultSummary(out, "Flow", results.why);
     }
-    const FlowCase& flow = *s.cases.set.flow;
+    const FlowCase& flow = *s.cases.set.Of<CheckKind::Flow>();
     std::string figures = "velocity " + s.Result("Velocity");
     if (flow.minVelocity) {
         figures += ", at least " + s.Figure(Quantity::Velocity, *flow.minVelocity,
@@ -88,7 +88,7 @@ Verdict FlowSummary(SheetWriter& out, const SheetContext& s) {
 }
 
 void FlowDetail(SheetWriter& out, const SheetContext& s) {
-    const FlowCase& flow = *s.cases.set.flow;
+    const FlowCase& flow = *s.cases.set.Of<CheckKind::Flow>();
     out.Heading("FLOW: Darcy-Weisbach, Δp/L = f·ρ·v²/(2·d), friction factor by " +
                 std::string(RowOf(flow.friction).name));
     out.Wrapped("  " + std::string(FormulaOf(flow.friction)), 4);
@@ -103,8 +103,8 @@ void FlowDetail(SheetWriter& out, const SheetContext& s) {
               SourceOf(s.cases.sources, LoadInput::Contents));
     InputLine(out, "ID", "Inside diameter", s.Length(Stored(p.InsideDiameter)), "mm",
               "the section");
-    if (!s.cases.results.flow->check) {
-        out.Wrapped("  No result: " + s.cases.results.flow->why.message, 4);
+    if (!s.cases.results.Of<CheckKind::Flow>()->check) {
+        out.Wrapped("  No result: " + s.cases.results.Of<CheckKind::Flow>()->why.message, 4);
         return;
     }
     FlowSteps steps;
@@ -116,7 +116,7 @@ void FlowDetail(SheetWriter& out, const SheetContext& s) {
         out.Wrapped("  No result: " + WithFullStop(MessageOf(error)), 4);
         return;
     }
-    const FlowCheck& check = *s.cases.results.flow->check;
+    const FlowCheck& check = *s.cases.results.Of<CheckKind::Flow>()->check;
     const std::string d = s.Ratio(steps.d, 5);
     StepLine(out, "d = ID/1000", s.Length(Stored(p.InsideDiameter)) + " / 1000", d + " m");
     StepLine(out, "ρ in kg/m3", DensityFormat(flow.density, s.separator) + " × 1E9",

@@ -88,7 +88,7 @@ std::optional<float> StoredValue(const GasCase& gas, GasInput input) {
 }  // namespace
 
 Verdict GasSummary(SheetWriter& out, const SheetContext& s) {
-    const GasResults& results = *s.cases.results.gas;
+    const GasResults& results = *s.cases.results.Of<CheckKind::Gas>();
     if (!results.check) {
         return FaultSummary(out, "Gas", results.why);
     }
@@ -112,7 +112,7 @@ Verdict GasSummary(SheetWriter& out, const SheetContext& s) {
 }
 
 void GasDetail(SheetWriter& out, const SheetContext& s) {
-    const GasCase& gas = *s.cases.set.gas;
+    const GasCase& gas = *s.cases.set.Of<CheckKind::Gas>();
     out.Heading("GAS FLOW: the complete isothermal flow equation, friction factor by " +
                 std::string(RowOf(gas.friction).name));
     out.Wrapped("  P1² − P2² = G²·K·(C + 2·ln(P1/P2)), K = Z·R·T/M, C = f·L/d", 4);
@@ -135,8 +135,8 @@ void GasDetail(SheetWriter& out, const SheetContext& s) {
     const SectionProperties& p = s.subject.section;
     InputLine(out, "ID", "Inside diameter", s.Length(Stored(p.InsideDiameter)), "mm",
               "the section");
-    if (!s.cases.results.gas->check) {
-        out.Wrapped("  No result: " + s.cases.results.gas->why.message, 4);
+    if (!s.cases.results.Of<CheckKind::Gas>()->check) {
+        out.Wrapped("  No result: " + s.cases.results.Of<CheckKind::Gas>()->why.message, 4);
         return;
     }
     GasSteps steps;
@@ -148,7 +148,7 @@ void GasDetail(SheetWriter& out, const SheetContext& s) {
         out.Wrapped("  No result: " + WithFullStop(MessageOf(error)), 4);
         return;
     }
-    const GasCheck& check = *s.cases.results.gas->check;
+    const GasCheck& check = *s.cases.results.Of<CheckKind::Gas>()->check;
     const std::string d = s.Ratio(steps.d, 5);
     StepLine(out, "d = ID/1000", s.Length(Stored(p.InsideDiameter)) + " / 1000", d + " m");
     const std::string area = s.Scientific(steps.area);

@@ -107,7 +107,7 @@ void Limits(SheetWriter& out, const SheetContext& s, const DesignCase& c, N D, N
 }  // namespace
 
 Verdict PressureSummary(SheetWriter& out, const SheetContext& s) {
-    const DesignResults& results = *s.cases.results.design;
+    const DesignResults& results = *s.cases.results.Of<CheckKind::Pressure>();
     if (!results.check) {
         return FaultSummary(out, "Pressure", results.why);
     }
@@ -115,7 +115,8 @@ Verdict PressureSummary(SheetWriter& out, const SheetContext& s) {
     std::string figures =
         "wall " + s.PipeResult("Wall") + " against the required " + s.Result("Required wall");
     figures += check.mawp ? "; MAWP " + s.Result("MAWP") : std::string("; no MAWP");
-    figures += " against the design pressure " + s.Pressure(s.cases.set.design->pressure);
+    figures += " against the design pressure " +
+               s.Pressure(s.cases.set.Of<CheckKind::Pressure>()->pressure);
     if (check.utilisation) {
         figures += "; utilisation " + s.Result("Utilisation");
     }
@@ -130,7 +131,7 @@ namespace {
 
 // The check: its inputs, its clause and its steps.
 void PressureChecked(SheetWriter& out, const SheetContext& s) {
-    const DesignCase& c = *s.cases.set.design;
+    const DesignCase& c = *s.cases.set.Of<CheckKind::Pressure>();
     const CodeSheetWords& text = *CodeRow(c.code).sheet;
     const SectionProperties& p = s.subject.section;
     out.Heading("PRESSURE: " + std::string(text.clause));
@@ -145,8 +146,8 @@ void PressureChecked(SheetWriter& out, const SheetContext& s) {
     InputLine(out, text.diameter, "Outside diameter", s.Length(Stored(p.OutsideDiameter)), "mm",
               "data file");
     InputLine(out, text.wall, "Nominal wall", s.Length(Stored(p.WallThickness)), "mm", "data file");
-    if (!s.cases.results.design->check) {
-        out.Wrapped("  No result: " + s.cases.results.design->why.message, 4);
+    if (!s.cases.results.Of<CheckKind::Pressure>()->check) {
+        out.Wrapped("  No result: " + s.cases.results.Of<CheckKind::Pressure>()->why.message, 4);
         return;
     }
     PressureSteps steps;
@@ -173,7 +174,7 @@ void PressureChecked(SheetWriter& out, const SheetContext& s) {
              "Required wall");
     const std::string ta = s.Length(steps.allowed);
     StepLine(out, "ta = Tm − c", s.Length(Stored(steps.check.minWall)) + " − " + cText, ta + " mm");
-    const PressureCheck& check = *s.cases.results.design->check;
+    const PressureCheck& check = *s.cases.results.Of<CheckKind::Pressure>()->check;
     if (!(steps.allowed > N(0))) {
         out.Wrapped("  The allowance takes the whole wall: MAWP = 0", 4);
     } else if (check.mawp) {
@@ -199,9 +200,9 @@ void PressureChecked(SheetWriter& out, const SheetContext& s) {
 
 // The test pressure, where the code has one Ferrolin computes.
 void HydrotestDetail(SheetWriter& out, const SheetContext& s) {
-    const DesignCase& c = *s.cases.set.design;
+    const DesignCase& c = *s.cases.set.Of<CheckKind::Pressure>();
     // The results say whether the code has a test pressure Ferrolin computes.
-    if (!s.cases.results.design->hydrotest) {
+    if (!s.cases.results.Of<CheckKind::Pressure>()->hydrotest) {
         out.Heading("HYDROSTATIC TEST PRESSURE");
         out.Wrapped("  The code's test pressure is not computed by Ferrolin.", 4);
         return;
@@ -219,7 +220,7 @@ void HydrotestDetail(SheetWriter& out, const SheetContext& s) {
     } catch (const std::exception& error) {
         fault = "the test pressure does not compute: " + WithFullStop(MessageOf(error));
     }
-    if (!steps || !s.cases.results.design->testPressure) {
+    if (!steps || !s.cases.results.Of<CheckKind::Pressure>()->testPressure) {
         out.Wrapped("  No result: " + fault, 4);
         return;
     }

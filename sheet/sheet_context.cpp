@@ -82,8 +82,8 @@ std::string SheetContext::Scientific(CheckedNumber value) const {
 
 std::string SheetContext::Pressure(float newtonsPerSquareMillimetre) const {
     DesignResults shown;
-    shown.siPressureUnit = cases.set.siPressureUnit;
-    shown.usPressureUnit = cases.set.usPressureUnit;
+    shown.siPressureUnit = cases.set.units.siPressure;
+    shown.usPressureUnit = cases.set.units.usPressure;
     const DesignUnit unit = units == Units::Us ? shown.usPressureUnit : shown.siPressureUnit;
     std::string text;
     try {

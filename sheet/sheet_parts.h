@@ -84,25 +84,30 @@ void FlowDetail(SheetWriter& out, const SheetContext& sheet);
 Verdict GasSummary(SheetWriter& out, const SheetContext& sheet);
 void GasDetail(SheetWriter& out, const SheetContext& sheet);
 
-// A check's part of the sheet, in the check table's order (the flow's for a liquid, then for
-// a gas): written where the calculation has the check's results.
+// A check's part of the sheet, a row for each of the check table's, in its order: written
+// where the calculation has the check's results.
 struct SheetPart {
     CheckKind check;
-    bool (*shown)(const SheetContext& sheet);
     Verdict (*summary)(SheetWriter& out, const SheetContext& sheet);
     void (*detail)(SheetWriter& out, const SheetContext& sheet);
 };
 
 inline constexpr SheetPart kSheetParts[] = {
-    {CheckKind::Pressure, [](const SheetContext& s) { return s.cases.results.design.has_value(); },
-     PressureSummary, PressureDetail},
-    {CheckKind::Span, [](const SheetContext& s) { return s.cases.results.span.has_value(); },
-     SpanSummary, SpanDetail},
-    {CheckKind::Flow, [](const SheetContext& s) { return s.cases.results.flow.has_value(); },
-     FlowSummary, FlowDetail},
-    {CheckKind::Flow, [](const SheetContext& s) { return s.cases.results.gas.has_value(); },
-     GasSummary, GasDetail},
+    {CheckKind::Pressure, PressureSummary, PressureDetail},
+    {CheckKind::Span, SpanSummary, SpanDetail},
+    {CheckKind::Flow, FlowSummary, FlowDetail},
+    {CheckKind::Gas, GasSummary, GasDetail},
 };
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < std::size(kSheetParts); ++i) {
+            if (static_cast<std::size_t>(kSheetParts[i].check) != i) {
+                return false;
+            }
+        }
+        return std::size(kSheetParts) == kCheckCount;
+    }(),
+    "a part of the sheet for each check, in the check table's order");
 
 // The summary's line for a check: its name, its figures and its verdict at the end.
 void SummaryLine(SheetWriter& out, std::string_view check, std::string_view figures,

@@ -33,11 +33,11 @@ constexpr LoadInputText kLoadTexts[] = {
 }  // namespace
 
 Verdict SpanSummary(SheetWriter& out, const SheetContext& s) {
-    const SpanResults& results = *s.cases.results.span;
+    const SpanResults& results = *s.cases.results.Of<CheckKind::Span>();
     if (!results.check) {
         return FaultSummary(out, "Supports", results.why);
     }
-    const LoadCase& load = *s.cases.set.load;
+    const LoadCase& load = *s.cases.set.Of<CheckKind::Span>();
     if (!results.check->span) {
         SummaryLine(out, "Supports", "no span: the pipe bends nothing or no wall is left",
                     Verdict::None);
@@ -55,7 +55,7 @@ Verdict SpanSummary(SheetWriter& out, const SheetContext& s) {
 }
 
 void SpanDetail(SheetWriter& out, const SheetContext& s) {
-    const LoadCase& load = *s.cases.set.load;
+    const LoadCase& load = *s.cases.set.Of<CheckKind::Span>();
     const SpanBeam beam = BeamOf(load.model);
     out.Heading(load.model == SpanModel::Fixed
                     ? "SUPPORTS: beam fixed at both ends, M = w·L²/12, δ = w·L⁴/(384·E·I)"
@@ -80,8 +80,8 @@ void SpanDetail(SheetWriter& out, const SheetContext& s) {
     InputLine(out, "m", "Mass of the pipe", s.Length(Stored(p.MassPerMetre)), "kg/m",
               "the section");
     InputLine(out, "Ai", "Inside area", s.Length(Stored(p.InsideArea)), "mm2", "the section");
-    if (!s.cases.results.span->check) {
-        out.Wrapped("  No result: " + s.cases.results.span->why.message, 4);
+    if (!s.cases.results.Of<CheckKind::Span>()->check) {
+        out.Wrapped("  No result: " + s.cases.results.Of<CheckKind::Span>()->why.message, 4);
         return;
     }
     SpanSteps steps;
@@ -117,7 +117,7 @@ void SpanDetail(SheetWriter& out, const SheetContext& s) {
     const std::string I = s.Scientific(Stored(steps.momentOfInertia));
     InputLine(out, "Z", "Section modulus", Z, "mm3", "the section");
     InputLine(out, "I", "Moment of inertia", I, "mm4", "the section");
-    const SpanCheck& check = *s.cases.results.span->check;
+    const SpanCheck& check = *s.cases.results.Of<CheckKind::Span>()->check;
     if (!check.span) {
         out.Wrapped("  No span: the pipe carries nothing or no wall is left to bend.", 4);
         return;

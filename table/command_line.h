@@ -25,7 +25,8 @@ struct CommandLine {
     std::string data;      // empty: FERROLIN.TXT beside the program
     std::string ini;       // empty: FERROLIN.INI beside the program
     std::string output;    // empty (or "-" on the command line): standard output
-    // Each check's options as given, by their names without dashes, in their order.
+    // Each check's options as given, by their names without dashes, in their order. The
+    // checks of one part share its options: a gas's are the flow's.
     std::array<GivenOptions, kCheckCount> cases;
     LightestOf lightest = LightestOf::None;  // --lightest[=row|table]
     // --columns: a count, or the data file's heading's (0); none: the settings file's.
@@ -36,9 +37,9 @@ struct CommandLine {
     std::optional<std::string> sheet;
     TitleBlock sheetTitle;
 
-    GivenOptions& Given(CheckKind check) { return cases[static_cast<std::size_t>(check)]; }
+    GivenOptions& Given(CheckKind check) { return cases[static_cast<std::size_t>(BoxOf(check))]; }
     const GivenOptions& Given(CheckKind check) const {
-        return cases[static_cast<std::size_t>(check)];
+        return cases[static_cast<std::size_t>(BoxOf(check))];
     }
 };
 

@@ -8,7 +8,8 @@ namespace ferrolin {
 
 std::string ReadCaseOptions(const CommandLine& line, TableOptions& options) {
     using Reader = std::string (*)(const CommandLine&, char, TableOptions&);
-    constexpr Reader kReaders[] = {ReadDesignOptions, ReadLoadOptions, ReadFlowOptions};
+    constexpr Reader kReaders[] = {ReadDesignOptions, ReadLoadOptions, ReadFlowOptions,
+                                   ReadGasOptions};
     static_assert(std::size(kReaders) == kCheckCount, "a reader for each check, in its order");
     for (const Reader read : kReaders) {
         if (std::string problem = read(line, options.decimalSeparator, options); !problem.empty()) {
@@ -22,10 +23,10 @@ void FillWithWater(const CommandLine& line, TableOptions& options) {
     if (ValueIn(line.Given(CheckKind::Span), "contents") != nullptr) {
         return;
     }
-    if (options.cases.load) {
-        options.cases.load->contents = options.waterDensity;
+    if (options.cases.Of<CheckKind::Span>()) {
+        options.cases.Of<CheckKind::Span>()->contents = options.waterDensity;
     }
-    if (options.cases.flow) {
+    if (options.cases.Of<CheckKind::Flow>()) {
         // Read again with the settings file's water, which a mass flow rate is made a
         // volume by; the line was found sound with water's own.
         ReadFlowOptions(line, options.decimalSeparator, options);

@@ -9,7 +9,7 @@
 
 namespace ferrolin {
 
-// Sets `options.cases.design` (and the pressure's unit) from the pressure's options, or says what
+// Sets the pressure's case (and its unit) from the pressure's options, or says what
 // is wrong with them, for "ferrolin-table: <problem>": "--pressure: Design pressure must be greater
 // than 0", "option '--stress' requires --pressure", "option '--pressure' requires
 // --stress", "option '--weld-factor' does not apply to --code=barlow". Numbers are in
@@ -18,7 +18,7 @@ namespace ferrolin {
 std::string ReadDesignOptions(const CommandLine& line, char decimalSeparator,
                               TableOptions& options);
 
-// Sets `options.cases.load` from the supports' options in the same way: "option '--sag' requires
+// Sets the supports' case from their options in the same way: "option '--sag' requires
 // --span", "option '--span' requires --bending-stress", "--contents: Contents density must not be
 // negative"; --contents without --span serves a flow alone ("option '--contents' requires
 // --span or --flow"). The units are spelled kg/m3, lb/ft3, kg/m, lb/ft, GPa, MPa, psi, mm,
@@ -28,13 +28,14 @@ std::string ReadDesignOptions(const CommandLine& line, char decimalSeparator,
 std::string ReadLoadOptions(const CommandLine& line, char decimalSeparator, TableOptions& options);
 void FillWithWater(const CommandLine& line, TableOptions& options);
 
-// Sets `options.cases.flow` from the flow's options in the same way: "option '--max-drop' requires
+// Sets the liquid flow's case from the flow's options in the same way (none with --gas): "option
+// '--max-drop' requires
 // --flow", "--flow: Flow rate takes one of the units m3/h, L/s, L/min, gpm, kg/h, lb/h",
 // "--contents: Contents density must be greater than 0 for a flow". The density is the
 // one --contents gives, else the water of `options.waterDensity`.
 std::string ReadFlowOptions(const CommandLine& line, char decimalSeparator, TableOptions& options);
 
-// With --gas, sets `options.cases.gas` (and the inlet pressure's unit) from the flow's
+// With --gas, sets the gas's case (and the inlet pressure's unit) from the flow's
 // options: --flow a mass or a standard volume, the absolute --inlet-pressure,
 // --gas-temperature and --gas-molar-mass required, --viscosity, --max-drop and
 // --max-velocity the gas's, --roughness and --friction shared with a liquid's. "option

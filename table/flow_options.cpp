@@ -38,7 +38,7 @@ std::string ReadFlowOptions(const CommandLine& line, char decimalSeparator, Tabl
         return {};
     }
     if (given("gas") != nullptr) {
-        return ReadGasOptions(line, decimalSeparator, options);
+        return {};  // a gas's: its own reader's
     }
     for (const auto& [option, value] : line.Given(CheckKind::Flow)) {
         if (IsGasOption(option)) {
@@ -99,7 +99,7 @@ std::string ReadFlowOptions(const CommandLine& line, char decimalSeparator, Tabl
             return "--" + std::string(option) + ": " + problem;
         }
     }
-    options.cases.flow = reading.flow;
+    options.cases.Of<CheckKind::Flow>() = reading.flow;
     return {};
 }
 

@@ -52,7 +52,10 @@ bool IsGasOption(std::string_view option) {
 }
 
 std::string ReadGasOptions(const CommandLine& line, char decimalSeparator, TableOptions& options) {
-    const GivenOptions& given = line.Given(CheckKind::Flow);
+    const GivenOptions& given = line.Given(CheckKind::Gas);
+    if (ValueIn(given, "gas") == nullptr) {
+        return {};  // a liquid's, or no flow
+    }
     if (ValueIn(line.Given(CheckKind::Span), "contents") != nullptr &&
         ValueIn(line.Given(CheckKind::Span), "span") == nullptr) {
         return "option '--contents' does not apply to --gas";  // a gas's density is its own
@@ -120,7 +123,7 @@ std::string ReadGasOptions(const CommandLine& line, char decimalSeparator, Table
             return "--" + std::string(option) + ": " + problem;
         }
     }
-    options.cases.gas = reading.gas;
+    options.cases.Of<CheckKind::Gas>() = reading.gas;
     options.cases.gasPressureUnit = entry.Unit(GasInput::InletPressure);
     return {};
 }

@@ -35,13 +35,13 @@ bool OfTheBore(Quantity quantity) {
 
 void AppendNumbers(std::string& out, const SectionProperties& p, const ChartQuantities& c,
                    const WallChecks& checks, const TableOptions& options, BoreFields* bore) {
-    const DesignResults* design = checks.Design();
+    const CalculationResults results = QuantitiesOf(p, c, checks);
+    const DesignResults* design = results.design;
     const FieldStyle style = options.Fields();
     const char point = options.decimalSeparator;
     // Of the characters of a number, only its decimal separator may need a field escaped:
     // a decimal comma in CSV of commas.
     const bool plain = !options.raw && IsPlainField(std::string_view(&point, 1), style);
-    const CalculationResults results{p, c, design, checks.Span(), checks.Flow(), checks.Gas()};
     std::string number;
     std::size_t boreStart = std::string::npos;
     for (const Quantity quantity : RecordQuantities(options)) {
@@ -55,14 +55,14 @@ void AppendNumbers(std::string& out, const SectionProperties& p, const ChartQuan
         const QuantityValue value = ValueOf(quantity, options.units, results);
         out += style.separator;
         if (plain) {
-            AppendQuantityText(out, quantity, options.units, value, point, design, checks.Gas());
+            AppendQuantityText(out, quantity, options.units, value, point, design, results.gas);
             continue;
         }
         number.clear();
         if (options.raw && value.kind == QuantityValue::Kind::Number) {
             number = ShortestSingle(static_cast<float>(value.number));
         } else {
-            AppendQuantityText(number, quantity, options.units, value, point, design, checks.Gas());
+            AppendQuantityText(number, quantity, options.units, value, point, design, results.gas);
         }
         AppendField(out, number, style);
     }

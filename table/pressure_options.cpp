@@ -78,7 +78,7 @@ std::string ReadDesignOptions(const CommandLine& line, char decimalSeparator,
         }
     }
     options.pressureUnit = reading.pressureUnit;
-    options.cases.design = reading.design;
+    options.cases.Of<CheckKind::Pressure>() = reading.design;
     return {};
 }
 

@@ -74,7 +74,9 @@ std::string SheetsText(const PipeTable& table, const MaterialDensities& densitie
     SheetCases cases;
     // The pressures in the design pressure's unit, in SI and US alike, as the table's MAWP.
     cases.set = options.Set();
-    const DesignCode code = options.cases.design ? options.cases.design->code : DesignCode::B31_3;
+    const DesignCode code = options.cases.Of<CheckKind::Pressure>()
+                                ? options.cases.Of<CheckKind::Pressure>()->code
+                                : DesignCode::B31_3;
     cases.sources = [&](CaseInput input) {
         return std::visit([&](auto in) { return InputSourceOf(line, in, code); }, input);
     };

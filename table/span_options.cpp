@@ -65,7 +65,7 @@ std::string ReadLoadOptions(const CommandLine& line, char decimalSeparator, Tabl
         }
         FieldOf(load, input) = value.value;
     }
-    options.cases.load = load;
+    options.cases.Of<CheckKind::Span>() = load;
     return {};
 }
 

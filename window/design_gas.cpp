@@ -50,13 +50,13 @@ QWidget* DesignWindow::BuildGasFields() {
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setVerticalSpacing(liquidGrid_->verticalSpacing());
     gasGrid_ = grid;
-    GasInputs.Resize(kGasInputCount);
+    CheckInputs& inputs = Sized(CheckKind::Gas, kGasInputCount);
     const auto place = [&](GasInput input, int row, int column) {
         const GasInputInfo& info = InfoOf(input);
         const UnitInput added = AddUnitInput(*grid, row, info.name, info.units, column);
-        GasInputs.fields[Index(input)] = added.field;
-        GasInputs.units[Index(input)] = added.units;
-        GasInputs.problems[Index(input)] = added.problem;
+        inputs.fields[Index(input)] = added.field;
+        inputs.units[Index(input)] = added.units;
+        inputs.problems[Index(input)] = added.problem;
         if (column > 0) {
             added.label->setContentsMargins(12, 0, 0, 0);  // apart from the left's units
         }
@@ -76,7 +76,7 @@ QWidget* DesignWindow::BuildGasFields() {
     for (std::size_t i = 0; i < kGasInputCount; ++i) {
         if (TakesDefaultWhenEmpty(static_cast<GasInput>(i))) {
             const std::string_view unit = UnitText(defaults.units[i]);
-            GasInputs.fields[i]->setPlaceholderText(
+            inputs.fields[i]->setPlaceholderText(
                 DecodeBytes(defaults.texts[i] + (unit.empty() ? "" : " " + std::string(unit))));
         }
     }

@@ -37,8 +37,9 @@ QWidget* DesignWindow::BuildResults() {
     // The checks' rows: every quantity but those without a case; the flow's beside the
     // others, so that the window keeps within a screen's height.
     const std::size_t first = Shown(kSheetQuantities, {}).size();
-    const QuantityList liquid = Shown(kSheetQuantities, kLiquidCaseGroups);
-    const QuantityList gas = Shown(kSheetQuantities, kGasCaseGroups);
+    const QuantityList liquid = Shown(
+        kSheetQuantities, AllGroupsOf({CheckKind::Pressure, CheckKind::Span, CheckKind::Flow}));
+    const QuantityList gas = Shown(kSheetQuantities, AllGroupsOf({CheckKind::Gas}));
     constexpr int kBlockColumns = 6;  // name, SI and unit, US and unit, and a gap
     // Only the headings that say something: an empty label reads as the group's title.
     for (int block = 0; block < 2; ++block) {
@@ -148,7 +149,7 @@ void DesignWindow::ShowCalculation(const LastCalculation& calculation, const Cas
         verdict = verdict.isEmpty() ? why : why + QStringLiteral(" ") + verdict;
     }
     // Its numbers are shown, but none of the formulas holds there.
-    const FlowResults* flow = checks.Flow();
+    const auto* flow = checks.Of<CheckKind::Flow>();
     if (flow != nullptr && flow->check && flow->check->regime == FlowRegime::Transitional) {
         const QString warning = TransitionalWarning();
         verdict = verdict.isEmpty() ? warning : verdict + QStringLiteral(" ") + warning;
@@ -156,13 +157,12 @@ void DesignWindow::ShowCalculation(const LastCalculation& calculation, const Cas
     // Its velocity and Reynolds number are shown, its factor and drop are not; a line of its
     // own, so that the window keeps its width. A gas that chokes has no outlet: why, on a
     // line of its own too.
-    const GasCheck* gas =
-        checks.Gas() != nullptr && checks.Gas()->check ? &*checks.Gas()->check : nullptr;
+    const auto* gasResults = checks.Of<CheckKind::Gas>();
+    const auto* gas = gasResults != nullptr && gasResults->check ? &*gasResults->check : nullptr;
     const auto line = [&](const QString& text) {
         verdict = verdict.isEmpty() ? text : verdict + QStringLiteral("\n") + text;
     };
-    if ((flow != nullptr && flow->check && flow->check->beyondFriction) ||
-        (gas != nullptr && gas->beyondFriction)) {
+    if (BeyondFriction(checks)) {
         line(DecodeBytes(WithFullStop(kBeyondFriction)));
     } else if (gas != nullptr && gas->choked) {
         line(DecodeBytes(WithFullStop(kChokedWords)));

@@ -132,6 +132,9 @@ QLayout* DesignWindow::BuildMarking() {
     marking->addWidget(MarkTable);
     marking->addWidget(PlainLabel("by", this));
     for (const CheckRow& check : kChecks) {
+        if (!OwnsBox(check.kind)) {
+            continue;  // the box it shares is made
+        }
         auto* box = new QCheckBox(DecodeBytes(check.markBox), this);
         MarkBoxes[static_cast<std::size_t>(check.kind)] = box;
         box->setAccessibleDescription("Mark by");
@@ -145,7 +148,7 @@ QLayout* DesignWindow::BuildMarking() {
 MarkBy DesignWindow::MarkingChosen() const {
     MarkBy by;
     for (const CheckRow& check : kChecks) {
-        by.Set(check.kind, MarkBox(check.kind)->isChecked());
+        by.Set(BoxOf(check.kind), MarkBox(check.kind)->isChecked());
     }
     return by;
 }
@@ -174,14 +177,14 @@ void DesignWindow::ShowEntry() {
     ModelBox->setCurrentIndex(cases_.LoadModelProblem().empty() ? static_cast<int>(load.model)
                                                                 : -1);
     for (const CheckRow& check : kChecks) {
-        MarkBox(check.kind)->setChecked(cases_.Marking().by.Of(check.kind));
+        MarkBox(check.kind)->setChecked(cases_.Marking().by.Of(BoxOf(check.kind)));
     }
     ShowTexts(load, InputsOf(CheckKind::Span));
     const FlowEntry& flow = cases_.FlowFields();
     FrictionBox->setCurrentIndex(static_cast<int>(flow.friction));
     FluidBox->setCurrentIndex(static_cast<int>(flow.fluid));
     ShowTexts(flow, InputsOf(CheckKind::Flow));
-    ShowTexts(cases_.GasFields(), GasInputs);
+    ShowTexts(cases_.GasFields(), InputsOf(CheckKind::Gas));
     showing_ = false;
     ShowCodeFields();
     ShowFluid();
@@ -217,12 +220,13 @@ void DesignWindow::ShowProblems() {
     ShowProblemTexts(flowProblems, InputsOf(CheckKind::Flow), [&](std::size_t i) {
         return !gas || static_cast<FlowInput>(i) == FlowInput::Roughness;
     });
-    ShowProblemTexts(cases_.GasRead().problems, GasInputs, [&](std::size_t) { return gas; });
+    ShowProblemTexts(cases_.GasRead().problems, InputsOf(CheckKind::Gas),
+                     [&](std::size_t) { return gas; });
     // The one box still checked stays so: a table is marked by at least one check.
     const MarkBy by = cases_.Marking().by;
     const std::size_t chosen = by.Count();
     for (const CheckRow& check : kChecks) {
-        MarkBox(check.kind)->setEnabled(chosen > 1 || !by.Of(check.kind));
+        MarkBox(check.kind)->setEnabled(chosen > 1 || !by.Of(BoxOf(check.kind)));
     }
     ShowLegend();
 }
@@ -245,7 +249,7 @@ void DesignWindow::FieldsChanged() {
     TakeTexts(InputsOf(CheckKind::Flow), flow);
     cases_.SetFlowFields(flow);
     GasEntry gas = cases_.GasFields();
-    TakeTexts(GasInputs, gas);
+    TakeTexts(InputsOf(CheckKind::Gas), gas);
     cases_.SetGasFields(gas);
     if (const MarkBy by = MarkingChosen(); by.Any()) {
         cases_.SetMarking({MarkTable->isChecked(), by});

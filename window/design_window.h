@@ -81,11 +81,6 @@ public:
     const CheckInputs& InputsOf(CheckKind check) const {
         return Inputs[static_cast<std::size_t>(check)];
     }
-    // The gas's inputs, which the flow's part shows in place of the liquid's.
-    CheckInputs GasInputs;
-    QLineEdit* Field(GasInput input) const { return GasInputs.fields[Index(input)]; }
-    QComboBox* UnitBox(GasInput input) const { return GasInputs.units[Index(input)]; }
-    QLabel* Problem(GasInput input) const { return GasInputs.problems[Index(input)]; }
     // The choices beside the inputs: the code, the support model, the friction formula.
     QComboBox* CodeBox = nullptr;
     QLabel* CodeProblem = nullptr;
@@ -95,9 +90,11 @@ public:
     QComboBox* FluidBox = nullptr;  // by Fluid: the liquid's fields or the gas's
     QCheckBox* MarkTable = nullptr;
     // By CheckKind, the checks the table is marked by: a wall is marked where it passes all
-    // of them.
+    // of them. The checks of one part share its box: the gas's is the flow's.
     std::array<QCheckBox*, kCheckCount> MarkBoxes{};
-    QCheckBox* MarkBox(CheckKind check) const { return MarkBoxes[static_cast<std::size_t>(check)]; }
+    QCheckBox* MarkBox(CheckKind check) const {
+        return MarkBoxes[static_cast<std::size_t>(BoxOf(check))];
+    }
     QLabel* Verdict = nullptr;
     // "Lightest of the table: 4" Sch 40, 16.07 kg/m", or why none passes; empty while the
     // table is not marked.

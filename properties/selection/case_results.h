@@ -2,13 +2,13 @@
 // converted: a check never throws, its fault is its result.
 #pragma once
 
+#include "check_results.h"
 #include "properties/design/design_case.h"
 #include "properties/design/flow_check.h"
 #include "properties/design/load_case.h"
 #include "properties/design/row_choice.h"
 #include "properties/design/span_check.h"
 #include "properties/section/cell_source.h"
-#include "quantity_texts.h"
 
 namespace ferrolin {
 

@@ -2,6 +2,8 @@
 // programs call each, the words of its marks, its options on ferrolin-table's line and
 // its part of the design window. The marks, the design window and the command line walk this
 // list; docs/ARCHITECTURE.md's recipe for a check names the other places one is added.
+// A liquid's flow and a gas's are two checks of one part, "Flow": the fluid chosen tells
+// which runs, and both answer the one mark box.
 #pragma once
 
 #include <array>
@@ -18,7 +20,7 @@
 
 namespace ferrolin {
 
-enum class CheckKind : unsigned char { Pressure, Span, Flow };
+enum class CheckKind : unsigned char { Pressure, Span, Flow, Gas };
 
 // What the marks say of a check, each part joined with the other chosen checks' into one
 // sentence.
@@ -46,11 +48,23 @@ struct CheckRow {
     std::string_view markValue;  // its name in [Design] Mark's list: "span"
     CheckMarkWords words;
     CheckReasonWords none;
-    // Where the gas chokes in every wall's bore: the gas's words (a fluid of the flow), empty
-    // for the other checks.
+    // Where the gas chokes in every wall's bore: the gas's words, empty for the other checks.
     CheckReasonWords chokes;
-    std::span<const CaseOption> options;  // ferrolin-table's, in its help's order
+    // ferrolin-table's, in its help's order; a gas's are the flow's, with --gas.
+    std::span<const CaseOption> options;
 };
+
+// A fluid's flow, a liquid's or a gas's, keeps within the same limits and is said alike.
+inline constexpr CheckMarkWords kFluidMarkWords{
+    "keeps within the flow's limits",
+    "keep within the flow's limits",
+    "keeps within the flow's limits",
+    "keeps within them",
+    "fits the flow",
+    "keeps within the flow's limits",
+    {"the flow rate", "a velocity or pressure drop limit"}};
+inline constexpr CheckReasonWords kFluidNone{"No wall keeps within the flow's limits",
+                                             "No pipe of the table keeps within the flow's limits"};
 
 // clang-format off
 inline constexpr CheckRow kChecks[] = {
@@ -65,16 +79,11 @@ inline constexpr CheckRow kChecks[] = {
       {"the allowable bending stress", "the support spacing"}},
      {"No wall spans the support spacing", "No pipe of the table spans the support spacing"},
      {}, kLoadOptions},
-    {CheckKind::Flow, "Flow", "&Flow", "flow",
-     {"keeps within the flow's limits", "keep within the flow's limits",
-      "keeps within the flow's limits", "keeps within them", "fits the flow",
-      "keeps within the flow's limits",
-      {"the flow rate", "a velocity or pressure drop limit"}},
-     {"No wall keeps within the flow's limits",
-      "No pipe of the table keeps within the flow's limits"},
+    {CheckKind::Flow, "Flow", "&Flow", "flow", kFluidMarkWords, kFluidNone, {}, kFlowOptions},
+    {CheckKind::Gas, "Flow", "&Flow", "flow", kFluidMarkWords, kFluidNone,
      {"No wall of this size passes the gas: each chokes",
       "No pipe of the table passes the gas: each chokes"},
-     kFlowOptions},
+     {}},
 };
 // clang-format on
 
@@ -82,11 +91,23 @@ inline constexpr std::size_t kCheckCount = std::size(kChecks);
 
 constexpr const CheckRow& RowOf(CheckKind kind) { return kChecks[static_cast<std::size_t>(kind)]; }
 
+// The check whose mark box and part of the design window `kind` shares: the first row with its
+// mark value, the flow's for a gas.
+constexpr CheckKind BoxOf(CheckKind kind) {
+    for (const CheckRow& check : kChecks) {
+        if (check.markValue == RowOf(kind).markValue) {
+            return check.kind;
+        }
+    }
+    return kind;
+}
+constexpr bool OwnsBox(CheckKind kind) { return BoxOf(kind) == kind; }
+
 // The check each case's inputs belong to.
 constexpr CheckKind CheckOf(DesignInput) { return CheckKind::Pressure; }
 constexpr CheckKind CheckOf(LoadInput) { return CheckKind::Span; }
 constexpr CheckKind CheckOf(FlowInput) { return CheckKind::Flow; }
-constexpr CheckKind CheckOf(GasInput) { return CheckKind::Flow; }  // a fluid of the flow
+constexpr CheckKind CheckOf(GasInput) { return CheckKind::Gas; }
 
 // Any input of the checks' cases, as the calculation sheet asks where one came from.
 using CaseInput = std::variant<DesignInput, LoadInput, FlowInput, GasInput>;
@@ -119,6 +140,25 @@ public:
     // The checks of both.
     constexpr CheckSet And(CheckSet other) const { return FromBits(bits_ & other.bits_); }
     constexpr bool operator==(const CheckSet&) const = default;
+
+    // The checks of these mark boxes: each that shares a box of this set.
+    constexpr CheckSet ChecksOfBoxes() const {
+        CheckSet checks;
+        for (const CheckRow& check : kChecks) {
+            checks.Set(check.kind, Of(BoxOf(check.kind)));
+        }
+        return checks;
+    }
+    // The mark boxes of these checks.
+    constexpr CheckSet Boxes() const {
+        CheckSet boxes;
+        for (const CheckRow& check : kChecks) {
+            if (Of(check.kind)) {
+                boxes.Set(BoxOf(check.kind), true);
+            }
+        }
+        return boxes;
+    }
 
 private:
     static constexpr unsigned BitOf(CheckKind kind) { return 1U << static_cast<unsigned>(kind); }

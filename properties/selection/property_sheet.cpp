@@ -15,26 +15,22 @@ std::string OrDash(std::string text) { return text.empty() ? std::string(kNoValu
 
 std::vector<SheetRow> SheetRows(const SectionProperties& p, const ChartQuantities& c,
                                 char decimalSeparator, const WallChecks& checks) {
-    const DesignResults* design = checks.Design();
-    const CalculationResults results{p, c, design, checks.Span(), checks.Flow(), checks.Gas()};
+    const CalculationResults results = QuantitiesOf(p, c, checks);
+    const DesignResults* design = results.design;
     std::vector<SheetRow> rows;
-    const CaseGroups groups{checks.design.has_value(), checks.span.has_value(),
-                            checks.span.has_value(),   checks.flow.has_value(),
-                            checks.flow.has_value(),   checks.gas.has_value(),
-                            checks.gas.has_value(),    checks.gas.has_value()};
-    for (const Quantity quantity : Shown(kSheetQuantities, groups)) {
+    for (const Quantity quantity : Shown(kSheetQuantities, GroupsOf(checks))) {
         rows.push_back({QuantityName(quantity),
                         OrDash(QuantityText(quantity, Units::Si, results, decimalSeparator)),
-                        UnitOf(quantity, Units::Si, design, checks.Gas()),
+                        UnitOf(quantity, Units::Si, design, results.gas),
                         OrDash(QuantityText(quantity, Units::Us, results, decimalSeparator)),
-                        UnitOf(quantity, Units::Us, design, checks.Gas())});
+                        UnitOf(quantity, Units::Us, design, results.gas)});
     }
     return rows;
 }
 
 std::vector<SheetRow> DesignSheetRows(const SectionProperties& p, const WallChecks& checks,
                                       char decimalSeparator) {
-    const DesignResults* design = checks.Design();
+    const DesignResults* design = checks.Of<CheckKind::Pressure>();
     std::vector<SheetRow> rows = SheetRows(p, ChartQuantities{}, decimalSeparator, checks);
     rows.erase(rows.begin(),
                rows.begin() + static_cast<std::ptrdiff_t>(Shown(kSheetQuantities, {}).size()));

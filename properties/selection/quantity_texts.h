@@ -11,11 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "check_results.h"
 #include "properties/design/design_case.h"
-#include "properties/design/flow_check.h"
-#include "properties/design/gas_check.h"
-#include "properties/design/pressure_check.h"
-#include "properties/design/span_check.h"
 #include "properties/numbers/extended.h"
 #include "properties/section/chart_quantities.h"
 #include "properties/section/section_properties.h"
@@ -87,58 +84,18 @@ enum class QuantityGroup {
     GasLimit,      // whether the gas keeps within its limits, where it has one or C
 };
 
-// The groups of a user's case that are set, and so shown.
-struct CaseGroups {
-    bool pressure = false;
-    bool span = false;
-    bool spacing = false;
-    bool flow = false;
-    bool flowLimit = false;
-    bool gas = false;  // Gas and GasState
-    bool gasErosional = false;
-    bool gasLimit = false;
-};
+// The groups of the users' cases that are shown: each of a case set, where that case shows it.
+class CaseGroups {
+public:
+    constexpr CaseGroups() = default;
+    constexpr void Show(QuantityGroup group) { bits_ |= BitOf(group); }
+    constexpr bool Shows(QuantityGroup group) const { return (bits_ & BitOf(group)) != 0; }
 
-// Why a check of a calculated cell has no result: the pipe is none a code checks (a wall
-// not less than half the diameter, say), or its arithmetic faulted, in the check or in a
-// unit a value of it is shown in. The message is as ferrolin-table's Error writes it.
-struct CheckFault {
-    enum class Kind : unsigned char { None, NoDesign, Arithmetic };
-    Kind kind = Kind::None;
-    std::string message;
-};
-
-// The pressure design check of a calculation, and the units its pressures are shown in.
-struct DesignResults {
-    std::optional<PressureCheck> check;  // none: see `why`
-    DesignUnit siPressureUnit = DesignUnit::MPa;
-    DesignUnit usPressureUnit = DesignUnit::Psi;
-    CheckFault why;
-    // Whether the case's code has a hydrostatic test pressure (B31.3), and PT in N/mm2; none
-    // for another code, or where its arithmetic faulted. It is the case's, the same for every
-    // wall. Set by AddHydrotest.
-    bool hydrotest = false;
-    std::optional<float> testPressure;
-};
-
-// The span check of a calculation; none where it has no result (see `why`).
-struct SpanResults {
-    std::optional<SpanCheck> check;
-    CheckFault why;
-};
-
-// The flow check of a calculation; none where it has no result (see `why`).
-struct FlowResults {
-    std::optional<FlowCheck> check;
-    CheckFault why;
-};
-
-// The gas check of a calculation; none where it has no result (see `why`). Its pressures
-// are shown in the inlet pressure's unit, in SI and US alike.
-struct GasResults {
-    std::optional<GasCheck> check;
-    DesignUnit pressureUnit = DesignUnit::AbsoluteBar;
-    CheckFault why;
+private:
+    static constexpr unsigned BitOf(QuantityGroup group) {
+        return 1U << static_cast<unsigned>(group);
+    }
+    unsigned bits_ = 0;
 };
 
 // What the quantities are read from: the results of one calculation.
@@ -556,26 +513,13 @@ constexpr QuantityList Shown(std::span<const Quantity> order, CaseGroups groups)
     QuantityList shown;
     for (const Quantity quantity : order) {
         const QuantityGroup group = quantity_rows::kRows[static_cast<std::size_t>(quantity)].group;
-        if ((group == QuantityGroup::Pressure && !groups.pressure) ||
-            (group == QuantityGroup::Span && !groups.span) ||
-            (group == QuantityGroup::Spacing && !groups.spacing) ||
-            (group == QuantityGroup::Flow && !groups.flow) ||
-            (group == QuantityGroup::FlowLimit && !groups.flowLimit) ||
-            ((group == QuantityGroup::Gas || group == QuantityGroup::GasState) && !groups.gas) ||
-            (group == QuantityGroup::GasErosional && !groups.gasErosional) ||
-            (group == QuantityGroup::GasLimit && !groups.gasLimit)) {
+        if (quantity_rows::OfCase(group) && !groups.Shows(group)) {
             continue;
         }
         shown.Add(quantity);
     }
     return shown;
 }
-
-// Every group of the liquid's cases, as the design window shows them.
-inline constexpr CaseGroups kLiquidCaseGroups{
-    .pressure = true, .span = true, .spacing = true, .flow = true, .flowLimit = true};
-// Every group of the gas's check, the design window's rows for a gas flow.
-inline constexpr CaseGroups kGasCaseGroups{.gas = true, .gasErosional = true, .gasLimit = true};
 
 // Of `order`, the quantities of `group` alone.
 constexpr QuantityList OfGroup(std::span<const Quantity> order, QuantityGroup group) {

@@ -20,7 +20,7 @@ CheckReasonWords WordsOf(const RowChoice& choice) {
         case RowReason::NoneDoes:
             return kChecks[choice.noneDoes].none;
         case RowReason::EachChokes:
-            return RowOf(CheckKind::Flow).chokes;
+            return RowOf(CheckKind::Gas).chokes;
         case RowReason::Named:
         case RowReason::NoResult:
             break;

@@ -4,98 +4,161 @@ namespace ferrolin {
 namespace {
 
 // Whether a run ends at this check: the wall cannot be, or the check decides and fails.
-template <typename Results, typename Fails>
-bool Ends(const std::optional<Results>& results, bool deciding, Fails fails) {
-    if (!results) {
-        return false;
-    }
-    if (results->why.kind == CheckFault::Kind::NoDesign) {
+template <CheckKind K>
+bool Ends(const ResultsOf<K>& results, bool deciding) {
+    if (results.why.kind == CheckFault::Kind::NoDesign) {
         return true;
     }
-    return deciding && results->check && fails(*results->check);
+    return deciding && results.check && CheckTraits<K>::Fails(*results.check);
 }
 
-bool HoldsNot(const PressureCheck& check) { return check.holds != Holds::Yes; }
-bool SpansNot(const SpanCheck& check) { return !check.reaches.value_or(false); }
-bool FitsNot(const FlowCheck& check) { return !check.fits.value_or(false); }
-bool GasFitsNot(const GasCheck& check) { return !check.fits; }
+// Each check's reason, none for a check not run, in the checks' order.
+template <typename Take>
+void EachReason(const WallChecks& checks, Take take) {
+    EachCheckWhile([&]<CheckKind K>() {
+        const ResultsOf<K>* results = checks.Of<K>();
+        return results == nullptr || take(results->why);
+    });
+}
 
 }  // namespace
 
-const CheckFault* FirstFault(const WallChecks& checks) {
-    for (const CheckFault* why :
-         {checks.design ? &checks.design->why : nullptr, checks.span ? &checks.span->why : nullptr,
-          checks.flow ? &checks.flow->why : nullptr, checks.gas ? &checks.gas->why : nullptr}) {
-        if (why != nullptr && why->kind != CheckFault::Kind::None) {
-            return why;
+SetCases SetCases::Only(CheckSet checks) const {
+    SetCases only = *this;
+    ForEachCheck([&]<CheckKind K>() {
+        if (!checks.Of(K)) {
+            only.Set<K>(nullptr);
         }
-    }
-    return nullptr;
+    });
+    return only;
+}
+
+CheckSet SetCases::Checks() const {
+    CheckSet set;
+    ForEachCheck([&]<CheckKind K>() { set.Set(K, Of<K>() != nullptr); });
+    return set;
+}
+
+SetCases CheckCases::Set(DesignUnit si, DesignUnit us) const {
+    SetCases set;
+    ForEachCheck([&]<CheckKind K>() {
+        const HeldCaseOf<K>& held = Of<K>();
+        set.Set<K>(held ? &*held : nullptr);
+    });
+    set.units = {.gasPressure = gasPressureUnit, .siPressure = si, .usPressure = us};
+    return set;
+}
+
+CaseGroups CheckCases::Groups() const {
+    CaseGroups groups;
+    ForEachCheck([&]<CheckKind K>() {
+        if (const HeldCaseOf<K>& held = Of<K>()) {
+            for (const QuantityGroup group : CheckTraits<K>::kGroups) {
+                if (CheckTraits<K>::Shows(*held, group)) {
+                    groups.Show(group);
+                }
+            }
+        }
+    });
+    return groups;
+}
+
+CheckCases HeldOf(const SetCases& set) {
+    CheckCases held;
+    ForEachCheck([&]<CheckKind K>() {
+        if (const CaseOf<K>* one = set.Of<K>()) {
+            held.Of<K>() = *one;
+        }
+    });
+    held.gasPressureUnit = set.units.gasPressure;
+    return held;
+}
+
+DecidingChecks DecidingOf(const SetCases& cases) {
+    DecidingChecks deciding;
+    ForEachCheck([&]<CheckKind K>() {
+        const CaseOf<K>* one = cases.Of<K>();
+        deciding.Set(K, one != nullptr && CheckTraits<K>::Decides(*one));
+    });
+    return deciding;
+}
+
+bool WallChecks::Ran(CheckKind kind) const {
+    bool ran = false;
+    ForEachCheck([&]<CheckKind K>() { ran = ran || (K == kind && Of<K>() != nullptr); });
+    return ran;
+}
+
+bool WallChecks::Any() const {
+    bool any = false;
+    ForEachCheck([&]<CheckKind K>() { any = any || Of<K>() != nullptr; });
+    return any;
+}
+
+CalculationResults QuantitiesOf(const SectionProperties& p, const ChartQuantities& c,
+                                const WallChecks& checks) {
+    return {p,
+            c,
+            checks.Of<CheckKind::Pressure>(),
+            checks.Of<CheckKind::Span>(),
+            checks.Of<CheckKind::Flow>(),
+            checks.Of<CheckKind::Gas>()};
+}
+
+CaseGroups GroupsOf(const WallChecks& checks) {
+    CheckSet run;
+    ForEachCheck([&]<CheckKind K>() { run.Set(K, checks.Of<K>() != nullptr); });
+    return AllGroupsOf(run);
+}
+
+const CheckFault* FirstFault(const WallChecks& checks) {
+    const CheckFault* first = nullptr;
+    EachReason(checks, [&](const CheckFault& why) {
+        first = why.kind != CheckFault::Kind::None ? &why : nullptr;
+        return first == nullptr;
+    });
+    return first;
 }
 
 std::string_view CellError(const WallChecks& checks) {
     if (const CheckFault* fault = FirstFault(checks)) {
         return fault->message;
     }
-    if ((checks.flow && checks.flow->check && checks.flow->check->beyondFriction) ||
-        (checks.gas && checks.gas->check && checks.gas->check->beyondFriction)) {
-        return kBeyondFriction;
-    }
-    return {};
+    return BeyondFriction(checks) ? std::string_view(kBeyondFriction) : std::string_view();
 }
 
-SetCases SetCases::Only(CheckSet checks) const {
-    SetCases only = *this;
-    only.design = checks.Of(CheckKind::Pressure) ? design : nullptr;
-    only.load = checks.Of(CheckKind::Span) ? load : nullptr;
-    only.flow = checks.Of(CheckKind::Flow) ? flow : nullptr;
-    only.gas = checks.Of(CheckKind::Flow) ? gas : nullptr;
-    return only;
-}
-
-DecidingChecks DecidingOf(const SetCases& cases) {
-    DecidingChecks deciding;
-    deciding.Set(CheckKind::Pressure, cases.design != nullptr);
-    deciding.Set(CheckKind::Span, cases.load != nullptr && cases.load->spacing.has_value());
-    deciding.Set(CheckKind::Flow,
-                 (cases.flow != nullptr && cases.flow->HasLimit()) || cases.gas != nullptr);
-    return deciding;
+bool BeyondFriction(const WallChecks& checks) {
+    bool beyond = false;
+    ForEachCheck([&]<CheckKind K>() {
+        const ResultsOf<K>* results = checks.Of<K>();
+        beyond = beyond || (results != nullptr && results->check &&
+                            CheckTraits<K>::BeyondFriction(*results->check));
+    });
+    return beyond;
 }
 
 WallChecks CheckWall(const SetCases& cases, const CheckedWall& wall,
                      std::optional<DecidingChecks> decidedBy) {
-    const SpanSection& s = wall.section;
     WallChecks checks;
     const bool lazy = decidedBy.has_value();
     const DecidingChecks by = decidedBy.value_or(DecidingChecks{});
-    if (cases.design != nullptr) {
-        checks.design = CheckDesignOf(*cases.design, s.outsideDiameter, s.wall,
-                                      cases.siPressureUnit, cases.usPressureUnit);
-        if (lazy && Ends(checks.design, by.Of(CheckKind::Pressure), HoldsNot)) {
-            return checks;
+    EachCheckWhile([&]<CheckKind K>() {
+        const CaseOf<K>* one = cases.Of<K>();
+        if (one == nullptr) {
+            return true;
         }
-    }
-    if (cases.load != nullptr) {
-        checks.span = CheckSpanOf(*cases.load, s);
-        if (lazy && Ends(checks.span, by.Of(CheckKind::Span), SpansNot)) {
-            return checks;
-        }
-    }
-    if (cases.flow != nullptr) {
-        checks.flow = CheckFlowOf(*cases.flow, s.outsideDiameter, s.wall, wall.insideDiameter);
-    }
-    if (cases.gas != nullptr) {
-        checks.gas = CheckGasOf(*cases.gas, cases.gasPressureUnit, s.outsideDiameter, s.wall,
-                                wall.insideDiameter);
-    }
+        const ResultsOf<K>& results =
+            checks.Held<K>().emplace(CheckTraits<K>::Run(*one, wall, cases.units));
+        return !(lazy && Ends<K>(results, by.Of(K)));
+    });
     return checks;
 }
 
 WallChecks CheckCalculation(const SetCases& cases, const SectionProperties& properties) {
     const SpanSection section = SpanSectionOf(properties);
     WallChecks checks = CheckWall(cases, {section, properties.InsideDiameter});
-    if (checks.design) {
-        AddHydrotest(*checks.design, *cases.design);
+    if (HeldResultsOf<CheckKind::Pressure>& design = checks.Held<CheckKind::Pressure>()) {
+        AddHydrotest(*design, *cases.Of<CheckKind::Pressure>());
     }
     return checks;
 }
@@ -103,38 +166,33 @@ WallChecks CheckCalculation(const SetCases& cases, const SectionProperties& prop
 void JudgeWall(const WallChecks& checks, DecidingChecks by, WallCandidate& wall) {
     using Result = WallCandidate::Result;
     // The rule of a pipe's standing is every check's: one that says it tells for all.
-    for (const CheckFault* why :
-         {checks.design ? &checks.design->why : nullptr, checks.span ? &checks.span->why : nullptr,
-          checks.flow ? &checks.flow->why : nullptr, checks.gas ? &checks.gas->why : nullptr}) {
-        if (why != nullptr && why->kind == CheckFault::Kind::NoDesign) {
-            wall.result = Result::NoDesign;
-            wall.message = why->message;
-            return;
-        }
+    const CheckFault* noDesign = nullptr;
+    EachReason(checks, [&](const CheckFault& why) {
+        noDesign = why.kind == CheckFault::Kind::NoDesign ? &why : nullptr;
+        return noDesign == nullptr;
+    });
+    if (noDesign != nullptr) {
+        wall.result = Result::NoDesign;
+        wall.message = noDesign->message;
+        return;
     }
     bool fails = false;
     const CheckFault* fault = nullptr;
     // Taken in the checks' order, so that the first a wall fails is the first named.
-    const auto take = [&](const auto& results, CheckKind kind, auto judge) {
-        if (!by.Of(kind) || !results) {
+    ForEachCheck([&]<CheckKind K>() {
+        const ResultsOf<K>* results = checks.Of<K>();
+        if (!by.Of(K) || results == nullptr) {
             return;
         }
         if (!results->check) {
             fault = fault != nullptr ? fault : &results->why;
-        } else if (judge(*results->check)) {
-            fails = true;
-            wall.firstFails = wall.firstFails.value_or(static_cast<std::size_t>(kind));
+            return;
         }
-    };
-    take(checks.design, CheckKind::Pressure, [&](const PressureCheck& check) {
-        wall.holds = check.holds;
-        return HoldsNot(check);
-    });
-    take(checks.span, CheckKind::Span, SpansNot);
-    take(checks.flow, CheckKind::Flow, FitsNot);
-    take(checks.gas, CheckKind::Flow, [&](const GasCheck& check) {
-        wall.choked = check.choked;
-        return GasFitsNot(check);
+        CheckTraits<K>::Note(*results->check, wall);
+        if (CheckTraits<K>::Fails(*results->check)) {
+            fails = true;
+            wall.firstFails = wall.firstFails.value_or(static_cast<std::size_t>(K));
+        }
     });
     if (!fails && fault != nullptr) {
         wall.result = Result::Failed;

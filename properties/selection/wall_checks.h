@@ -6,65 +6,53 @@
 
 #include <optional>
 
-#include "case_results.h"
-#include "check_table.h"
-#include "properties/design/row_choice.h"
+#include "check_traits.h"
 
 namespace ferrolin {
 
-// The cases set, each none where it is not.
+// The cases set, each none where it is not: `Of<CheckKind::Span>()`, the supports' case.
 struct SetCases {
-    const DesignCase* design = nullptr;
-    const LoadCase* load = nullptr;
-    // The flow's fluid: a liquid or a gas, one at a time.
-    const FlowCase* flow = nullptr;
-    const GasCase* gas = nullptr;
-    DesignUnit gasPressureUnit = DesignUnit::AbsoluteBar;  // the inlet's
-    // The units the pressure check's pressures are shown in.
-    DesignUnit siPressureUnit = DesignUnit::MPa;
-    DesignUnit usPressureUnit = DesignUnit::Psi;
+    PerCheck<CasePointerOf> cases;
+    ShownUnits units;
 
+    template <CheckKind K>
+    const CaseOf<K>* Of() const {
+        return cases.Get<K>();
+    }
+    template <CheckKind K>
+    void Set(const CaseOf<K>* set) {
+        cases.Get<K>() = set;
+    }
     // These cases with every check not in `checks` left out.
     SetCases Only(CheckSet checks) const;
+    // The checks whose case is set.
+    CheckSet Checks() const;
     // Whether any case is set.
-    bool Any() const { return design || load || flow || gas; }
+    bool Any() const { return Checks().Any(); }
 };
 
 // The cases set, held by value, each none where it is not: what a run over the table (the
 // table program's, the lightest's on its own thread) keeps while the user types on.
 struct CheckCases {
-    std::optional<DesignCase> design;
-    std::optional<LoadCase> load;
-    std::optional<FlowCase> flow;
-    std::optional<GasCase> gas;
+    PerCheck<HeldCaseOf> cases;
     DesignUnit gasPressureUnit = DesignUnit::AbsoluteBar;
 
+    template <CheckKind K>
+    const HeldCaseOf<K>& Of() const {
+        return cases.Get<K>();
+    }
+    template <CheckKind K>
+    HeldCaseOf<K>& Of() {
+        return cases.Get<K>();
+    }
     // The cases as the checks take them, the pressures shown in `si` and `us`.
-    SetCases Set(DesignUnit si, DesignUnit us) const {
-        return {.design = design ? &*design : nullptr,
-                .load = load ? &*load : nullptr,
-                .flow = flow ? &*flow : nullptr,
-                .gas = gas ? &*gas : nullptr,
-                .gasPressureUnit = gasPressureUnit,
-                .siPressureUnit = si,
-                .usPressureUnit = us};
-    }
+    SetCases Set(DesignUnit si, DesignUnit us) const;
     // The groups of quantities the cases show.
-    CaseGroups Groups() const {
-        return {design.has_value(),     load.has_value(),         load && load->spacing,
-                flow.has_value(),       flow && flow->HasLimit(), gas.has_value(),
-                gas && gas->erosionalC, gas && gas->HasLimit()};
-    }
+    CaseGroups Groups() const;
 };
 
 // The cases of `set`, held.
-inline CheckCases HeldOf(const SetCases& set) {
-    return {.design = set.design ? std::optional(*set.design) : std::nullopt,
-            .load = set.load ? std::optional(*set.load) : std::nullopt,
-            .flow = set.flow ? std::optional(*set.flow) : std::nullopt,
-            .gas = set.gas ? std::optional(*set.gas) : std::nullopt,
-            .gasPressureUnit = set.gasPressureUnit};
-}
+CheckCases HeldOf(const SetCases& set);
 
 // The checks that take part in a wall's standing: those that can pass or fail. A check
 // given without a limit (supports without a spacing, a liquid flow without a limit) shows
@@ -77,31 +65,39 @@ DecidingChecks DecidingOf(const SetCases& cases);
 
 // Every result, or its fault, of the checks run on one wall; none for a check not run.
 struct WallChecks {
-    std::optional<DesignResults> design;
-    std::optional<SpanResults> span;
-    std::optional<FlowResults> flow;
-    std::optional<GasResults> gas;
+    PerCheck<HeldResultsOf> results;
 
-    const DesignResults* Design() const { return design ? &*design : nullptr; }
-    const SpanResults* Span() const { return span ? &*span : nullptr; }
-    const FlowResults* Flow() const { return flow ? &*flow : nullptr; }
-    const GasResults* Gas() const { return gas ? &*gas : nullptr; }
-    bool Any() const { return design || span || flow || gas; }
+    template <CheckKind K>
+    const ResultsOf<K>* Of() const {
+        const HeldResultsOf<K>& held = results.Get<K>();
+        return held ? &*held : nullptr;
+    }
+    template <CheckKind K>
+    HeldResultsOf<K>& Held() {
+        return results.Get<K>();
+    }
+    // Whether the check `kind` was run.
+    bool Ran(CheckKind kind) const;
+    bool Any() const;
 };
+
+// The quantities of a calculation: its section, its chart's, and each check's results.
+CalculationResults QuantitiesOf(const SectionProperties& p, const ChartQuantities& c,
+                                const WallChecks& checks);
+// The groups of quantities of every check run on a wall, shown whole.
+CaseGroups GroupsOf(const WallChecks& checks);
 
 // The first of the checks' reasons that is one, in the checks' order; none.
 const CheckFault* FirstFault(const WallChecks& checks);
+
+// Whether a flow (a liquid's or a gas's) is beyond the friction formulas: one that fails, not one
+// without a result.
+bool BeyondFriction(const WallChecks& checks);
 
 // What a cell's Error says: the first check's fault, else that the flow (a liquid's or a
 // gas's) is beyond the friction formulas (a flow that fails, not one without a result);
 // empty for neither. A choked gas is the check's state, not a fault.
 std::string_view CellError(const WallChecks& checks);
-
-// The wall of a section and its bore, as the checks take them.
-struct CheckedWall {
-    const SpanSection& section;
-    float insideDiameter = 0;
-};
 
 // Runs the checks of `cases` on `wall` in one order: the pressure (with its test pressure),
 // the supports, the flow (a liquid's or a gas's). With `decidedBy`, a check that decides and fails

@@ -31,10 +31,10 @@ CalculationSheet WorkedSheet(const SectionProperties& p, std::string line = "10\
     flow.roughness = 0.045f;
     flow.maxVelocity = 2;
     SheetCases cases;
-    cases.set.design = &design;
-    cases.set.load = &load;
-    cases.set.flow = &flow;
-    cases.results = CheckCalculation({.design = &design, .load = &load, .flow = &flow}, p);
+    cases.set.Set<CheckKind::Pressure>(&design);
+    cases.set.Set<CheckKind::Span>(&load);
+    cases.set.Set<CheckKind::Flow>(&flow);
+    cases.results = CheckCalculation(cases.set, p);
     TitleBlock title;
     title.Text(SheetField::Project) = "Zoë's refinery";
     title.Text(SheetField::Line) = std::move(line);

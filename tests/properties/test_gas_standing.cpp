@@ -16,10 +16,16 @@ GasCase NaturalGas(const char* normal) {
     return *ReadGasEntry(NaturalGasEntry(normal), DefaultFlowEntry('.'), '.').gas;
 }
 
+SetCases GasAlone(const GasCase* gas) {
+    SetCases cases;
+    cases.Set<CheckKind::Gas>(gas);
+    return cases;
+}
+
 // A wall of `outside` and `wall` mm as the checks take it; the other section singles are
 // the span check's alone.
 WallCandidate Judged(const GasCase& gas, float outside, float wall) {
-    const SetCases cases{.gas = &gas};
+    const SetCases cases = GasAlone(&gas);
     const SpanSection section{outside, wall, 1, 1, 1, 1};
     const WallChecks checks = CheckWall(cases, {section, outside - 2 * wall});
     WallCandidate candidate;
@@ -35,8 +41,8 @@ class TestGasStanding : public QObject {
 private slots:
     void aGasFlowAlwaysDecides() {
         const GasCase gas = NaturalGas("5000");
-        QVERIFY(DecidingOf({.gas = &gas}).Of(CheckKind::Flow));
-        QVERIFY(!DecidingOf({.gas = nullptr}).Any());
+        QVERIFY(DecidingOf(GasAlone(&gas)) == DecidingChecks{CheckKind::Gas});
+        QVERIFY(!DecidingOf(GasAlone(nullptr)).Any());
     }
 
     void theWallStandsByTheBore_data() {
@@ -69,7 +75,7 @@ private slots:
     void aBoreBeyondTheFormulasFailsAndSaysWhy() {
         GasCase gas = NaturalGas("5000");
         gas.roughness = 10;
-        const SetCases cases{.gas = &gas};
+        const SetCases cases = GasAlone(&gas);
         const SpanSection section{21.3f, 2.77f, 1, 1, 1, 1};
         const WallChecks checks = CheckWall(cases, {section, 21.3f - 2 * 2.77f});
         QCOMPARE(CellError(checks), std::string_view(kBeyondFriction));
@@ -78,7 +84,7 @@ private slots:
         JudgeWall(checks, DecidingOf(cases), candidate);
         QCOMPARE(candidate.result, WallCandidate::Result::Checked);
         QVERIFY(!candidate.does);
-        QCOMPARE(candidate.firstFails, std::optional<std::size_t>(std::size_t(CheckKind::Flow)));
+        QCOMPARE(candidate.firstFails, std::optional<std::size_t>(std::size_t(CheckKind::Gas)));
     }
 };
 

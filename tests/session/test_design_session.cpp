@@ -386,8 +386,8 @@ private slots:
         QFETCH(QString, marks);
         Started s(kSettings + kCase + keys);
         Cases& cases = s.session->UserCases();
-        QCOMPARE(cases.CasesSet().gas != nullptr, set);
-        QVERIFY(cases.CasesSet().flow == nullptr);
+        QCOMPARE(cases.CasesSet().Of<CheckKind::Gas>() != nullptr, set);
+        QVERIFY(cases.CasesSet().Of<CheckKind::Flow>() == nullptr);
         QCOMPARE(cases.MarkedCasesSet(), set);
         if (!marks.isEmpty()) {
             QCOMPARE(Marks(s.session->MarksOfRow(1, 0)), marks);
@@ -399,7 +399,7 @@ private slots:
         const Fluid chosen = flow.fluid;
         flow.fluid = chosen == Fluid::Gas ? Fluid::Liquid : Fluid::Gas;
         cases.SetFlowFields(flow);
-        QCOMPARE(cases.CasesSet().gas != nullptr, chosen != Fluid::Gas && cases.GasRead().gas);
+        QCOMPARE(cases.CasesSet().Of<CheckKind::Gas>() != nullptr, chosen != Fluid::Gas && cases.GasRead().gas);
         flow.fluid = chosen;
         cases.SetFlowFields(flow);
         GasEntry gas = cases.GasFields();

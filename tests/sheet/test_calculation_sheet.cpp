@@ -170,13 +170,15 @@ private slots:
                                        code == int(DesignCode::Barlow) ? "0" : nullptr);
         const SectionProperties p = Pipe(od, wall);
         SheetCases cases;
-        cases.set.design = &design;
-        cases.set.siPressureUnit = pressure.endsWith("bar") ? DesignUnit::Bar : DesignUnit::MPa;
+        cases.set.Set<CheckKind::Pressure>(&design);
+        cases.set.units.siPressure = pressure.endsWith("bar") ? DesignUnit::Bar : DesignUnit::MPa;
         const Made made = Sheet(p, cases, Units(units));
         // The design window's rows for the same case and cell.
         DesignResults results = CheckDesignOf(design, p.OutsideDiameter, p.WallThickness,
-                                              cases.set.siPressureUnit, DesignUnit::Psi);
-        const std::vector<SheetRow> rows = DesignSheetRows(p, WallChecks{results, {}, {}, {}}, '.');
+                                              cases.set.units.siPressure, DesignUnit::Psi);
+        WallChecks checks;
+        checks.Held<CheckKind::Pressure>() = results;
+        const std::vector<SheetRow> rows = DesignSheetRows(p, checks, '.');
         const std::string summary = Joined(made.text);
         for (const char* name : {"Required wall", "Utilisation"}) {
             const std::string shown = WindowText(rows, name, Units(units));
@@ -198,7 +200,7 @@ private slots:
     void formulaWithNumbers() {
         const DesignCase design = Case(DesignCode::B31_3, "5 MPa", "137.9 MPa");
         SheetCases cases;
-        cases.set.design = &design;
+        cases.set.Set<CheckKind::Pressure>(&design);
         const Made made = Sheet(Pipe("168.3", "7.11"), cases);
         QVERIFY2(HasLine(made.sheet,
                          "  t = P·D / (2·(S·E·W + P·Y)) = 5 × 168.30 / (2 × (137.9 × "
@@ -244,7 +246,7 @@ private slots:
         const DesignCase design = Case(DesignCode::B31_3, pressure, stress, "0 mm", nullptr,
                                        testStress.isEmpty() ? nullptr : testStress.constData());
         SheetCases cases;
-        cases.set.design = &design;
+        cases.set.Set<CheckKind::Pressure>(&design);
         const SectionProperties p = Pipe("168.3", "7.11");
         const Made made = Sheet(p, cases, Units(units));
         QVERIFY2(HasLine(made.sheet, "  R = max(1, min(ST/S, 6.5)) = " + ratio.toStdString()),
@@ -268,12 +270,12 @@ private slots:
     void otherCodes() {
         const DesignCase en = Case(DesignCode::EN13480, "40 bar", "137.9 MPa");
         SheetCases cases;
-        cases.set.design = &en;
+        cases.set.Set<CheckKind::Pressure>(&en);
         QVERIFY(Sheet(Pipe("168.3", "7.11"), cases)
                     .text.find("The code's test pressure is not computed by Ferrolin.") !=
                 std::string::npos);
         const DesignCase barlow = Case(DesignCode::Barlow, "1000 psi", "52000 psi", "0 mm", "0");
-        cases.set.design = &barlow;
+        cases.set.Set<CheckKind::Pressure>(&barlow);
         const std::string thin = Sheet(Pipe("323.8", "9.53"), cases).text;  // D/t 34
         const std::string heavy = Sheet(Pipe("21.3", "7.47"), cases).text;  // D/t 2.85
         QVERIFY(thin.find("below 20") == std::string::npos);
@@ -312,7 +314,7 @@ private slots:
             ReadLoadEntry(entry, DefaultLoadEntry(kDefaultWaterDensity, '.'), '.');
         QVERIFY(reading.load);
         SheetCases cases;
-        cases.set.load = &*reading.load;
+        cases.set.Set<CheckKind::Span>(&*reading.load);
         const Made made = Sheet(Pipe("60.3", "3.91", "2\""), cases);
         QVERIFY2(HasLine(made.sheet, summary.toStdString()), made.text.c_str());
         const std::string text = Joined(made.text);
@@ -327,7 +329,7 @@ private slots:
         const FlowReading reading = WaterAt50(DefaultFlowEntry('.'));
         QVERIFY(reading.flow);
         SheetCases cases;
-        cases.set.flow = &*reading.flow;
+        cases.set.Set<CheckKind::Flow>(&*reading.flow);
         const Made made = Sheet(Pipe("168.3", "7.11"), cases);
         const std::string text = Joined(made.text);
         QVERIFY2(text.find("Flow      velocity 0.74 m/s, at most 2.00 m/s; pressure drop 3.43 "
@@ -356,7 +358,7 @@ private slots:
             const FlowReading reading = WaterAt50(entry);
             QVERIFY(reading.flow);
             SheetCases sheetCases;
-            sheetCases.set.flow = &*reading.flow;
+            sheetCases.set.Set<CheckKind::Flow>(&*reading.flow);
             const Made made = Sheet(Pipe("168.3", "7.11"), sheetCases);
             QVERIFY2(made.text.find(c.step) != std::string::npos, made.text.c_str());
             QVERIFY(made.text.find("at Re") == std::string::npos ||
@@ -372,7 +374,7 @@ private slots:
         const FlowReading reading = WaterAt50(entry);
         QVERIFY(reading.flow);
         SheetCases cases;
-        cases.set.flow = &*reading.flow;
+        cases.set.Set<CheckKind::Flow>(&*reading.flow);
         const Made made = Sheet(Pipe("168.3", "7.11"), cases);
         const std::string text = Joined(made.text);
         QVERIFY2(text.find("Flow      velocity 0.74 m/s, at most 2.00 m/s; beyond the friction "
@@ -390,7 +392,7 @@ private slots:
         design.pressure = 2e38f;
         design.stress = 137.9f;
         SheetCases cases;
-        cases.set.design = &design;
+        cases.set.Set<CheckKind::Pressure>(&design);
         const Made made = Sheet(Pipe("168.3", "7.11"), cases);
         QVERIFY2(made.text.find("  Pressure  no result: Floating point overflow.: NOT CHECKED") !=
                      std::string::npos,
@@ -403,7 +405,7 @@ private slots:
     void titleWidthAndText() {
         const DesignCase design = Case(DesignCode::B31_3, "5 MPa", "137.9 MPa");
         SheetCases cases;
-        cases.set.design = &design;
+        cases.set.Set<CheckKind::Pressure>(&design);
         TitleBlock title;
         title.Text(SheetField::Project) = std::string(150, 'P');
         title.Text(SheetField::Line) = "10\"-P-1001";
@@ -452,7 +454,7 @@ private slots:
         QFETCH(QString, shown);
         const DesignCase design = Case(DesignCode::B31_3, "5 MPa", "137.9 MPa");
         SheetCases cases;
-        cases.set.design = &design;
+        cases.set.Set<CheckKind::Pressure>(&design);
         TitleBlock title;
         title.Text(SheetField::Revision) = typed.toStdString();
         const Made made = Sheet(Pipe("48.3", "3.68"), cases, Units::Si, title);

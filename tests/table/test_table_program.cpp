@@ -13,6 +13,7 @@
 
 #include "data/load_pipe_table.h"
 #include "properties/section/calculate_properties.h"
+#include "properties/selection/check_traits.h"
 #include "properties/selection/quantity_texts.h"
 #include "properties/selection/summaries.h"
 #include "support/bytes.h"
@@ -624,7 +625,7 @@ private slots:
         QVERIFY2(found->chopped(1).endsWith(check), found->constData());
         // Five fields more than without a case.
         QCOMPARE(Fields(found->chopped(1)).size(),
-                 4 + int(Shown(kTableQuantities, {.pressure = true}).size()) + 1);
+                 4 + int(Shown(kTableQuantities, AllGroupsOf({CheckKind::Pressure})).size()) + 1);
     }
 
     // A design case the program cannot take is a command line that is not its own.
