@@ -9,122 +9,12 @@
 #include <tuple>
 #include <utility>
 
-#include "case_results.h"
-#include "check_table.h"
-#include "properties/design/row_choice.h"
-#include "quantity_texts.h"
+#include "flow_results.h"
+#include "gas_results.h"
+#include "pressure_results.h"
+#include "span_results.h"
 
 namespace ferrolin {
-
-// The wall of a section and its bore, as the checks take them.
-struct CheckedWall {
-    const SpanSection& section;
-    float insideDiameter = 0;
-};
-
-// The units the checks' pressures are shown in, which the user chooses beside the cases.
-struct ShownUnits {
-    DesignUnit gasPressure = DesignUnit::AbsoluteBar;  // a gas's inlet's, SI and US alike
-    DesignUnit siPressure = DesignUnit::MPa;           // the pressure check's
-    DesignUnit usPressure = DesignUnit::Psi;
-};
-
-template <CheckKind>
-struct CheckTraits;
-
-// The traits' defaults: a check that shows nothing beyond its results and has no friction.
-struct CheckTraitsBase {
-    template <typename Check>
-    static void Note(const Check&, WallCandidate&) {}
-    template <typename Check>
-    static bool BeyondFriction(const Check&) {
-        return false;
-    }
-};
-
-template <>
-struct CheckTraits<CheckKind::Pressure> : CheckTraitsBase {
-    using Case = DesignCase;
-    using Results = DesignResults;
-    using Check = PressureCheck;
-    static constexpr QuantityGroup kGroups[] = {QuantityGroup::Pressure};
-
-    static Results Run(const Case& design, const CheckedWall& wall, const ShownUnits& units) {
-        return CheckDesignOf(design, wall.section.outsideDiameter, wall.section.wall,
-                             units.siPressure, units.usPressure);
-    }
-    static bool Decides(const Case&) { return true; }
-    static bool Fails(const Check& check) { return check.holds != Holds::Yes; }
-    static bool Shows(const Case&, QuantityGroup) { return true; }
-    static void Note(const Check& check, WallCandidate& wall) { wall.holds = check.holds; }
-};
-
-template <>
-struct CheckTraits<CheckKind::Span> : CheckTraitsBase {
-    using Case = LoadCase;
-    using Results = SpanResults;
-    using Check = SpanCheck;
-    static constexpr QuantityGroup kGroups[] = {QuantityGroup::Span, QuantityGroup::Spacing};
-
-    static Results Run(const Case& load, const CheckedWall& wall, const ShownUnits&) {
-        return CheckSpanOf(load, wall.section);
-    }
-    // Without a spacing the spans are shown and decide nothing.
-    static bool Decides(const Case& load) { return load.spacing.has_value(); }
-    static bool Fails(const Check& check) { return !check.reaches.value_or(false); }
-    static bool Shows(const Case& load, QuantityGroup group) {
-        return group != QuantityGroup::Spacing || load.spacing.has_value();
-    }
-};
-
-template <>
-struct CheckTraits<CheckKind::Flow> : CheckTraitsBase {
-    using Case = FlowCase;
-    using Results = FlowResults;
-    using Check = FlowCheck;
-    static constexpr QuantityGroup kGroups[] = {QuantityGroup::Flow, QuantityGroup::FlowLimit};
-
-    static Results Run(const Case& flow, const CheckedWall& wall, const ShownUnits&) {
-        return CheckFlowOf(flow, wall.section.outsideDiameter, wall.section.wall,
-                           wall.insideDiameter);
-    }
-    // Without a limit the flow's figures are shown and decide nothing.
-    static bool Decides(const Case& flow) { return flow.HasLimit(); }
-    static bool Fails(const Check& check) { return !check.fits.value_or(false); }
-    static bool Shows(const Case& flow, QuantityGroup group) {
-        return group != QuantityGroup::FlowLimit || flow.HasLimit();
-    }
-    static bool BeyondFriction(const Check& check) { return check.beyondFriction; }
-};
-
-template <>
-struct CheckTraits<CheckKind::Gas> : CheckTraitsBase {
-    using Case = GasCase;
-    using Results = GasResults;
-    using Check = GasCheck;
-    static constexpr QuantityGroup kGroups[] = {QuantityGroup::Gas, QuantityGroup::GasErosional,
-                                                QuantityGroup::GasState, QuantityGroup::GasLimit};
-
-    static Results Run(const Case& gas, const CheckedWall& wall, const ShownUnits& units) {
-        return CheckGasOf(gas, units.gasPressure, wall.section.outsideDiameter, wall.section.wall,
-                          wall.insideDiameter);
-    }
-    // A gas always decides: a bore may choke.
-    static bool Decides(const Case&) { return true; }
-    static bool Fails(const Check& check) { return !check.fits; }
-    static bool Shows(const Case& gas, QuantityGroup group) {
-        switch (group) {
-            case QuantityGroup::GasErosional:
-                return gas.erosionalC.has_value();
-            case QuantityGroup::GasLimit:
-                return gas.HasLimit();
-            default:
-                return true;
-        }
-    }
-    static void Note(const Check& check, WallCandidate& wall) { wall.choked = check.choked; }
-    static bool BeyondFriction(const Check& check) { return check.beyondFriction; }
-};
 
 template <CheckKind K>
 using CaseOf = typename CheckTraits<K>::Case;

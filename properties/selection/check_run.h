@@ -1,0 +1,97 @@
+// What the run of every check shares: its fault, the rule that a wall no code checks has no
+// result, the units the checks' pressures are shown in, and the primary template of the
+// traits each check's results header specializes for its CheckKind.
+#pragma once
+
+#include <exception>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "check_table.h"
+#include "errors/error_message.h"
+#include "properties/design/row_choice.h"
+#include "properties/design/span_check.h"
+#include "properties/design/units.h"
+
+namespace ferrolin {
+
+// Why a check of a calculated cell has no result: the pipe is none a code checks (a wall
+// not less than half the diameter, say), or its arithmetic faulted, in the check or in a
+// unit a value of it is shown in. The message is as ferrolin-table's Error writes it.
+struct CheckFault {
+    enum class Kind : unsigned char { None, NoDesign, Arithmetic };
+    Kind kind = Kind::None;
+    std::string message;
+};
+
+// The wall of a section and its bore, as the checks take them.
+struct CheckedWall {
+    const SpanSection& section;
+    float insideDiameter = 0;
+};
+
+// The units the checks' pressures are shown in, which the user chooses beside the cases.
+struct ShownUnits {
+    DesignUnit gasPressure = DesignUnit::AbsoluteBar;  // a gas's inlet's, SI and US alike
+    DesignUnit siPressure = DesignUnit::MPa;           // the pressure check's
+    DesignUnit usPressure = DesignUnit::Psi;
+};
+
+template <CheckKind>
+struct CheckTraits;
+
+// The traits' defaults: a check that shows nothing beyond its results and has no friction.
+struct CheckTraitsBase {
+    template <typename Check>
+    static void Note(const Check&, WallCandidate&) {}
+    template <typename Check>
+    static bool BeyondFriction(const Check&) {
+        return false;
+    }
+};
+
+namespace check_run {
+
+// The check `run` makes into `results.check`, or why there is none.
+template <typename Results, typename Run>
+void Checked(Results& results, float outside, float wall, Run run) {
+    if (const auto why = WhyNoDesignResult(outside, wall)) {
+        results.why = {CheckFault::Kind::NoDesign, std::string(*why)};
+        return;
+    }
+    try {
+        run();
+    } catch (const std::exception& error) {
+        results.check.reset();
+        results.why = {CheckFault::Kind::Arithmetic, WithFullStop(MessageOf(error))};
+    }
+}
+
+// The last check of a case through one bore, on this thread: a flow depends on the bore
+// alone, so the other material's wall of a bore (its next record) takes it as it stands.
+template <typename Case, typename Check>
+class LastOfBore {
+public:
+    template <typename Run>
+    Check Of(const Case& flow, float inside, Run run) {
+        if (!(last_ && last_->inside == inside && last_->flow == flow)) {
+            last_.reset();  // a check that faults is made again, and faults again
+            Check check = run();
+            last_ = Kept{flow, inside, std::move(check)};
+        }
+        return last_->check;
+    }
+
+private:
+    struct Kept {
+        Case flow;
+        float inside;
+        Check check;
+    };
+    std::optional<Kept> last_;
+};
+
+}  // namespace check_run
+
+}  // namespace ferrolin

@@ -1,0 +1,89 @@
+// The liquid flow check of a calculated wall: its results as the program shows them, how the run
+// of every check runs it (its traits), and its rows of the table of quantities.
+#pragma once
+
+#include <optional>
+
+#include "check_run.h"
+#include "properties/design/flow_check.h"
+#include "quantity_row.h"
+
+namespace ferrolin {
+
+// The flow check of a calculation; none where it has no result (see `why`).
+struct FlowResults {
+    std::optional<FlowCheck> check;
+    CheckFault why;
+};
+
+// The flow check of the bore `inside` of a pipe of outside diameter `outside` and wall
+// `wall`, as CheckDesignOf.
+FlowResults CheckFlowOf(const FlowCase& flow, float outside, float wall, float inside);
+
+template <>
+struct CheckTraits<CheckKind::Flow> : CheckTraitsBase {
+    using Case = FlowCase;
+    using Results = FlowResults;
+    using Check = FlowCheck;
+    static constexpr QuantityGroup kGroups[] = {QuantityGroup::Flow, QuantityGroup::FlowLimit};
+
+    static Results Run(const Case& flow, const CheckedWall& wall, const ShownUnits&) {
+        return CheckFlowOf(flow, wall.section.outsideDiameter, wall.section.wall,
+                           wall.insideDiameter);
+    }
+    // Without a limit the flow's figures are shown and decide nothing.
+    static bool Decides(const Case& flow) { return flow.HasLimit(); }
+    static bool Fails(const Check& check) { return !check.fits.value_or(false); }
+    static bool Shows(const Case& flow, QuantityGroup group) {
+        return group != QuantityGroup::FlowLimit || flow.HasLimit();
+    }
+    static bool BeyondFriction(const Check& check) { return check.beyondFriction; }
+};
+
+namespace quantity_rows {
+
+inline const FlowCheck* FlowCheckOf(const R& r) {
+    return r.flow != nullptr && r.flow->check ? &*r.flow->check : nullptr;
+}
+// A figure of the flow check as `convert` shows it; nothing without a check.
+inline V FlowFigure(const R& r, float FlowCheck::*figure, float (*convert)(float)) {
+    const FlowCheck* check = FlowCheckOf(r);
+    return check != nullptr ? V::Of(convert(check->*figure)) : V{};
+}
+// The friction factor and the drop made of it: nothing beyond the friction formulas.
+inline V FrictionFigure(const R& r, float FlowCheck::*figure, float (*convert)(float)) {
+    const FlowCheck* check = FlowCheckOf(r);
+    return check != nullptr && check->beyondFriction ? V{} : FlowFigure(r, figure, convert);
+}
+inline V RegimeOf(const R& r) {
+    const FlowCheck* check = FlowCheckOf(r);
+    return check != nullptr ? V::Saying(RegimeWord(check->regime)) : V{};
+}
+inline V FitsOf(const R& r) {
+    const FlowCheck* check = FlowCheckOf(r);
+    return check == nullptr || !check->fits ? V{} : V::Saying(*check->fits ? "yes" : "no");
+}
+
+inline constexpr QuantityRow kFlowRows[] = {
+    {Quantity::Velocity, kFlow, "Velocity", "Velocity", "", "m/s", "ft/s", F::Length, F::Length,
+     [](const R& r) { return FlowFigure(r, &FlowCheck::velocity, AsStored); },
+     [](const R& r) { return FlowFigure(r, &FlowCheck::velocity, FeetPerSecond); }},
+    {Quantity::Reynolds, kFlow, "Reynolds", "Reynolds", "", "", "", F::Whole, F::Whole,
+     [](const R& r) { return FlowFigure(r, &FlowCheck::reynolds, AsStored); },
+     [](const R& r) { return FlowFigure(r, &FlowCheck::reynolds, AsStored); }},
+    {Quantity::FrictionFactor, kFlow, "Friction factor", "Friction factor", "", "", "",
+     F::FiveDecimals, F::FiveDecimals,
+     [](const R& r) { return FrictionFigure(r, &FlowCheck::friction, AsStored); },
+     [](const R& r) { return FrictionFigure(r, &FlowCheck::friction, AsStored); }},
+    {Quantity::PressureDrop, kFlow, "Pressure drop", "Pressure drop", "", "kPa/100 m", "psi/100 ft",
+     F::Length, F::FineLength,
+     [](const R& r) { return FrictionFigure(r, &FlowCheck::drop, KilopascalsPer100Metres); },
+     [](const R& r) { return FrictionFigure(r, &FlowCheck::drop, PsiPer100Feet); }},
+    {Quantity::Regime, kFlow, "Regime", "Regime", "", "", "", F::Length, F::Length, RegimeOf,
+     RegimeOf},
+    {Quantity::Fits, kFlowLimit, "Fits", "Fits", "", "", "", F::Length, F::Length, FitsOf, FitsOf},
+};
+
+}  // namespace quantity_rows
+
+}  // namespace ferrolin

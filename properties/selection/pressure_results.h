@@ -1,0 +1,100 @@
+// The pressure design check of a calculated wall: its results as the program shows them, how the
+// run of every check runs it (its traits), and its rows of the table of quantities.
+#pragma once
+
+#include <optional>
+
+#include "check_run.h"
+#include "properties/design/pressure_check.h"
+#include "quantity_row.h"
+
+namespace ferrolin {
+
+// The pressure design check of a calculation, and the units its pressures are shown in.
+struct DesignResults {
+    std::optional<PressureCheck> check;  // none: see `why`
+    DesignUnit siPressureUnit = DesignUnit::MPa;
+    DesignUnit usPressureUnit = DesignUnit::Psi;
+    CheckFault why;
+    // Whether the case's code has a hydrostatic test pressure (B31.3), and PT in N/mm2; none
+    // for another code, or where its arithmetic faulted. It is the case's, the same for every
+    // wall. Set by AddHydrotest.
+    bool hydrotest = false;
+    std::optional<float> testPressure;
+};
+
+// The pressure check of the wall `wall` of a pipe of outside diameter `outside`, its
+// pressures shown in `si` and `us`. A pipe no code checks, or a fault of the arithmetic
+// (the check's or a shown value's), leaves no check and says why.
+DesignResults CheckDesignOf(const DesignCase& design, float outside, float wall, DesignUnit si,
+                            DesignUnit us);
+
+// The hydrostatic test pressure of `design` added to its check's results, where the code
+// has one (`hydrotest`) and it and its shown values compute (`testPressure`).
+void AddHydrotest(DesignResults& results, const DesignCase& design);
+
+template <>
+struct CheckTraits<CheckKind::Pressure> : CheckTraitsBase {
+    using Case = DesignCase;
+    using Results = DesignResults;
+    using Check = PressureCheck;
+    static constexpr QuantityGroup kGroups[] = {QuantityGroup::Pressure};
+
+    static Results Run(const Case& design, const CheckedWall& wall, const ShownUnits& units) {
+        return CheckDesignOf(design, wall.section.outsideDiameter, wall.section.wall,
+                             units.siPressure, units.usPressure);
+    }
+    static bool Decides(const Case&) { return true; }
+    static bool Fails(const Check& check) { return check.holds != Holds::Yes; }
+    static bool Shows(const Case&, QuantityGroup) { return true; }
+    static void Note(const Check& check, WallCandidate& wall) { wall.holds = check.holds; }
+};
+
+namespace quantity_rows {
+
+inline const PressureCheck* CheckOf(const R& r) {
+    return r.design != nullptr && r.design->check ? &*r.design->check : nullptr;
+}
+// A wall of the check in mm or in; nothing without a check.
+inline V Wall(const R& r, float PressureCheck::*wall, Units units) {
+    const PressureCheck* check = CheckOf(r);
+    const DesignUnit unit = units == Units::Us ? DesignUnit::Inch : DesignUnit::Millimetre;
+    return check != nullptr ? V::Of(LengthIn(check->*wall, unit)) : V{};
+}
+// The MAWP in the pressure unit the results name for the unit system.
+inline V Mawp(const R& r, Units units) {
+    const PressureCheck* check = CheckOf(r);
+    if (check == nullptr || !check->mawp) {
+        return V{};
+    }
+    const DesignUnit unit =
+        units == Units::Us ? r.design->usPressureUnit : r.design->siPressureUnit;
+    return V::Of(PressureIn(*check->mawp, unit));
+}
+inline V Utilisation(const R& r) {
+    const PressureCheck* check = CheckOf(r);
+    return check != nullptr && check->utilisation ? V::Of(*check->utilisation) : V{};
+}
+inline V HoldsOf(const R& r) {
+    const PressureCheck* check = CheckOf(r);
+    return check != nullptr ? V::Saying(HoldsWord(check->holds)) : V{};
+}
+
+inline constexpr QuantityRow kPressureRows[] = {
+    {Quantity::MinWall, kPressure, "Min wall", "Min wall", "", "mm", "in", F::Length, F::FineLength,
+     [](const R& r) { return Wall(r, &PressureCheck::minWall, Units::Si); },
+     [](const R& r) { return Wall(r, &PressureCheck::minWall, Units::Us); }},
+    {Quantity::RequiredWall, kPressure, "Required wall", "Required wall", "", "mm", "in", F::Length,
+     F::FineLength, [](const R& r) { return Wall(r, &PressureCheck::requiredWall, Units::Si); },
+     [](const R& r) { return Wall(r, &PressureCheck::requiredWall, Units::Us); }},
+    {Quantity::Mawp, kPressure, "MAWP", "MAWP", "", "", "", F::Pressure, F::Pressure,
+     [](const R& r) { return Mawp(r, Units::Si); }, [](const R& r) { return Mawp(r, Units::Us); }},
+    {Quantity::Utilisation, kPressure, "Utilisation", "Utilisation", "", "%", "%", F::Length,
+     F::Length, Utilisation, Utilisation},
+    {Quantity::Holds, kPressure, "Holds", "Holds", "", "", "", F::Length, F::Length, HoldsOf,
+     HoldsOf},
+};
+
+}  // namespace quantity_rows
+
+}  // namespace ferrolin
