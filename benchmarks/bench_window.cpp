@@ -239,14 +239,14 @@ void TableLightest(benchmark::State& state) {
     TForm1 form(session, boxes, printer);
     StartAndPaint(form);
     Cases& cases = session.UserCases();
-    DesignEntry design = cases.DesignFields();
+    DesignEntry design = cases.Fields<CheckKind::Pressure>();
     design.Text(DesignInput::Pressure) = "10";
     design.Text(DesignInput::Stress) = "137.9";
-    cases.SetDesignFields(design);
-    FlowEntry flow = cases.FlowFields();
+    cases.SetFields<CheckKind::Pressure>(design);
+    FlowEntry flow = cases.Fields<CheckKind::Flow>();
     flow.Text(FlowInput::FlowRate) = "50";
     flow.Text(FlowInput::MaxVelocity) = "2";
-    cases.SetFlowFields(flow);
+    cases.SetFields<CheckKind::Flow>(flow);
     cases.SetMarking({true, {CheckKind::Pressure, CheckKind::Flow}});
     const MaterialDensities densities = DensitiesOf(session.Settings());
     const MarkContext context{session.Table(), densities, 0, '.', session.Classes()};

@@ -17,85 +17,37 @@ std::string EnteredSource(const std::string& text, DesignUnit unit, const std::s
     return "entered: " + text + (unitText.empty() ? "" : " " + std::string(unitText));
 }
 
-template <typename Entry, typename Input>
-std::string EnteredSource(const Entry& entry, const Entry& defaults, Input input) {
-    return EnteredSource(entry.Text(input), entry.Unit(input), defaults.Text(input),
-                         defaults.Unit(input));
-}
-
 }  // namespace
 
-Cases::Cases(KeptDesign kept, LoadEntry loadDefaults, char decimalSeparator, TitleBlock sheetTitle)
+CaseEntries DefaultsOf(float water, char decimalSeparator) {
+    CaseEntries defaults;
+    ForEachCheck([&]<CheckKind K>() {
+        defaults.Get<K>() = CheckTraits<K>::Default(water, decimalSeparator);
+    });
+    return defaults;
+}
+
+Cases::Cases(KeptDesign kept, float water, char decimalSeparator, TitleBlock sheetTitle)
     : kept_(std::move(kept)),
       readKeys_(KeptDesignKeys(kept_)),
-      codeKnownAtRead_(kept_.codeProblem.empty()),
-      modelKnownAtRead_(kept_.modelProblem.empty()),
       decimalSeparator_(decimalSeparator),
-      loadDefaults_(std::move(loadDefaults)),
+      defaults_(DefaultsOf(water, decimalSeparator)),
       sheetTitle_(sheetTitle),
       sheetTitleRead_(std::move(sheetTitle)) {
-    designRead_ = ReadDesignEntry(kept_.entry, decimalSeparator_);
-    loadRead_ = ReadLoadEntry(kept_.load, loadDefaults_, decimalSeparator_);
-    flowRead_ = ReadFlowEntry(kept_.flow, kept_.load, loadDefaults_, decimalSeparator_);
-    gasRead_ = ReadGasEntry(kept_.gas, kept_.flow, decimalSeparator_);
-    if (!kept_.modelProblem.empty()) {
-        loadRead_.load.reset();
+    for (std::size_t i = 0; i < kCheckCount; ++i) {
+        choiceUnknownAtRead_[i] = !kept_.choiceProblems[i].empty();
     }
-    if (!kept_.codeProblem.empty()) {
-        designRead_.design.reset();
-    }
+    ReadAll();
 }
 
-void Cases::SetDesignFields(const DesignEntry& entry, bool codeChosen) {
-    const bool codeKnown = codeChosen || kept_.codeProblem.empty();
-    if (entry == kept_.entry && codeKnown == kept_.codeProblem.empty()) {
-        return;
-    }
-    kept_.entry = entry;
-    if (codeKnown) {
-        kept_.codeProblem.clear();
-    }
-    designRead_ = ReadDesignEntry(entry, decimalSeparator_);
-    if (!codeKnown) {
-        designRead_.design.reset();
-    }
-    Touch();
-}
-
-void Cases::SetLoadFields(const LoadEntry& entry, bool modelChosen) {
-    const bool modelKnown = modelChosen || kept_.modelProblem.empty();
-    if (entry == kept_.load && modelKnown == kept_.modelProblem.empty()) {
-        return;
-    }
-    kept_.load = entry;
-    if (modelKnown) {
-        kept_.modelProblem.clear();
-    }
-    loadRead_ = ReadLoadEntry(entry, loadDefaults_, decimalSeparator_);
-    if (!modelKnown) {
-        loadRead_.load.reset();
-    }
-    flowRead_ = ReadFlowEntry(kept_.flow, kept_.load, loadDefaults_, decimalSeparator_);
-    Touch();
-}
-
-void Cases::SetFlowFields(const FlowEntry& entry) {
-    if (entry == kept_.flow) {
-        return;
-    }
-    kept_.flow = entry;
-    flowRead_ = ReadFlowEntry(kept_.flow, kept_.load, loadDefaults_, decimalSeparator_);
-    gasRead_ = ReadGasEntry(kept_.gas, kept_.flow, decimalSeparator_);
-    Touch();
-}
-
-void Cases::SetGasFields(const GasEntry& entry) {
-    if (entry == kept_.gas) {
-        return;
-    }
-    kept_.gas = entry;
-    gasRead_ = ReadGasEntry(kept_.gas, kept_.flow, decimalSeparator_);
-    Touch();
+void Cases::ReadAll() {
+    ForEachCheck([&]<CheckKind K>() {
+        ReadingOf<K>& reading = read_.Get<K>();
+        reading = CheckTraits<K>::Read(kept_.entries, defaults_, decimalSeparator_);
+        if (!kept_.ChoiceProblem(K).empty()) {
+            CheckTraits<K>::CaseIn(reading).reset();
+        }
+    });
 }
 
 void Cases::SetMarking(const MarkChoice& marking) {
@@ -110,9 +62,14 @@ std::vector<std::pair<std::string_view, std::string>> Cases::ChangedKeys() const
     std::vector<std::pair<std::string_view, std::string>> keys = KeptDesignKeys(kept_);
     std::vector<std::pair<std::string_view, std::string>> changed;
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        const bool chosen =
-            (keys[i].first == "Code" && !codeKnownAtRead_ && kept_.codeProblem.empty()) ||
-            (keys[i].first == "SpanModel" && !modelKnownAtRead_ && kept_.modelProblem.empty());
+        // A choice the file named and the program did not know is written once made.
+        bool chosen = false;
+        ForEachCheck([&]<CheckKind K>() {
+            constexpr std::string_view key = CheckTraits<K>::kChoiceKey;
+            chosen = chosen || (!key.empty() && keys[i].first == key &&
+                                choiceUnknownAtRead_[static_cast<std::size_t>(K)] &&
+                                kept_.ChoiceProblem(K).empty());
+        });
         if (chosen || i >= readKeys_.size() || keys[i] != readKeys_[i]) {
             changed.push_back(std::move(keys[i]));
         }
@@ -133,15 +90,12 @@ MarkCases Cases::MarkedCases() const { return {kept_.marking.by, CasesSet()}; }
 
 SetCases Cases::CasesSet() const {
     // One fluid at a time: the other's fields are kept, but checked against nothing.
-    const bool gas = FlowIsGas();
-    const DesignUnit inletUnit = kept_.gas.Unit(GasInput::InletPressure);
     SetCases set;
-    set.Set<CheckKind::Pressure>(designRead_.design ? &*designRead_.design : nullptr);
-    set.Set<CheckKind::Span>(loadRead_.load ? &*loadRead_.load : nullptr);
-    set.Set<CheckKind::Flow>(!gas && flowRead_.flow ? &*flowRead_.flow : nullptr);
-    set.Set<CheckKind::Gas>(gas && gasRead_.gas ? &*gasRead_.gas : nullptr);
-    set.units = {.gasPressure = inletUnit == DesignUnit::None ? DesignUnit::AbsoluteBar : inletUnit,
-                 .siPressure = SiPressureUnit()};
+    ForEachCheck([&]<CheckKind K>() {
+        const auto& held = CheckTraits<K>::CaseIn(Read<K>());
+        set.Set<K>(CheckTraits<K>::InEffect(kept_.entries) && held ? &*held : nullptr);
+        CheckTraits<K>::Show(kept_.entries, Read<K>(), set.units);
+    });
     return set;
 }
 
@@ -152,68 +106,34 @@ bool Cases::MarkedCasesSet() const {
 }
 
 std::string Cases::FirstProblem() const {
-    if (kept_.marking.by.Of(CheckKind::Pressure)) {
-        if (!kept_.codeProblem.empty()) {
-            return kept_.codeProblem;
+    std::string first;
+    EachCheckWhile([&]<CheckKind K>() {
+        if (!kept_.marking.by.Of(BoxOf(K)) || !CheckTraits<K>::InEffect(kept_.entries)) {
+            return true;
         }
-        for (std::size_t i = 0; i < kDesignInputCount; ++i) {
-            if (AppliesTo(static_cast<DesignInput>(i), kept_.entry.code) &&
-                !designRead_.problems[i].empty()) {
-                return designRead_.problems[i];
-            }
+        first = kept_.ChoiceProblem(K);
+        if (first.empty()) {
+            first = CheckTraits<K>::FirstProblem(Fields<K>(), Read<K>());
         }
-    }
-    if (kept_.marking.by.Of(CheckKind::Span)) {
-        if (!kept_.modelProblem.empty()) {
-            return kept_.modelProblem;
-        }
-        for (const std::string& problem : loadRead_.problems) {
-            if (!problem.empty()) {
-                return problem;
-            }
-        }
-    }
-    if (kept_.marking.by.Of(CheckKind::Flow) && FlowIsGas()) {
-        for (const std::string& problem : gasRead_.problems) {
-            if (!problem.empty()) {
-                return problem;
-            }
-        }
-        return gasRead_.roughnessProblem;
-    }
-    if (kept_.marking.by.Of(CheckKind::Flow)) {
-        if (!flowRead_.densityProblem.empty()) {
-            return flowRead_.densityProblem;
-        }
-        for (const std::string& problem : flowRead_.problems) {
-            if (!problem.empty()) {
-                return problem;
-            }
-        }
-    }
-    return {};
+        return first.empty();
+    });
+    return first;
 }
 
 std::string Cases::SourceOf(CaseInput input) const {
-    const char separator = decimalSeparator_;
-    if (const auto* design = std::get_if<DesignInput>(&input)) {
-        // A design field's default is its code's.
-        const DesignEntry& entry = kept_.entry;
-        return EnteredSource(entry.Text(*design), entry.Unit(*design),
-                             DefaultText(*design, entry.code, separator),
-                             DefaultDesignEntry(separator).Unit(*design));
-    }
-    if (const auto* load = std::get_if<LoadInput>(&input)) {
-        return EnteredSource(kept_.load, loadDefaults_, *load);
-    }
-    if (const auto* flow = std::get_if<FlowInput>(&input)) {
-        return EnteredSource(kept_.flow, DefaultFlowEntry(separator), *flow);
-    }
-    return EnteredSource(kept_.gas, DefaultGasEntry(separator), std::get<GasInput>(input));
+    return std::visit(
+        [&](auto in) {
+            constexpr CheckKind K = CheckOf(decltype(in){});
+            const EntryOf<K>& entry = Fields<K>();
+            const EntryOf<K>& defaults = Defaults<K>();
+            return EnteredSource(
+                entry.Text(in), entry.Unit(in),
+                CheckTraits<K>::DefaultText(entry, defaults, in, decimalSeparator_),
+                defaults.Unit(in));
+        },
+        input);
 }
 
-DesignUnit Cases::SiPressureUnit() const {
-    return designRead_.pressureUnit == DesignUnit::Bar ? DesignUnit::Bar : DesignUnit::MPa;
-}
+DesignUnit Cases::SiPressureUnit() const { return CasesSet().units.siPressure; }
 
 }  // namespace ferrolin

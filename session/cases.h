@@ -1,8 +1,9 @@
-// The user's cases for the run: the design case's and the load case's fields as the user
-// left them (the settings file's at start-up, then the design window's), what they read as,
-// the marking chosen, and whether any of it changed, for the save at close.
+// The user's cases for the run: each check's fields as the user left them (the settings
+// file's at start-up, then the design window's), what they read as, the marking chosen, and
+// whether any of it changed, for the save at close.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,59 +12,64 @@
 
 #include "design_marks.h"
 #include "design_settings.h"
-#include "properties/design/design_entry.h"
-#include "properties/design/flow_entry.h"
-#include "properties/design/gas_entry.h"
-#include "properties/design/load_entry.h"
 #include "properties/section/chart_quantities.h"
 #include "properties/selection/wall_checks.h"
 #include "sheet/title_block.h"
 
 namespace ferrolin {
 
+// Each check's fields as a new case starts, its contents water of `water` kg/mm3.
+CaseEntries DefaultsOf(float water, char decimalSeparator);
+
 class Cases {
 public:
     Cases() = default;
     // The cases kept in the settings file: a code or a model it names and the program does
-    // not know is no case until the user chooses one.
-    // An emptied field of the load or the flow reads as it stands in `loadDefaults` and the
-    // flow's defaults.
-    Cases(KeptDesign kept, LoadEntry loadDefaults, char decimalSeparator,
-          TitleBlock sheetTitle = {});
+    // not know is no case until the user chooses one. An emptied field reads as it stands in
+    // its check's defaults: the supports' and the flow's contents are water of `water`
+    // kg/mm3.
+    Cases(KeptDesign kept, float water, char decimalSeparator, TitleBlock sheetTitle = {});
 
     char DecimalSeparator() const { return decimalSeparator_; }
-    // The load fields as a new case starts: what an emptied one stands for.
-    const LoadEntry& LoadDefaults() const { return loadDefaults_; }
 
-    const DesignEntry& DesignFields() const { return kept_.entry; }
-    // What the fields make of the case, with each refused field's message; the code's
-    // problem where the settings file named no code the program knows.
-    const DesignReading& DesignRead() const { return designRead_; }
-    const std::string& DesignCodeProblem() const { return kept_.codeProblem; }
-    // The fields changed: the case is read again, and kept at close. Until a code is
-    // chosen, a code the settings file named and the program does not know stays no case.
-    void SetDesignFields(const DesignEntry& entry, bool codeChosen = true);
-
-    const LoadEntry& LoadFields() const { return kept_.load; }
-    const LoadReading& LoadRead() const { return loadRead_; }
-    const std::string& LoadModelProblem() const { return kept_.modelProblem; }
-    // Until a model is chosen, a model the settings file named and the program does not
-    // know stays no case.
-    void SetLoadFields(const LoadEntry& entry, bool modelChosen = true);
-
-    // The flow case's fields; its density is the load case's contents, so a change of
-    // those reads the flow again too.
-    const FlowEntry& FlowFields() const { return kept_.flow; }
-    const FlowReading& FlowRead() const { return flowRead_; }
-    // Its fluid too; the gas takes the liquid's roughness and formula, so a change of
-    // those reads the gas again.
-    void SetFlowFields(const FlowEntry& entry);
-
-    // The gas's own fields, which the flow check takes while its fluid is a gas.
-    const GasEntry& GasFields() const { return kept_.gas; }
-    const GasReading& GasRead() const { return gasRead_; }
-    void SetGasFields(const GasEntry& entry);
-    bool FlowIsGas() const { return kept_.flow.fluid == Fluid::Gas; }
+    // A check's fields as the user left them; what they read as, with each refused field's
+    // message; its fields as a new case starts, what an emptied one stands for.
+    template <CheckKind K>
+    const EntryOf<K>& Fields() const {
+        return kept_.Entry<K>();
+    }
+    const CaseEntries& Entries() const { return kept_.entries; }
+    template <CheckKind K>
+    const ReadingOf<K>& Read() const {
+        return read_.Get<K>();
+    }
+    template <CheckKind K>
+    const EntryOf<K>& Defaults() const {
+        return defaults_.Get<K>();
+    }
+    // Where the settings file named a code (a support model) the program does not know: why,
+    // until one is chosen; empty otherwise.
+    const std::string& ChoiceProblem(CheckKind check) const { return kept_.ChoiceProblem(check); }
+    // The fields changed: the cases are read again (the flow takes the supports' contents, the
+    // gas the liquid's roughness and formula), and kept at close. Until a choice is made
+    // (`choiceMade`), a code or a model the settings file named and the program does not know
+    // stays no case.
+    template <CheckKind K>
+    void SetFields(const EntryOf<K>& entry, bool choiceMade = true) {
+        std::string& problem = kept_.ChoiceProblem(K);
+        const bool known = choiceMade || problem.empty();
+        if (entry == kept_.Entry<K>() && known == problem.empty()) {
+            return;
+        }
+        kept_.Entry<K>() = entry;
+        if (known) {
+            problem.clear();
+        }
+        ReadAll();
+        Touch();
+    }
+    // The flow check takes the gas's fields while its fluid is a gas.
+    bool FlowIsGas() const { return Fields<CheckKind::Flow>().fluid == Fluid::Gas; }
 
     const MarkChoice& Marking() const { return kept_.marking; }
     void SetMarking(const MarkChoice& marking);
@@ -104,19 +110,18 @@ public:
     std::uint64_t Generation() const { return generation_; }
 
 private:
+    // Each case read from its fields; a choice not made yet leaves its check no case.
+    void ReadAll();
     void Touch();
 
     KeptDesign kept_;
-    // The keys as the file's values read back, and whether its code and model were known.
+    // The keys as the file's values read back, and by CheckKind whether the file named a
+    // choice (a code, a model) the program does not know.
     std::vector<std::pair<std::string_view, std::string>> readKeys_;
-    bool codeKnownAtRead_ = true;
-    bool modelKnownAtRead_ = true;
-    DesignReading designRead_;
-    LoadReading loadRead_;
-    FlowReading flowRead_;
-    GasReading gasRead_;
+    std::array<bool, kCheckCount> choiceUnknownAtRead_{};
+    CaseReadings read_;
     char decimalSeparator_ = '.';
-    LoadEntry loadDefaults_ = DefaultLoadEntry(kDefaultWaterDensity, '.');
+    CaseEntries defaults_ = DefaultsOf(kDefaultWaterDensity, '.');
     bool changed_ = false;
     std::uint64_t generation_ = 0;
     TitleBlock sheetTitle_;

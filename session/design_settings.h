@@ -2,16 +2,16 @@
 // typed it, so that the next run starts with the case this one ended with.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "mark_by.h"
-#include "properties/design/design_entry.h"
-#include "properties/design/flow_entry.h"
-#include "properties/design/gas_entry.h"
-#include "properties/design/load_entry.h"
+#include "properties/design/input_keys.h"
+#include "properties/selection/check_traits.h"
 #include "settings/access_settings.h"
 
 namespace ferrolin {
@@ -25,20 +25,29 @@ struct MarkChoice {
 };
 
 struct KeptDesign {
-    DesignEntry entry;
-    LoadEntry load;
-    FlowEntry flow;
-    GasEntry gas;  // the flow's fields while its fluid is a gas
+    // Each check's fields; the gas's are the flow's while its fluid is a gas.
+    CaseEntries entries;
     MarkChoice marking;
-    // "Code takes one of B31.3, EN13480, Barlow" where the file names another code: no
-    // case then, until one is chosen; the same of the support model for the load case.
-    std::string codeProblem;
-    std::string modelProblem;
-};
+    // By CheckKind: "Code takes one of B31.3, EN13480, Barlow" where the file names another
+    // code: no case then, until one is chosen; the same of the support model for the
+    // supports.
+    std::array<std::string, kCheckCount> choiceProblems;
 
-// A key's value holds no line end or NUL: a text pasted with one keeps its other
-// characters, each such byte a blank.
-std::string OneLine(std::string text);
+    template <CheckKind K>
+    EntryOf<K>& Entry() {
+        return entries.Get<K>();
+    }
+    template <CheckKind K>
+    const EntryOf<K>& Entry() const {
+        return entries.Get<K>();
+    }
+    std::string& ChoiceProblem(CheckKind check) {
+        return choiceProblems[static_cast<std::size_t>(check)];
+    }
+    const std::string& ChoiceProblem(CheckKind check) const {
+        return choiceProblems[static_cast<std::size_t>(check)];
+    }
+};
 
 // Of `now`, the keys whose values are not those of `read`: the same keys in the same order,
 // as a section's keys were read and as they stand at close.

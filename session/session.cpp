@@ -36,9 +36,8 @@ std::optional<StartupProblem> Session::ReadSettings(WindowFrame& frame) {
     // A case that does not read back is no case; it never stops the start-up.
     stainlessClasses_ = StainlessClasses(state_.settings.StainlessOnly);
     const float water = WaterDensityOf(state_.settings);
-    cases_ = Cases(ReadKeptDesign(state_.settings.Text, decimalSeparator_, water),
-                   DefaultLoadEntry(water, decimalSeparator_), decimalSeparator_,
-                   ReadKeptTitleBlock(state_.settings.Text));
+    cases_ = Cases(ReadKeptDesign(state_.settings.Text, decimalSeparator_, water), water,
+                   decimalSeparator_, ReadKeptTitleBlock(state_.settings.Text));
     recent_ = ReadRecentFiles(state_.settings.Text);
     recentRead_ = recent_;
     return problem;
@@ -198,7 +197,8 @@ CalculationSheet Session::MakeSheet() const {
         sectionProperties_, Material(calculatedMaterial_).Name(), data, digest.hex, settings,
         digest.changed,     WaterDensityOf(state_.settings)};
     // The sheet in the units the user works in: US where the pressure is in psi.
-    const bool us = cases_.DesignFields().Unit(DesignInput::Pressure) == DesignUnit::Psi;
+    const bool us =
+        cases_.Fields<CheckKind::Pressure>().Unit(DesignInput::Pressure) == DesignUnit::Psi;
     return MakeCalculationSheet(subject, cases, cases_.SheetTitle(), TodayText(),
                                 us ? Units::Us : Units::Si, decimalSeparator_);
 }

@@ -6,10 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "properties/design/design_entry.h"
-#include "properties/design/flow_entry.h"
-#include "properties/design/gas_entry.h"
-#include "properties/design/load_entry.h"
+#include "properties/selection/check_traits.h"
 #include "properties/selection/property_sheet.h"
 
 namespace ferrolin {
@@ -21,13 +18,22 @@ struct SheetPipe {
     std::string material;
 };
 
-// The design window's Copy: the pipe and its material, a line for the code and for each of
-// its fields ("Design pressure", its text and its unit, each named as the code names it),
-// the same for the supports and, once a flow rate is given, for the flow (the liquid's
-// fields, or with a gas its fluid, the formula, the roughness and the gas's), then the sheet's
+// A field of a case as Copy writes it: its name, its text and its unit, tab-separated.
+void AppendFieldLine(std::string& text, std::string_view name, std::string_view typed,
+                     DesignUnit unit);
+
+// Each check's lines of Copy, written by its part of the window: the pressure's code and the
+// fields it takes ("Design pressure", its text and its unit, each named as the code names
+// it), the supports' model and fields, and once a flow rate is given the flow's (the
+// liquid's fields, or with a gas its fluid, the formula, the roughness and the gas's).
+void AppendPressureCopy(const CaseEntries& entries, std::string& text);
+void AppendSupportsCopy(const CaseEntries& entries, std::string& text);
+void AppendFlowCopy(const CaseEntries& entries, std::string& text);
+void AppendGasCopy(const CaseEntries& entries, std::string& text);
+
+// The design window's Copy: the pipe and its material, each check's lines, then the sheet's
 // lines of `rows`, then `verdict`.
-std::string DesignSheetText(const SheetPipe& pipe, const DesignEntry& entry, const LoadEntry& load,
-                            const FlowEntry& flow, const GasEntry& gas,
+std::string DesignSheetText(const SheetPipe& pipe, const CaseEntries& entries,
                             const std::vector<SheetRow>& rows, std::string_view verdict);
 
 }  // namespace ferrolin

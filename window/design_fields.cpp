@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <algorithm>
 
+#include "case_fields.h"
+#include "design_copy.h"
 #include "design_labels.h"
 #include "qt/text_codec.h"
 
@@ -56,7 +58,7 @@ void DesignWindow::BuildFields(QGridLayout& grid) {
         if (showing_ || index < 0) {
             return;
         }
-        DesignEntry entry = cases_.DesignFields();
+        DesignEntry entry = cases_.Fields<CheckKind::Pressure>();
         ChooseCode(entry, static_cast<DesignCode>(index), cases_.DecimalSeparator());
         // The tolerance may follow the code's default: show it before the fields are read.
         showing_ = true;
@@ -137,7 +139,7 @@ void DesignWindow::BuildLoadFields(QGridLayout& grid, QGridLayout& contents) {
         row += fluid ? 0 : 2;
     }
     // What an emptied field stands for, greyed: its default in its own unit.
-    const LoadEntry& defaults = cases_.LoadDefaults();
+    const LoadEntry& defaults = cases_.Defaults<CheckKind::Span>();
     for (std::size_t i = 0; i < kLoadInputCount; ++i) {
         if (TakesDefaultWhenEmpty(static_cast<LoadInput>(i))) {
             inputs.fields[i]->setPlaceholderText(
@@ -211,6 +213,77 @@ void DesignWindow::ShowCodeFields() {
             inputs.fields[i]->setPlaceholderText(
                 DecodeBytes(DefaultText(input, code, cases_.DecimalSeparator())));
         }
+    }
+}
+
+void DesignWindow::ShowPressure() {
+    const DesignEntry& entry = cases_.Fields<CheckKind::Pressure>();
+    // A code the settings file named and the program does not know: none is chosen yet.
+    CodeBox->setCurrentIndex(
+        cases_.ChoiceProblem(CheckKind::Pressure).empty() ? static_cast<int>(entry.code) : -1);
+    ShowTexts(entry, InputsOf(CheckKind::Pressure));
+}
+
+void DesignWindow::ShowPressureProblems() {
+    const auto code = cases_.Fields<CheckKind::Pressure>().code;
+    ShowProblemTexts(cases_.Read<CheckKind::Pressure>().problems, InputsOf(CheckKind::Pressure),
+                     [&](std::size_t i) { return AppliesTo(static_cast<DesignInput>(i), code); });
+    CodeProblem->setText(DecodeBytes(cases_.ChoiceProblem(CheckKind::Pressure)));
+    CodeProblem->setVisible(!CodeProblem->text().isEmpty());
+}
+
+void DesignWindow::TakePressure() {
+    DesignEntry entry = cases_.Fields<CheckKind::Pressure>();
+    entry.code = static_cast<DesignCode>(std::max(CodeBox->currentIndex(), 0));
+    TakeTexts(InputsOf(CheckKind::Pressure), entry);
+    cases_.SetFields<CheckKind::Pressure>(entry, CodeBox->currentIndex() >= 0);
+}
+
+void DesignWindow::ShowSupports() {
+    const LoadEntry& load = cases_.Fields<CheckKind::Span>();
+    // A model the settings file named and the program does not know: none is chosen yet.
+    ModelBox->setCurrentIndex(
+        cases_.ChoiceProblem(CheckKind::Span).empty() ? static_cast<int>(load.model) : -1);
+    ShowTexts(load, InputsOf(CheckKind::Span));
+}
+
+void DesignWindow::ShowSupportsProblems() {
+    ModelProblem->setText(DecodeBytes(cases_.ChoiceProblem(CheckKind::Span)));
+    ModelProblem->setVisible(!ModelProblem->text().isEmpty());
+    // The contents refused for a liquid flow alone: an empty pipe spans, but carries no
+    // liquid.
+    auto problems = cases_.Read<CheckKind::Span>().problems;
+    if (std::string& contents = problems[static_cast<std::size_t>(LoadInput::Contents)];
+        contents.empty() && !cases_.FlowIsGas()) {
+        contents = cases_.Read<CheckKind::Flow>().densityProblem;
+    }
+    ShowProblemTexts(problems, InputsOf(CheckKind::Span), [](std::size_t) { return true; });
+}
+
+void DesignWindow::TakeSupports() {
+    LoadEntry load = cases_.Fields<CheckKind::Span>();
+    load.model = static_cast<SpanModel>(std::max(ModelBox->currentIndex(), 0));
+    TakeTexts(InputsOf(CheckKind::Span), load);
+    cases_.SetFields<CheckKind::Span>(load, ModelBox->currentIndex() >= 0);
+}
+
+void AppendPressureCopy(const CaseEntries& entries, std::string& text) {
+    const DesignEntry& entry = entries.Get<CheckKind::Pressure>();
+    text += "Code\t" + std::string(CodeRow(entry.code).shortName) + "\n";
+    for (std::size_t i = 0; i < kDesignInputCount; ++i) {
+        const auto input = static_cast<DesignInput>(i);
+        if (!AppliesTo(input, entry.code)) {
+            continue;
+        }
+        AppendFieldLine(text, NameOf(input, entry.code), entry.texts[i], entry.units[i]);
+    }
+}
+
+void AppendSupportsCopy(const CaseEntries& entries, std::string& text) {
+    const LoadEntry& load = entries.Get<CheckKind::Span>();
+    text += "Support model\t" + std::string(RowOf(load.model).name) + "\n";
+    for (std::size_t i = 0; i < kLoadInputCount; ++i) {
+        AppendFieldLine(text, InfoOf(static_cast<LoadInput>(i)).name, load.texts[i], load.units[i]);
     }
 }
 

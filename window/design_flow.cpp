@@ -3,7 +3,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 
+#include "case_fields.h"
+#include "design_copy.h"
 #include "design_labels.h"
 #include "design_window.h"
 #include "qt/text_codec.h"
@@ -98,6 +101,45 @@ void DesignWindow::BuildFlowFields(QGridLayout& grid) {
     }
     Field(FlowInput::Roughness)->setToolTip(kRoughnessHint);
     Field(FlowInput::Viscosity)->setToolTip(kViscosityHint);
+}
+
+void DesignWindow::ShowFlow() {
+    const FlowEntry& flow = cases_.Fields<CheckKind::Flow>();
+    FrictionBox->setCurrentIndex(static_cast<int>(flow.friction));
+    FluidBox->setCurrentIndex(static_cast<int>(flow.fluid));
+    ShowTexts(flow, InputsOf(CheckKind::Flow));
+}
+
+void DesignWindow::ShowFlowProblems() {
+    const bool gas = cases_.FlowIsGas();
+    // The roughness the two fluids share says what the fluid shown makes of it.
+    auto problems = cases_.Read<CheckKind::Flow>().problems;
+    if (gas) {
+        problems[static_cast<std::size_t>(FlowInput::Roughness)] =
+            cases_.Read<CheckKind::Gas>().roughnessProblem;
+    }
+    ShowProblemTexts(problems, InputsOf(CheckKind::Flow), [&](std::size_t i) {
+        return !gas || static_cast<FlowInput>(i) == FlowInput::Roughness;
+    });
+}
+
+void DesignWindow::TakeFlow() {
+    FlowEntry flow = cases_.Fields<CheckKind::Flow>();
+    flow.friction = static_cast<FrictionFormula>(std::max(FrictionBox->currentIndex(), 0));
+    flow.fluid = static_cast<Fluid>(std::max(FluidBox->currentIndex(), 0));
+    TakeTexts(InputsOf(CheckKind::Flow), flow);
+    cases_.SetFields<CheckKind::Flow>(flow);
+}
+
+void AppendFlowCopy(const CaseEntries& entries, std::string& text) {
+    const FlowEntry& flow = entries.Get<CheckKind::Flow>();
+    if (flow.fluid != Fluid::Liquid || flow.Text(FlowInput::FlowRate).empty()) {
+        return;
+    }
+    text += "Friction formula\t" + std::string(RowOf(flow.friction).name) + "\n";
+    for (std::size_t i = 0; i < kFlowInputCount; ++i) {
+        AppendFieldLine(text, InfoOf(static_cast<FlowInput>(i)).name, flow.texts[i], flow.units[i]);
+    }
 }
 
 }  // namespace ferrolin

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "case_fields.h"
+#include "design_copy.h"
 #include "design_labels.h"
 #include "design_window.h"
 #include "qt/text_codec.h"
@@ -54,9 +56,9 @@ QWidget* DesignWindow::BuildGasFields() {
     const auto place = [&](GasInput input, int row, int column) {
         const GasInputInfo& info = InfoOf(input);
         const UnitInput added = AddUnitInput(*grid, row, info.name, info.units, column);
-        inputs.fields[Index(input)] = added.field;
-        inputs.units[Index(input)] = added.units;
-        inputs.problems[Index(input)] = added.problem;
+        inputs.fields[static_cast<std::size_t>(input)] = added.field;
+        inputs.units[static_cast<std::size_t>(input)] = added.units;
+        inputs.problems[static_cast<std::size_t>(input)] = added.problem;
         if (column > 0) {
             added.label->setContentsMargins(12, 0, 0, 0);  // apart from the left's units
         }
@@ -120,6 +122,37 @@ void DesignWindow::ShowFluid() {
     contentsBox_->setTitle(gas ? "Contents, for the supports"
                                : "Contents, for the supports and the flow");
     ShowResultRows();
+}
+
+void DesignWindow::ShowGas() {
+    ShowTexts(cases_.Fields<CheckKind::Gas>(), InputsOf(CheckKind::Gas));
+}
+
+void DesignWindow::ShowGasProblems() {
+    const bool gas = cases_.FlowIsGas();
+    ShowProblemTexts(cases_.Read<CheckKind::Gas>().problems, InputsOf(CheckKind::Gas),
+                     [&](std::size_t) { return gas; });
+}
+
+void DesignWindow::TakeGas() {
+    GasEntry gas = cases_.Fields<CheckKind::Gas>();
+    TakeTexts(InputsOf(CheckKind::Gas), gas);
+    cases_.SetFields<CheckKind::Gas>(gas);
+}
+
+void AppendGasCopy(const CaseEntries& entries, std::string& text) {
+    const FlowEntry& flow = entries.Get<CheckKind::Flow>();
+    const GasEntry& gas = entries.Get<CheckKind::Gas>();
+    if (flow.fluid != Fluid::Gas || gas.Text(GasInput::FlowRate).empty()) {
+        return;
+    }
+    text += "Fluid\t" + std::string(RowOf(flow.fluid).name) + "\n";
+    text += "Friction formula\t" + std::string(RowOf(flow.friction).name) + "\n";
+    AppendFieldLine(text, InfoOf(FlowInput::Roughness).name, flow.Text(FlowInput::Roughness),
+                    flow.Unit(FlowInput::Roughness));
+    for (std::size_t i = 0; i < kGasInputCount; ++i) {
+        AppendFieldLine(text, InfoOf(static_cast<GasInput>(i)).name, gas.texts[i], gas.units[i]);
+    }
 }
 
 }  // namespace ferrolin

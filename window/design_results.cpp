@@ -117,7 +117,7 @@ void DesignWindow::ShowResults(const std::vector<SheetRow>& rows, const QString&
 }
 
 void DesignWindow::ShowResultRows() {
-    const Fluid fluid = cases_.FlowFields().fluid;
+    const Fluid fluid = cases_.Fields<CheckKind::Flow>().fluid;
     for (const ResultRow& result : results_) {
         const bool shown = !result.only || *result.only == fluid;
         for (std::size_t column = 0; column < result.labels.size(); ++column) {
@@ -183,11 +183,8 @@ QString DesignWindow::NoCaseText() const {
     }
     const MarkBy by = cases_.Marking().by;
     if (cases_.FlowIsGas()) {
-        std::vector<std::string> missing;
-        for (const GasInput input : MissingGasInputs(cases_.GasFields())) {
-            missing.push_back("the " + NameInSentence(input));
-        }
-        return QString::fromStdString(EnterForMarks(by, missing));
+        return QString::fromStdString(
+            EnterForMarks(by, MissingGasWords(cases_.Fields<CheckKind::Gas>())));
     }
     return QString::fromStdString(EnterForMarks(by));
 }
@@ -201,9 +198,8 @@ void DesignWindow::ShowNotAvailable() {
 
 void DesignWindow::CopyClick() {
     // The user's own texts are UTF-8, as every text the window hands the core.
-    PutOnClipboard(DecodeBytes(DesignSheetText(pipe_, cases_.DesignFields(), cases_.LoadFields(),
-                                               cases_.FlowFields(), cases_.GasFields(), rows_,
-                                               Verdict->text().toStdString())));
+    PutOnClipboard(DecodeBytes(
+        DesignSheetText(pipe_, cases_.Entries(), rows_, Verdict->text().toStdString())));
 }
 
 }  // namespace ferrolin

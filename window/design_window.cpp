@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "case_fields.h"
 #include "design_labels.h"
 #include "held_keys.h"
 #include "qt/text_codec.h"
@@ -19,51 +20,13 @@
 // The window, its marking choice and its buttons; the fields of the cases, the legend and
 // the results each have a file of their own.
 namespace ferrolin {
-namespace {
-
-using CheckInputs = DesignWindow::CheckInputs;
-
-// A check's fields as `entry` holds them: each text, and its unit where the input has a box
-// (a unit the input does not take selects none, and the field says so).
-template <typename Entry>
-void ShowTexts(const Entry& entry, const CheckInputs& inputs) {
-    for (std::size_t i = 0; i < inputs.fields.size(); ++i) {
-        inputs.fields[i]->setText(DecodeBytes(entry.texts[i]));
-        if (QComboBox* units = inputs.units[i]) {
-            units->setCurrentIndex(units->findData(static_cast<int>(entry.units[i])));
-        }
-    }
-}
-
-// The fields as they stand, into `entry`.
-template <typename Entry>
-void TakeTexts(const CheckInputs& inputs, Entry& entry) {
-    for (std::size_t i = 0; i < inputs.fields.size(); ++i) {
-        entry.texts[i] = inputs.fields[i]->text().toStdString();  // UTF-8
-        if (const QComboBox* units = inputs.units[i]) {
-            entry.units[i] = units->currentIndex() < 0
-                                 ? DesignUnit::None
-                                 : static_cast<DesignUnit>(units->currentData().toInt());
-        }
-    }
-}
-
-// Each input's message, shown where there is one and the input itself is.
-template <typename Problems, typename Shown>
-void ShowProblemTexts(const Problems& problems, const CheckInputs& inputs, Shown shown) {
-    for (std::size_t i = 0; i < inputs.problems.size(); ++i) {
-        const QString problem = DecodeBytes(problems[i]);
-        inputs.problems[i]->setText(problem);
-        inputs.problems[i]->setVisible(!problem.isEmpty() && shown(i));
-    }
-}
-
-}  // namespace
+namespace {}  // namespace
 
 DesignWindow::DesignWindow(Cases& cases, QWidget* parent) : QDialog(parent), cases_(cases) {
     setModal(false);
     setWindowTitle("Design");
     setAccessibleName("Design");
+    static_assert(PartsInCheckOrder(), "a part of the window for each check, in its order");
     // Ctrl+E opens it: an E still held must not type into its first box.
     new HeldKeyFilter(*this);
 
@@ -166,25 +129,13 @@ void DesignWindow::ShowTableLightest(const QString& text) {
 
 void DesignWindow::ShowEntry() {
     showing_ = true;
-    const DesignEntry& entry = cases_.DesignFields();
-    // A code the settings file named and the program does not know: none is chosen yet.
-    CodeBox->setCurrentIndex(cases_.DesignCodeProblem().empty() ? static_cast<int>(entry.code)
-                                                                : -1);
-    ShowTexts(entry, InputsOf(CheckKind::Pressure));
+    for (const WindowPart& part : kParts) {
+        (this->*part.show)();
+    }
     MarkTable->setChecked(cases_.Marking().markTable);
-    const LoadEntry& load = cases_.LoadFields();
-    // A model the settings file named and the program does not know: none is chosen yet.
-    ModelBox->setCurrentIndex(cases_.LoadModelProblem().empty() ? static_cast<int>(load.model)
-                                                                : -1);
     for (const CheckRow& check : kChecks) {
         MarkBox(check.kind)->setChecked(cases_.Marking().by.Of(BoxOf(check.kind)));
     }
-    ShowTexts(load, InputsOf(CheckKind::Span));
-    const FlowEntry& flow = cases_.FlowFields();
-    FrictionBox->setCurrentIndex(static_cast<int>(flow.friction));
-    FluidBox->setCurrentIndex(static_cast<int>(flow.fluid));
-    ShowTexts(flow, InputsOf(CheckKind::Flow));
-    ShowTexts(cases_.GasFields(), InputsOf(CheckKind::Gas));
     showing_ = false;
     ShowCodeFields();
     ShowFluid();
@@ -192,36 +143,9 @@ void DesignWindow::ShowEntry() {
 }
 
 void DesignWindow::ShowProblems() {
-    const DesignReading& reading = cases_.DesignRead();
-    const auto code = cases_.DesignFields().code;
-    ShowProblemTexts(reading.problems, InputsOf(CheckKind::Pressure),
-                     [&](std::size_t i) { return AppliesTo(static_cast<DesignInput>(i), code); });
-    CodeProblem->setText(DecodeBytes(cases_.DesignCodeProblem()));
-    CodeProblem->setVisible(!CodeProblem->text().isEmpty());
-    ModelProblem->setText(DecodeBytes(cases_.LoadModelProblem()));
-    ModelProblem->setVisible(!ModelProblem->text().isEmpty());
-    const LoadReading& load = cases_.LoadRead();
-    const FlowReading& flow = cases_.FlowRead();
-    const bool gas = cases_.FlowIsGas();
-    // The contents refused for a liquid flow alone: an empty pipe spans, but carries no
-    // liquid.
-    auto loadProblems = load.problems;
-    if (std::string& contents = loadProblems[static_cast<std::size_t>(LoadInput::Contents)];
-        contents.empty() && !gas) {
-        contents = flow.densityProblem;
+    for (const WindowPart& part : kParts) {
+        (this->*part.problems)();
     }
-    ShowProblemTexts(loadProblems, InputsOf(CheckKind::Span), [](std::size_t) { return true; });
-    // The roughness the two fluids share says what the fluid shown makes of it.
-    auto flowProblems = flow.problems;
-    if (gas) {
-        flowProblems[static_cast<std::size_t>(FlowInput::Roughness)] =
-            cases_.GasRead().roughnessProblem;
-    }
-    ShowProblemTexts(flowProblems, InputsOf(CheckKind::Flow), [&](std::size_t i) {
-        return !gas || static_cast<FlowInput>(i) == FlowInput::Roughness;
-    });
-    ShowProblemTexts(cases_.GasRead().problems, InputsOf(CheckKind::Gas),
-                     [&](std::size_t) { return gas; });
     // The one box still checked stays so: a table is marked by at least one check.
     const MarkBy by = cases_.Marking().by;
     const std::size_t chosen = by.Count();
@@ -235,22 +159,9 @@ void DesignWindow::FieldsChanged() {
     if (showing_) {
         return;
     }
-    DesignEntry entry = cases_.DesignFields();
-    entry.code = static_cast<DesignCode>(std::max(CodeBox->currentIndex(), 0));
-    TakeTexts(InputsOf(CheckKind::Pressure), entry);
-    cases_.SetDesignFields(entry, CodeBox->currentIndex() >= 0);
-    LoadEntry load = cases_.LoadFields();
-    load.model = static_cast<SpanModel>(std::max(ModelBox->currentIndex(), 0));
-    TakeTexts(InputsOf(CheckKind::Span), load);
-    cases_.SetLoadFields(load, ModelBox->currentIndex() >= 0);
-    FlowEntry flow = cases_.FlowFields();
-    flow.friction = static_cast<FrictionFormula>(std::max(FrictionBox->currentIndex(), 0));
-    flow.fluid = static_cast<Fluid>(std::max(FluidBox->currentIndex(), 0));
-    TakeTexts(InputsOf(CheckKind::Flow), flow);
-    cases_.SetFlowFields(flow);
-    GasEntry gas = cases_.GasFields();
-    TakeTexts(InputsOf(CheckKind::Gas), gas);
-    cases_.SetGasFields(gas);
+    for (const WindowPart& part : kParts) {
+        (this->*part.take)();
+    }
     if (const MarkBy by = MarkingChosen(); by.Any()) {
         cases_.SetMarking({MarkTable->isChecked(), by});
     }

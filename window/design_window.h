@@ -133,7 +133,6 @@ private:
     // as a label, a plain number a blank; neither has a box.
     UnitInput AddUnitInput(QGridLayout& grid, int row, std::string_view name,
                            std::span<const DesignUnit> units, int column = 0);
-    static std::size_t Index(GasInput input) { return static_cast<std::size_t>(input); }
 
     // `check`'s inputs, each none until built.
     CheckInputs& Sized(CheckKind check, std::size_t count);
@@ -161,6 +160,44 @@ private:
     // The fields as the cases hold them, and their messages.
     void ShowEntry();
     void ShowProblems();
+    // Each check's part: its fields and choices shown from its case, its fields' messages,
+    // and its fields taken into its case.
+    struct WindowPart {
+        CheckKind check;
+        void (DesignWindow::*show)();
+        void (DesignWindow::*problems)();
+        void (DesignWindow::*take)();
+    };
+    void ShowPressure();
+    void ShowPressureProblems();
+    void TakePressure();
+    void ShowSupports();
+    void ShowSupportsProblems();
+    void TakeSupports();
+    void ShowFlow();
+    void ShowFlowProblems();
+    void TakeFlow();
+    void ShowGas();
+    void ShowGasProblems();
+    void TakeGas();
+    static constexpr WindowPart kParts[] = {
+        {CheckKind::Pressure, &DesignWindow::ShowPressure, &DesignWindow::ShowPressureProblems,
+         &DesignWindow::TakePressure},
+        {CheckKind::Span, &DesignWindow::ShowSupports, &DesignWindow::ShowSupportsProblems,
+         &DesignWindow::TakeSupports},
+        {CheckKind::Flow, &DesignWindow::ShowFlow, &DesignWindow::ShowFlowProblems,
+         &DesignWindow::TakeFlow},
+        {CheckKind::Gas, &DesignWindow::ShowGas, &DesignWindow::ShowGasProblems,
+         &DesignWindow::TakeGas},
+    };
+    static constexpr bool PartsInCheckOrder() {
+        for (std::size_t i = 0; i < std::size(kParts); ++i) {
+            if (static_cast<std::size_t>(kParts[i].check) != i) {
+                return false;
+            }
+        }
+        return std::size(kParts) == kCheckCount;
+    }
     // Only the chosen code's factors show.
     void ShowCodeFields();
     // The fields as they stand, handed to the cases.

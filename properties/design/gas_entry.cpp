@@ -33,11 +33,11 @@ GasEntry DefaultGasEntry(char decimalSeparator) {
 
 bool TakesDefaultWhenEmpty(GasInput input) { return !InfoOf(input).defaultText.empty(); }
 
-std::vector<GasInput> MissingGasInputs(const GasEntry& entry) {
-    std::vector<GasInput> missing;
+std::vector<std::string> MissingGasWords(const GasEntry& entry) {
+    std::vector<std::string> missing;
     for (const GasInput required : kRequired) {
         if (entry.Text(required).empty()) {
-            missing.push_back(required);
+            missing.push_back("the " + NameInSentence(required));
         }
     }
     return missing;

@@ -48,8 +48,8 @@ GasReading ReadGasEntry(const GasEntry& entry, const FlowEntry& liquid, char dec
 // Whether an emptied field of `input` stands for its default, which it then shows greyed.
 bool TakesDefaultWhenEmpty(GasInput input);
 
-// The inputs a case needs that `entry` leaves empty, in their order: what the window asks
-// for while there is no gas case.
-std::vector<GasInput> MissingGasInputs(const GasEntry& entry);
+// What a case needs that `entry` leaves empty, in its inputs' order, as the window asks for it
+// while there is no gas case: "the molar mass".
+std::vector<std::string> MissingGasWords(const GasEntry& entry);
 
 }  // namespace ferrolin

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "check_table.h"
@@ -41,13 +43,28 @@ struct ShownUnits {
 template <CheckKind>
 struct CheckTraits;
 
-// The traits' defaults: a check that shows nothing beyond its results and has no friction.
+// What a check reads its settings keys by: a key's value, none where the file lacks it.
+using KeyReader = std::function<std::optional<std::string>(std::string_view key)>;
+
+// The traits' defaults: a check that notes nothing of a wall beyond its standing, has no
+// friction, is in effect whenever its case is set, shows no unit of the user's and whose
+// emptied field stands for its default entry's text.
 struct CheckTraitsBase {
     template <typename Check>
     static void Note(const Check&, WallCandidate&) {}
     template <typename Check>
     static bool BeyondFriction(const Check&) {
         return false;
+    }
+    template <typename Entries>
+    static bool InEffect(const Entries&) {
+        return true;
+    }
+    template <typename Entries, typename Reading>
+    static void Show(const Entries&, const Reading&, ShownUnits&) {}
+    template <typename Entry, typename Input>
+    static std::string DefaultText(const Entry&, const Entry& defaults, Input input, char) {
+        return defaults.Text(input);
     }
 };
 

@@ -62,6 +62,16 @@ private:
 template <CheckKind K>
 using CasePointerOf = const CaseOf<K>*;
 template <CheckKind K>
+using EntryOf = typename CheckTraits<K>::Entry;
+template <CheckKind K>
+using ReadingOf = typename CheckTraits<K>::Reading;
+template <CheckKind K>
+using InputOf = typename CheckTraits<K>::Input;
+
+// Each check's fields as the user typed them, and what they read as.
+using CaseEntries = PerCheck<EntryOf>;
+using CaseReadings = PerCheck<ReadingOf>;
+template <CheckKind K>
 using HeldCaseOf = std::optional<CaseOf<K>>;
 template <CheckKind K>
 using HeldResultsOf = std::optional<ResultsOf<K>>;

@@ -6,6 +6,8 @@
 
 #include "check_run.h"
 #include "properties/design/flow_check.h"
+#include "properties/design/flow_entry.h"
+#include "properties/design/input_keys.h"
 #include "quantity_row.h"
 
 namespace ferrolin {
@@ -38,6 +40,34 @@ struct CheckTraits<CheckKind::Flow> : CheckTraitsBase {
         return group != QuantityGroup::FlowLimit || flow.HasLimit();
     }
     static bool BeyondFriction(const Check& check) { return check.beyondFriction; }
+
+    // The user's case: its fields as typed and what they read as, kept in the settings
+    // file's [Design] keys.
+    using Input = FlowInput;
+    using Entry = FlowEntry;
+    using Reading = FlowReading;
+    static constexpr std::string_view kChoiceKey = "";
+
+    static Entry Default(float, char separator) { return DefaultFlowEntry(separator); }
+    // With the supports' contents, the one fluid of both.
+    template <typename Entries>
+    static Reading Read(const Entries& entries, const Entries& defaults, char separator) {
+        return ReadFlowEntry(entries.template Get<CheckKind::Flow>(),
+                             entries.template Get<CheckKind::Span>(),
+                             defaults.template Get<CheckKind::Span>(), separator);
+    }
+    static const std::optional<Case>& CaseIn(const Reading& reading) { return reading.flow; }
+    static std::optional<Case>& CaseIn(Reading& reading) { return reading.flow; }
+    // While the fluid is a liquid.
+    template <typename Entries>
+    static bool InEffect(const Entries& entries) {
+        return entries.template Get<CheckKind::Flow>().fluid == Fluid::Liquid;
+    }
+    static std::string FirstProblem(const Entry& entry, const Reading& reading);
+    // The inputs' keys, the formula's and the fluid's.
+    static void ReadKeys(const KeyReader& read, Entry& entry, std::string& choiceProblem,
+                         char separator);
+    static void AppendKeys(const Entry& entry, SettingsKeys& keys);
 };
 
 namespace quantity_rows {

@@ -25,4 +25,22 @@ GasResults CheckGasOf(const GasCase& gas, DesignUnit pressureUnit, float outside
     return results;
 }
 
+std::string CheckTraits<CheckKind::Gas>::FirstProblem(const Entry&, const Reading& reading) {
+    for (const std::string& problem : reading.problems) {
+        if (!problem.empty()) {
+            return problem;
+        }
+    }
+    return reading.roughnessProblem;
+}
+
+void CheckTraits<CheckKind::Gas>::ReadKeys(const KeyReader& read, Entry& entry, std::string&,
+                                           char) {
+    ReadInputKeys(kGasInputs, read, entry);
+}
+
+void CheckTraits<CheckKind::Gas>::AppendKeys(const Entry& entry, SettingsKeys& keys) {
+    AppendInputKeys(kGasInputs, entry, keys);
+}
+
 }  // namespace ferrolin

@@ -6,6 +6,8 @@
 
 #include "check_run.h"
 #include "properties/design/gas_check.h"
+#include "properties/design/gas_entry.h"
+#include "properties/design/input_keys.h"
 #include "quantity_row.h"
 
 namespace ferrolin {
@@ -50,6 +52,39 @@ struct CheckTraits<CheckKind::Gas> : CheckTraitsBase {
     }
     static void Note(const Check& check, WallCandidate& wall) { wall.choked = check.choked; }
     static bool BeyondFriction(const Check& check) { return check.beyondFriction; }
+
+    // The user's case: its fields as typed and what they read as, kept in the settings
+    // file's [Design] keys.
+    using Input = GasInput;
+    using Entry = GasEntry;
+    using Reading = GasReading;
+    static constexpr std::string_view kChoiceKey = "";
+
+    static Entry Default(float, char separator) { return DefaultGasEntry(separator); }
+    // With the liquid's roughness and formula, which the two fluids share.
+    template <typename Entries>
+    static Reading Read(const Entries& entries, const Entries&, char separator) {
+        return ReadGasEntry(entries.template Get<CheckKind::Gas>(),
+                            entries.template Get<CheckKind::Flow>(), separator);
+    }
+    static const std::optional<Case>& CaseIn(const Reading& reading) { return reading.gas; }
+    static std::optional<Case>& CaseIn(Reading& reading) { return reading.gas; }
+    // While the fluid is a gas.
+    template <typename Entries>
+    static bool InEffect(const Entries& entries) {
+        return entries.template Get<CheckKind::Flow>().fluid == Fluid::Gas;
+    }
+    static std::string FirstProblem(const Entry& entry, const Reading& reading);
+    // Its pressures are shown in its inlet's unit.
+    template <typename Entries>
+    static void Show(const Entries& entries, const Reading&, ShownUnits& units) {
+        const DesignUnit inlet =
+            entries.template Get<CheckKind::Gas>().Unit(GasInput::InletPressure);
+        units.gasPressure = inlet == DesignUnit::None ? DesignUnit::AbsoluteBar : inlet;
+    }
+    static void ReadKeys(const KeyReader& read, Entry& entry, std::string& choiceProblem,
+                         char separator);
+    static void AppendKeys(const Entry& entry, SettingsKeys& keys);
 };
 
 namespace quantity_rows {

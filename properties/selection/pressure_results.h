@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "check_run.h"
+#include "properties/design/design_entry.h"
+#include "properties/design/input_keys.h"
 #include "properties/design/pressure_check.h"
 #include "quantity_row.h"
 
@@ -48,6 +50,39 @@ struct CheckTraits<CheckKind::Pressure> : CheckTraitsBase {
     static bool Fails(const Check& check) { return check.holds != Holds::Yes; }
     static bool Shows(const Case&, QuantityGroup) { return true; }
     static void Note(const Check& check, WallCandidate& wall) { wall.holds = check.holds; }
+
+    // The user's case: its fields as typed and what they read as, kept in the settings
+    // file's [Design] keys.
+    using Input = DesignInput;
+    using Entry = DesignEntry;
+    using Reading = DesignReading;
+    // The key of a choice a file may name and the program not know: no case until chosen.
+    static constexpr std::string_view kChoiceKey = "Code";
+
+    static Entry Default(float, char separator) { return DefaultDesignEntry(separator); }
+    template <typename Entries>
+    static Reading Read(const Entries& entries, const Entries&, char separator) {
+        return ReadDesignEntry(entries.template Get<CheckKind::Pressure>(), separator);
+    }
+    static const std::optional<Case>& CaseIn(const Reading& reading) { return reading.design; }
+    static std::optional<Case>& CaseIn(Reading& reading) { return reading.design; }
+    // The first refused field of those the code takes; empty for none.
+    static std::string FirstProblem(const Entry& entry, const Reading& reading);
+    // What an emptied field stands for: its code's default.
+    static std::string DefaultText(const Entry& entry, const Entry&, Input input, char separator) {
+        return ferrolin::DefaultText(input, entry.code, separator);
+    }
+    // The pressures are shown in bar beside psi where the design pressure is in bar, else in
+    // MPa.
+    template <typename Entries>
+    static void Show(const Entries&, const Reading& reading, ShownUnits& units) {
+        units.siPressure =
+            reading.pressureUnit == DesignUnit::Bar ? DesignUnit::Bar : DesignUnit::MPa;
+    }
+    // The code's key, then each input's: a key several inputs share is read into each.
+    static void ReadKeys(const KeyReader& read, Entry& entry, std::string& choiceProblem,
+                         char separator);
+    static void AppendKeys(const Entry& entry, SettingsKeys& keys);
 };
 
 namespace quantity_rows {

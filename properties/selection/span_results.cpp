@@ -17,4 +17,35 @@ SpanResults CheckSpanOf(const LoadCase& load, const SpanSection& section) {
     return results;
 }
 
+std::string CheckTraits<CheckKind::Span>::FirstProblem(const Entry&, const Reading& reading) {
+    for (const std::string& problem : reading.problems) {
+        if (!problem.empty()) {
+            return problem;
+        }
+    }
+    return {};
+}
+
+void CheckTraits<CheckKind::Span>::ReadKeys(const KeyReader& read, Entry& entry,
+                                            std::string& choiceProblem, char) {
+    ReadInputKeys(kLoadInputs, read, entry);
+    if (const auto model = read("SpanModel")) {
+        if (const std::optional<SpanModel> known = SpanModelOfKey(*model)) {
+            entry.model = *known;
+        } else {
+            choiceProblem = "Support model takes one of simple, fixed";
+        }
+    }
+}
+
+void CheckTraits<CheckKind::Span>::AppendKeys(const Entry& entry, SettingsKeys& keys) {
+    for (const LoadInputInfo& k : kLoadInputs) {
+        if (k.input == LoadInput::BendingStress) {
+            keys.emplace_back("SpanModel", RowOf(entry.model).key);
+        }
+        keys.emplace_back(k.settingsKey, OneLine(entry.Text(k.input)));
+        keys.emplace_back(k.unitKey, UnitText(entry.Unit(k.input)));
+    }
+}
+
 }  // namespace ferrolin

@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "check_run.h"
+#include "properties/design/input_keys.h"
+#include "properties/design/load_entry.h"
 #include "properties/design/span_check.h"
 #include "quantity_row.h"
 
@@ -35,6 +37,27 @@ struct CheckTraits<CheckKind::Span> : CheckTraitsBase {
     static bool Shows(const Case& load, QuantityGroup group) {
         return group != QuantityGroup::Spacing || load.spacing.has_value();
     }
+
+    // The user's case: its fields as typed and what they read as, kept in the settings
+    // file's [Design] keys.
+    using Input = LoadInput;
+    using Entry = LoadEntry;
+    using Reading = LoadReading;
+    static constexpr std::string_view kChoiceKey = "SpanModel";
+
+    static Entry Default(float water, char separator) { return DefaultLoadEntry(water, separator); }
+    template <typename Entries>
+    static Reading Read(const Entries& entries, const Entries& defaults, char separator) {
+        return ReadLoadEntry(entries.template Get<CheckKind::Span>(),
+                             defaults.template Get<CheckKind::Span>(), separator);
+    }
+    static const std::optional<Case>& CaseIn(const Reading& reading) { return reading.load; }
+    static std::optional<Case>& CaseIn(Reading& reading) { return reading.load; }
+    static std::string FirstProblem(const Entry& entry, const Reading& reading);
+    static void ReadKeys(const KeyReader& read, Entry& entry, std::string& choiceProblem,
+                         char separator);
+    // The model's key stands before the bending stress's, where files have it.
+    static void AppendKeys(const Entry& entry, SettingsKeys& keys);
 };
 
 namespace quantity_rows {

@@ -61,10 +61,10 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     if (sheet) {
-        ferrolin::DesignEntry entry = session.UserCases().DesignFields();
+        ferrolin::DesignEntry entry = session.UserCases().Fields<ferrolin::CheckKind::Pressure>();
         entry.Text(ferrolin::DesignInput::Pressure) = "5";
         entry.Text(ferrolin::DesignInput::Stress) = "137.9";
-        session.UserCases().SetDesignFields(entry);
+        session.UserCases().SetFields<ferrolin::CheckKind::Pressure>(entry);
         form.DesignClick();
     }
     form.StringGrid1SelectCell(9, 9);  // 2", Sch 40

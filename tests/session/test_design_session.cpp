@@ -114,7 +114,7 @@ private slots:
         QFETCH(bool, set);
         QFETCH(bool, marks);
         Started s(kSettings + section);
-        QCOMPARE(bool(s.session->UserCases().DesignRead().design), set);
+        QCOMPARE(bool(s.session->UserCases().Read<CheckKind::Pressure>().design), set);
         QCOMPARE(s.session->UserCases().MarksTable(), marks);
         // Untouched, the file keeps every byte at close, the frame's keys aside.
         s.frame.width = 900;
@@ -128,12 +128,12 @@ private slots:
     // the next run reads it back as it was left.
     void writtenWhenChanged() {
         Started s(kSettings + kCase + "; kept\n");
-        DesignEntry entry = s.session->UserCases().DesignFields();
+        DesignEntry entry = s.session->UserCases().Fields<CheckKind::Pressure>();
         ChooseCode(entry, DesignCode::EN13480, '.');
         entry.Text(DesignInput::JointCoefficient) = "0.85";
         entry.Text(DesignInput::Pressure) = "580";
         entry.Unit(DesignInput::Pressure) = DesignUnit::Psi;
-        s.session->UserCases().SetDesignFields(entry);
+        s.session->UserCases().SetFields<CheckKind::Pressure>(entry);
         s.session->UserCases().SetMarking({false, kByPressure});
         s.session->SaveFrame(s.frame);
         const QByteArray file = s.Settings();
@@ -145,7 +145,7 @@ private slots:
         Started again(s.Settings());
         // One key holds the chosen code's joint factor, which both codes' fields read back.
         entry.Text(DesignInput::JointFactor) = "0.85";
-        QCOMPARE(again.session->UserCases().DesignFields(), entry);
+        QCOMPARE(again.session->UserCases().Fields<CheckKind::Pressure>(), entry);
     }
 
     // What nobody changed keeps its bytes: a key's line as written, a key absent stays
@@ -173,17 +173,17 @@ private slots:
         QFETCH(QByteArray, written);
         Started s(kSettings + section);
         Cases& cases = s.session->UserCases();
-        DesignEntry entry = cases.DesignFields();
+        DesignEntry entry = cases.Fields<CheckKind::Pressure>();
         const DesignEntry read = entry;
         if (change == "pressure 6") {
             entry.Text(DesignInput::Pressure) = "6";
-            cases.SetDesignFields(entry, false);
+            cases.SetFields<CheckKind::Pressure>(entry, false);
         } else if (change == "type and delete") {
             entry.Text(DesignInput::Pressure) += "4";
-            cases.SetDesignFields(entry, false);
-            cases.SetDesignFields(read, false);
+            cases.SetFields<CheckKind::Pressure>(entry, false);
+            cases.SetFields<CheckKind::Pressure>(read, false);
         } else {
-            cases.SetDesignFields(entry, true);
+            cases.SetFields<CheckKind::Pressure>(entry, true);
         }
         s.session->SaveFrame(s.frame);
         const QByteArray file = s.Settings();
@@ -216,7 +216,7 @@ private slots:
         QFETCH(bool, set);
         QFETCH(QString, marks);
         Started s(kSettings + kCase + keys);
-        QCOMPARE(bool(s.session->UserCases().LoadRead().load), set);
+        QCOMPARE(bool(s.session->UserCases().Read<CheckKind::Span>().load), set);
         QCOMPARE(Marks(s.session->MarksOfRow(1, 0)), marks);
     }
 
@@ -225,16 +225,16 @@ private slots:
     void barlowStressOfAnOlderFile() {
         Started s(kSettings + "[Design]\nCode=Barlow\nPressure=10\nStress=241\nStressUnit=MPa\n");
         Cases& cases = s.session->UserCases();
-        QCOMPARE(cases.DesignFields().Text(DesignInput::Smys), std::string("241"));
-        QVERIFY(cases.DesignRead().design);
-        QCOMPARE(cases.DesignRead().design->stress, 241.0f);
-        DesignEntry entry = cases.DesignFields();
+        QCOMPARE(cases.Fields<CheckKind::Pressure>().Text(DesignInput::Smys), std::string("241"));
+        QVERIFY(cases.Read<CheckKind::Pressure>().design);
+        QCOMPARE(cases.Read<CheckKind::Pressure>().design->stress, 241.0f);
+        DesignEntry entry = cases.Fields<CheckKind::Pressure>();
         entry.Text(DesignInput::Pressure) = "12";
-        cases.SetDesignFields(entry);
+        cases.SetFields<CheckKind::Pressure>(entry);
         s.session->SaveFrame(s.frame);
         QVERIFY(!s.Settings().contains("Smys"));
         entry.Text(DesignInput::Smys) = "290";
-        cases.SetDesignFields(entry);
+        cases.SetFields<CheckKind::Pressure>(entry);
         s.session->SaveFrame(s.frame);
         QVERIFY(s.Settings().endsWith("Stress=241\nStressUnit=MPa\nSmys=290\n"));
     }
@@ -327,7 +327,7 @@ private slots:
         QFETCH(QByteArray, mark);
         Started s(kSettings + kCase + keys);
         Cases& cases = s.session->UserCases();
-        QCOMPARE(bool(cases.FlowRead().flow), set);
+        QCOMPARE(bool(cases.Read<CheckKind::Flow>().flow), set);
         if (!marks.isEmpty()) {
             QCOMPARE(Marks(s.session->MarksOfRow(1, 0)), marks);
         }
@@ -343,7 +343,8 @@ private slots:
         s.session->SaveFrame(s.frame);
         QVERIFY(s.Settings().contains(keys + "MarkTable=0\n"));  // the same set as read
         Started again(s.Settings());
-        QCOMPARE(again.session->UserCases().FlowFields(), cases.FlowFields());
+        QCOMPARE(again.session->UserCases().Fields<CheckKind::Flow>(),
+                 cases.Fields<CheckKind::Flow>());
         QCOMPARE(again.session->UserCases().Marking().by, cases.Marking().by);
     }
 
@@ -395,20 +396,23 @@ private slots:
         // A change elsewhere keeps the gas's keys as written.
         QVERIFY(SavedWithTableUnmarked(s).contains(keys + "MarkTable=0\n"));
         // The other fluid chosen and back: each keeps its own fields, written and read again.
-        FlowEntry flow = cases.FlowFields();
+        FlowEntry flow = cases.Fields<CheckKind::Flow>();
         const Fluid chosen = flow.fluid;
         flow.fluid = chosen == Fluid::Gas ? Fluid::Liquid : Fluid::Gas;
-        cases.SetFlowFields(flow);
-        QCOMPARE(cases.CasesSet().Of<CheckKind::Gas>() != nullptr, chosen != Fluid::Gas && cases.GasRead().gas);
+        cases.SetFields<CheckKind::Flow>(flow);
+        QCOMPARE(cases.CasesSet().Of<CheckKind::Gas>() != nullptr,
+                 chosen != Fluid::Gas && cases.Read<CheckKind::Gas>().gas);
         flow.fluid = chosen;
-        cases.SetFlowFields(flow);
-        GasEntry gas = cases.GasFields();
+        cases.SetFields<CheckKind::Flow>(flow);
+        GasEntry gas = cases.Fields<CheckKind::Gas>();
         gas.Text(GasInput::ErosionalC) = "100";
-        cases.SetGasFields(gas);
+        cases.SetFields<CheckKind::Gas>(gas);
         s.session->SaveFrame(s.frame);
         Started again(s.Settings());
-        QCOMPARE(again.session->UserCases().GasFields(), cases.GasFields());
-        QCOMPARE(again.session->UserCases().FlowFields(), cases.FlowFields());
+        QCOMPARE(again.session->UserCases().Fields<CheckKind::Gas>(),
+                 cases.Fields<CheckKind::Gas>());
+        QCOMPARE(again.session->UserCases().Fields<CheckKind::Flow>(),
+                 cases.Fields<CheckKind::Flow>());
         QVERIFY(again.Settings().contains("ErosionalC=100\n"));
     }
 
@@ -424,9 +428,9 @@ private slots:
         QCOMPARE(Marks(s.session->MarksOfRow(4, 0)), QString("---n---"));
         QCOMPARE(s.session->MarksOfRow(4, 0).WhyOf(3),
                  std::string_view("The wall is not less than half the outside diameter"));
-        DesignEntry entry = s.session->UserCases().DesignFields();
+        DesignEntry entry = s.session->UserCases().Fields<CheckKind::Pressure>();
         entry.Text(DesignInput::Pressure) = "60";
-        s.session->UserCases().SetDesignFields(entry);
+        s.session->UserCases().SetFields<CheckKind::Pressure>(entry);
         QCOMPARE(Marks(s.session->MarksOfRow(1, 0)), QString("---bbbb"));
         QCOMPARE(s.session->MarksOfRow(1, 0).walls[4], 7.11f);
     }
@@ -482,7 +486,8 @@ private slots:
                   "BendingStress=100\nBendingStressUnit=MPa\nFlowRate=50\nFlowRateUnit=m3/h\n");
         s.session->SelectCell(4, 1, s.view);  // 6" Sch 40
         Cases& cases = s.session->UserCases();
-        QVERIFY(cases.DesignRead().design && cases.LoadRead().load && cases.FlowRead().flow);
+        QVERIFY(cases.Read<CheckKind::Pressure>().design && cases.Read<CheckKind::Span>().load &&
+                cases.Read<CheckKind::Flow>().flow);
         // The line of the sheet that names `name`, and what it says of it.
         const auto sheetLine = [&](std::string_view name) {
             for (const std::string& line : s.session->MakeSheet().lines) {
@@ -510,16 +515,16 @@ private slots:
         };
         for (const auto& [input, typed] : design) {
             QVERIFY(TakesDefaultWhenEmpty(input) && AppliesTo(input, DesignCode::B31_3));
-            DesignEntry entry = cases.DesignFields();
+            DesignEntry entry = cases.Fields<CheckKind::Pressure>();
             entry.Text(input) = DefaultText(input, DesignCode::B31_3, '.');  // the allowance is 3
-            cases.SetDesignFields(entry);
+            cases.SetFields<CheckKind::Pressure>(entry);
             check(
                 InfoOf(input).name,
-                [&] { return (*cases.DesignRead().design).*InfoOf(input).field; },
+                [&] { return (*cases.Read<CheckKind::Pressure>().design).*InfoOf(input).field; },
                 [&](const char* text) {
-                    DesignEntry e = cases.DesignFields();
+                    DesignEntry e = cases.Fields<CheckKind::Pressure>();
                     e.Text(input) = text;
-                    cases.SetDesignFields(e);
+                    cases.SetFields<CheckKind::Pressure>(e);
                 },
                 typed);
         }
@@ -537,13 +542,13 @@ private slots:
             check(
                 InfoOf(input).name,
                 [&] {
-                    LoadCase read = *cases.LoadRead().load;
+                    LoadCase read = *cases.Read<CheckKind::Span>().load;
                     return FieldOf(read, input);
                 },
                 [&](const char* text) {
-                    LoadEntry e = cases.LoadFields();
+                    LoadEntry e = cases.Fields<CheckKind::Span>();
                     e.Text(input) = text;
-                    cases.SetLoadFields(e);
+                    cases.SetFields<CheckKind::Span>(e);
                 },
                 typed);
         }
@@ -556,21 +561,21 @@ private slots:
             check(
                 InfoOf(input).name,
                 [&] {
-                    FlowCase read = *cases.FlowRead().flow;
+                    FlowCase read = *cases.Read<CheckKind::Flow>().flow;
                     return FieldOf(read, input);
                 },
                 [&](const char* text) {
-                    FlowEntry e = cases.FlowFields();
+                    FlowEntry e = cases.Fields<CheckKind::Flow>();
                     e.Text(input) = text;
-                    cases.SetFlowFields(e);
+                    cases.SetFields<CheckKind::Flow>(e);
                 },
                 typed);
         }
         // An emptied contents density is water for the flow too, not an empty pipe.
-        LoadEntry emptied = cases.LoadFields();
+        LoadEntry emptied = cases.Fields<CheckKind::Span>();
         emptied.Text(LoadInput::Contents).clear();
-        cases.SetLoadFields(emptied);
-        QCOMPARE(cases.FlowRead().flow->density, kDefaultWaterDensity);
+        cases.SetFields<CheckKind::Span>(emptied);
+        QCOMPARE(cases.Read<CheckKind::Flow>().flow->density, kDefaultWaterDensity);
     }
 };
 

@@ -129,11 +129,12 @@ private slots:
         QVERIFY(!session.ReadSettings(frame));
         QCOMPARE(session.Settings().CarbonDensity, 0.000008f);
         QCOMPARE(session.Settings().WaterDensity, std::optional<float>(0.000001f));
-        QCOMPARE(session.UserCases().DesignFields().Text(DesignInput::Stress), "137,9");
+        QCOMPARE(session.UserCases().Fields<CheckKind::Pressure>().Text(DesignInput::Stress),
+                 "137,9");
         QCOMPARE(session.UserCases().SheetTitle().Text(SheetField::Revision), "1.2");
-        DesignEntry entry = session.UserCases().DesignFields();
+        DesignEntry entry = session.UserCases().Fields<CheckKind::Pressure>();
         entry.Text(DesignInput::Pressure) = "5,5";
-        session.UserCases().SetDesignFields(entry);
+        session.UserCases().SetFields<CheckKind::Pressure>(entry);
         session.SaveFrame(frame);
         const QByteArray saved = ReadBytes(installed.Own());
         QVERIFY2(saved.contains("\nPressure=5.5\n") && saved.contains("\nStress=137.9\n") &&

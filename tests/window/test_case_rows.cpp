@@ -45,16 +45,15 @@ private slots:
             // The settings file, both ways.
             const KeptDesign kept = ReadKeptDesign(
                 "[Design]\nCode=" + std::string(row.settingsValue) + "\n", '.', 0.000001f);
-            QVERIFY(kept.codeProblem.empty());
-            QCOMPARE(kept.entry.code, row.code);
+            QVERIFY(kept.ChoiceProblem(CheckKind::Pressure).empty());
+            QCOMPARE(kept.Entry<CheckKind::Pressure>().code, row.code);
             const auto keys = KeptDesignKeys(kept);
             QCOMPARE(keys.front().second, std::string(row.settingsValue));
             // The command line and its help.
             QCOMPARE(CodeOfOptionValue(row.optionValue), std::optional(row.code));
             QVERIFY(HelpText().find(std::string(row.optionValue)) != std::string::npos);
             // The copied sheet, and what the code takes: every input of it a field there.
-            const std::string sheet =
-                DesignSheetText({}, kept.entry, kept.load, kept.flow, kept.gas, {}, "");
+            const std::string sheet = DesignSheetText({}, kept.entries, {}, "");
             QVERIFY(sheet.starts_with("Code\t" + std::string(row.shortName) + "\n"));
             for (const DesignInput input : row.inputs) {
                 QVERIFY(sheet.find(std::string(NameOf(input, row.code)) + "\t") !=
@@ -89,16 +88,14 @@ private slots:
                      qPrintable(name));
             QVERIFY2(IsOption(info.option), qPrintable(name));
             QCOMPARE(window.Field(info.input)->accessibleName(), name);
-            const std::string sheet =
-                DesignSheetText({}, kept.entry, kept.load, kept.flow, kept.gas, {}, "");
+            const std::string sheet = DesignSheetText({}, kept.entries, {}, "");
             QVERIFY2(sheet.find(std::string(info.name) + "\t") != std::string::npos,
                      qPrintable(name));
         }
         // The flow's fields come in the copied sheet once a flow rate is given.
         KeptDesign flowing = kept;
-        flowing.flow.Text(FlowInput::FlowRate) = "50";
-        const std::string sheet =
-            DesignSheetText({}, kept.entry, kept.load, flowing.flow, kept.gas, {}, "");
+        flowing.Entry<CheckKind::Flow>().Text(FlowInput::FlowRate) = "50";
+        const std::string sheet = DesignSheetText({}, flowing.entries, {}, "");
         QVERIFY(sheet.find("Friction formula\tColebrook-White\n") != std::string::npos);
         for (const FlowInputInfo& info : kFlowInputs) {
             const QString name = QString::fromUtf8(info.name.data(), info.name.size());
@@ -113,10 +110,9 @@ private slots:
         QVERIFY(IsOption("friction"));
         // The gas's fields in the copied sheet once its flow rate is given and it is chosen.
         KeptDesign gas = kept;
-        gas.flow.fluid = Fluid::Gas;
-        gas.gas.Text(GasInput::FlowRate) = "5000";
-        const std::string gasSheet =
-            DesignSheetText({}, gas.entry, gas.load, gas.flow, gas.gas, {}, "");
+        gas.Entry<CheckKind::Flow>().fluid = Fluid::Gas;
+        gas.Entry<CheckKind::Gas>().Text(GasInput::FlowRate) = "5000";
+        const std::string gasSheet = DesignSheetText({}, gas.entries, {}, "");
         for (const GasInputInfo& info : kGasInputs) {
             const QString name = QString::fromUtf8(info.name.data(), info.name.size());
             QVERIFY2(HasKey(keys, info.settingsKey), qPrintable(name));
@@ -133,7 +129,7 @@ private slots:
                      QString::fromUtf8(row.name.data(), row.name.size()));
             const KeptDesign read =
                 ReadKeptDesign("[Design]\nFluid=" + std::string(row.key) + "\n", '.', 0.000001f);
-            QCOMPARE(read.flow.fluid, row.fluid);
+            QCOMPARE(read.Entry<CheckKind::Flow>().fluid, row.fluid);
             QVERIFY(HasKey(KeptDesignKeys(read), "Fluid"));
         }
         QVERIFY(IsOption("gas"));
