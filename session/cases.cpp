@@ -134,6 +134,12 @@ std::string Cases::SourceOf(CaseInput input) const {
         input);
 }
 
+bool Cases::InUsUnits() const {
+    bool us = false;
+    ForEachCheck([&]<CheckKind K>() { us = us || CheckTraits<K>::InUsUnits(Fields<K>()); });
+    return us;
+}
+
 DesignUnit Cases::SiPressureUnit() const { return CasesSet().units.siPressure; }
 
 }  // namespace ferrolin

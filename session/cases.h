@@ -90,6 +90,8 @@ public:
     // Where an input's value came from, as the calculation sheet says it: "default" where
     // its field is empty or as a new case starts, else "entered: 20000 psi".
     std::string SourceOf(CaseInput input) const;
+    // Whether the user works in US units (a design pressure in psi): the sheet's units.
+    bool InUsUnits() const;
     // The unit the window shows the case's pressures in beside psi: bar for a pressure in
     // bar, else MPa.
     DesignUnit SiPressureUnit() const;

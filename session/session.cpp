@@ -197,10 +197,8 @@ CalculationSheet Session::MakeSheet() const {
         sectionProperties_, Material(calculatedMaterial_).Name(), data, digest.hex, settings,
         digest.changed,     WaterDensityOf(state_.settings)};
     // The sheet in the units the user works in: US where the pressure is in psi.
-    const bool us =
-        cases_.Fields<CheckKind::Pressure>().Unit(DesignInput::Pressure) == DesignUnit::Psi;
     return MakeCalculationSheet(subject, cases, cases_.SheetTitle(), TodayText(),
-                                us ? Units::Us : Units::Si, decimalSeparator_);
+                                cases_.InUsUnits() ? Units::Us : Units::Si, decimalSeparator_);
 }
 
 const RowMarks& Session::MarksOfRow(std::int32_t row, int material) const {

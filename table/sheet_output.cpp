@@ -44,19 +44,6 @@ std::string OptionSource(const GivenOptions& given, std::string_view option) {
     return "default";
 }
 
-// Where an input of a check came from: its option as given, else its default.
-template <typename Input>
-std::string InputSourceOf(const CommandLine& line, Input input, DesignCode) {
-    return OptionSource(line.Given(CheckOf(input)), InfoOf(input).option);
-}
-// A pressure option names the input the code reads it as: the default for the others.
-std::string InputSourceOf(const CommandLine& line, DesignInput input, DesignCode code) {
-    const std::string_view option = InfoOf(input).option;
-    return InputOfOption(option, code) == input
-               ? OptionSource(line.Given(CheckKind::Pressure), option)
-               : std::string("default");
-}
-
 }  // namespace
 
 std::string SheetsText(const PipeTable& table, const MaterialDensities& densities,
@@ -74,11 +61,13 @@ std::string SheetsText(const PipeTable& table, const MaterialDensities& densitie
     SheetCases cases;
     // The pressures in the design pressure's unit, in SI and US alike, as the table's MAWP.
     cases.set = options.Set();
-    const DesignCode code = options.cases.Of<CheckKind::Pressure>()
-                                ? options.cases.Of<CheckKind::Pressure>()->code
-                                : DesignCode::B31_3;
     cases.sources = [&](CaseInput input) {
-        return std::visit([&](auto in) { return InputSourceOf(line, in, code); }, input);
+        return std::visit(
+            [&](auto in) {
+                constexpr CheckKind K = CheckOf(decltype(in){});
+                return OptionSource(line.Given(K), CheckTraits<K>::OptionOf(cases.set.Of<K>(), in));
+            },
+            input);
     };
     const std::vector<int> materials = options.materials == Materials::Both ? std::vector{0, 1}
                                        : options.materials == Materials::Stainless ? std::vector{1}

@@ -47,8 +47,8 @@ struct CheckTraits;
 using KeyReader = std::function<std::optional<std::string>(std::string_view key)>;
 
 // The traits' defaults: a check that notes nothing of a wall beyond its standing, has no
-// friction, is in effect whenever its case is set, shows no unit of the user's and whose
-// emptied field stands for its default entry's text.
+// friction, is in effect whenever its case is set, shows no unit of the user's, whose
+// emptied field stands for its default entry's text and whose inputs each have an option.
 struct CheckTraitsBase {
     template <typename Check>
     static void Note(const Check&, WallCandidate&) {}
@@ -65,6 +65,17 @@ struct CheckTraitsBase {
     template <typename Entry, typename Input>
     static std::string DefaultText(const Entry&, const Entry& defaults, Input input, char) {
         return defaults.Text(input);
+    }
+    // Whether the user works in US units by this case's fields.
+    template <typename Entry>
+    static bool InUsUnits(const Entry&) {
+        return false;
+    }
+    // The option of ferrolin-table's line that gives `input` to `set` (none while no case is
+    // set); empty where none does.
+    template <typename Case, typename Input>
+    static std::string_view OptionOf(const Case*, Input input) {
+        return InfoOf(input).option;
     }
 };
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "check_run.h"
+#include "properties/design/design_codes.h"
 #include "properties/design/design_entry.h"
 #include "properties/design/input_keys.h"
 #include "properties/design/pressure_check.h"
@@ -78,6 +79,18 @@ struct CheckTraits<CheckKind::Pressure> : CheckTraitsBase {
     static void Show(const Entries&, const Reading& reading, ShownUnits& units) {
         units.siPressure =
             reading.pressureUnit == DesignUnit::Bar ? DesignUnit::Bar : DesignUnit::MPa;
+    }
+    // A design pressure in psi: the sheet is written in US units.
+    static bool InUsUnits(const Entry& entry) {
+        return entry.Unit(DesignInput::Pressure) == DesignUnit::Psi;
+    }
+    // An option names the input the code reads it as (--joint-factor is EN 13480's z and
+    // Barlow's E): the others of its name have none.
+    static std::string_view OptionOf(const Case* set, Input input) {
+        const std::string_view option = InfoOf(input).option;
+        return InputOfOption(option, set != nullptr ? set->code : DesignCode::B31_3) == input
+                   ? option
+                   : std::string_view();
     }
     // The code's key, then each input's: a key several inputs share is read into each.
     static void ReadKeys(const KeyReader& read, Entry& entry, std::string& choiceProblem,
