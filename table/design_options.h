@@ -5,7 +5,7 @@
 #include <string>
 
 #include "command_line.h"
-#include "properties/design/flow_entry.h"
+#include "properties/design/flow_case.h"
 
 namespace ferrolin {
 
@@ -42,10 +42,26 @@ std::string ReadFlowOptions(const CommandLine& line, char decimalSeparator, Tabl
 // '--gas' requires --inlet-pressure", "option '--min-velocity' does not apply to --gas",
 // "--inlet-pressure: The inlet pressure is absolute: give it in bar, not barg".
 std::string ReadGasOptions(const CommandLine& line, char decimalSeparator, TableOptions& options);
+// The contents' density a span and a flow take, as the line gives it: --contents, else the
+// water of `water` kg/mm3.
+DesignValue ContentsOption(const CommandLine& line, float water, char decimalSeparator);
+// Where --flow's `text` is a gas's flow rate, a standard volume, what to give instead;
+// empty otherwise.
+std::string GasFlowRateProblem(std::string_view text);
 // Whether `option` is a gas's alone, which needs --gas.
 bool IsGasOption(std::string_view option);
-// The friction formula of --friction into `entry`, or what is wrong with it.
-std::string ReadFrictionOption(const CommandLine& line, FlowEntry& entry);
+// The friction formula of --friction into `friction`, or what is wrong with it.
+std::string ReadFrictionOption(const CommandLine& line, FrictionFormula& friction);
+
+// A number and its unit as an option gives them, split.
+struct TypedOption {
+    std::string number;  // empty: not given
+    DesignUnit unit = DesignUnit::None;
+};
+// The roughness a gas shares with the liquid: --roughness's `text` split into `roughness`,
+// or what is wrong with its unit; then read, the liquid's default where it is not given.
+std::string TakeRoughnessOption(std::string_view text, TypedOption& roughness);
+DesignValue ReadRoughnessOption(const TypedOption& roughness, char decimalSeparator);
 
 // Each check's case from its options, in the checks' order, or the first problem found.
 std::string ReadCaseOptions(const CommandLine& line, TableOptions& options);

@@ -7,27 +7,44 @@
 #include <vector>
 
 #include "properties/design/flow_entry.h"
-#include "properties/design/gas_case.h"
 
 // The flow's options: a liquid's, or with --gas a gas's.
 namespace ferrolin {
 
-std::string ReadFrictionOption(const CommandLine& line, FlowEntry& entry) {
-    const std::string* friction = ValueIn(line.Given(CheckKind::Flow), "friction");
-    if (friction == nullptr) {
+std::string ReadFrictionOption(const CommandLine& line, FrictionFormula& friction) {
+    const std::string* given = ValueIn(line.Given(CheckKind::Flow), "friction");
+    if (given == nullptr) {
         return {};
     }
-    const std::optional<FrictionFormula> formula = FrictionFormulaOfKey(*friction);
+    const std::optional<FrictionFormula> formula = FrictionFormulaOfKey(*given);
     if (!formula) {
         std::string names;
         for (const FrictionFormulaRow& row : kFrictionFormulas) {
             names += (names.empty() ? "'" : ", '") + std::string(row.key) + "'";
         }
-        return "invalid argument '" + *friction + "' for '--friction'; valid arguments are " +
+        return "invalid argument '" + *given + "' for '--friction'; valid arguments are " +
                names;
     }
-    entry.friction = *formula;
+    friction = *formula;
     return {};
+}
+
+std::string TakeRoughnessOption(std::string_view text, TypedOption& roughness) {
+    const auto split = SplitNumberAndUnit(InfoOf(FlowInput::Roughness).units, text);
+    if (!split) {
+        return "--roughness: " + UnitProblem(FlowInput::Roughness);
+    }
+    roughness = {std::string(split->first), split->second};
+    return {};
+}
+
+DesignValue ReadRoughnessOption(const TypedOption& roughness, char decimalSeparator) {
+    FlowEntry liquid = DefaultFlowEntry(decimalSeparator);
+    if (!roughness.number.empty() || roughness.unit != DesignUnit::None) {
+        liquid.Text(FlowInput::Roughness) = roughness.number;
+        liquid.Unit(FlowInput::Roughness) = roughness.unit;
+    }
+    return ReadRoughness(liquid, decimalSeparator);
 }
 
 std::string ReadFlowOptions(const CommandLine& line, char decimalSeparator, TableOptions& options) {
@@ -49,7 +66,7 @@ std::string ReadFlowOptions(const CommandLine& line, char decimalSeparator, Tabl
         return "option '--" + line.Given(CheckKind::Flow).front().first + "' requires --flow";
     }
     FlowEntry entry = DefaultFlowEntry(decimalSeparator);
-    if (std::string problem = ReadFrictionOption(line, entry); !problem.empty()) {
+    if (std::string problem = ReadFrictionOption(line, entry.friction); !problem.empty()) {
         return problem;
     }
     std::vector<std::pair<std::string_view, FlowInput>> inputs;  // in the line's order
@@ -62,10 +79,8 @@ std::string ReadFlowOptions(const CommandLine& line, char decimalSeparator, Tabl
         }
         const auto split = SplitNumberAndUnit(known->units, text);
         if (!split && known->input == FlowInput::FlowRate) {
-            // A standard volume is a gas's: the molar mass makes it a mass.
-            if (const auto gas = SplitNumberAndUnit(InfoOf(GasInput::FlowRate).units, text)) {
-                return "--flow: " + std::string(UnitText(gas->second)) +
-                       " is a gas's flow rate unit: a gas line takes --gas";
+            if (std::string gas = GasFlowRateProblem(text); !gas.empty()) {
+                return gas;
             }
         }
         if (!split) {
@@ -78,18 +93,8 @@ std::string ReadFlowOptions(const CommandLine& line, char decimalSeparator, Tabl
         entry.Unit(known->input) = split->second;
         inputs.emplace_back(option, known->input);
     }
-    // The one fluid: the contents given, else the water.
-    LoadEntry contents = DefaultLoadEntry(options.waterDensity, decimalSeparator);
-    if (const std::string* density = ValueIn(line.Given(CheckKind::Span), "contents")) {
-        const auto split = SplitNumberAndUnit(InfoOf(LoadInput::Contents).units, *density);
-        if (split) {
-            contents.Text(LoadInput::Contents) = std::string(split->first);
-            contents.Unit(LoadInput::Contents) = split->second;
-        }
-    }
-    const FlowReading reading =
-        ReadFlowEntry(entry, contents, DefaultLoadEntry(options.waterDensity, decimalSeparator),
-                      decimalSeparator);
+    const FlowReading reading = ReadFlowEntry(
+        entry, ContentsOption(line, options.waterDensity, decimalSeparator), decimalSeparator);
     if (!reading.densityProblem.empty()) {
         return "--contents: " + reading.densityProblem;
     }

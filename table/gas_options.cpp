@@ -43,6 +43,15 @@ std::string OneUnitProblem(GasInput input) {
 
 }  // namespace
 
+std::string GasFlowRateProblem(std::string_view text) {
+    // A standard volume is a gas's: the molar mass makes it a mass.
+    if (const auto gas = SplitNumberAndUnit(InfoOf(GasInput::FlowRate).units, text)) {
+        return "--flow: " + std::string(UnitText(gas->second)) +
+               " is a gas's flow rate unit: a gas line takes --gas";
+    }
+    return {};
+}
+
 bool IsGasOption(std::string_view option) {
     const GasInputInfo* input = GasInputOfOption(option);
     return option == "gas" ||
@@ -66,10 +75,11 @@ std::string ReadGasOptions(const CommandLine& line, char decimalSeparator, Table
             return "option '--gas' requires --" + std::string(required);
         }
     }
-    FlowEntry liquid = DefaultFlowEntry(decimalSeparator);
-    if (std::string problem = ReadFrictionOption(line, liquid); !problem.empty()) {
+    FrictionFormula friction = kDefaultFriction;
+    if (std::string problem = ReadFrictionOption(line, friction); !problem.empty()) {
         return problem;
     }
+    TypedOption roughness;
     GasEntry entry = DefaultGasEntry(decimalSeparator);
     std::vector<std::pair<std::string_view, GasInput>> inputs;  // in the line's order
     for (const auto& [option, text] : given) {
@@ -78,12 +88,9 @@ std::string ReadGasOptions(const CommandLine& line, char decimalSeparator, Table
             return "option '--" + option + "' does not apply to --gas";
         }
         if (option == "roughness") {
-            const auto split = SplitNumberAndUnit(InfoOf(FlowInput::Roughness).units, text);
-            if (!split) {
-                return "--roughness: " + UnitProblem(FlowInput::Roughness);
+            if (std::string problem = TakeRoughnessOption(text, roughness); !problem.empty()) {
+                return problem;
             }
-            liquid.Text(FlowInput::Roughness) = std::string(split->first);
-            liquid.Unit(FlowInput::Roughness) = split->second;
             continue;
         }
         const GasInputInfo* known = GasInputOfOption(option);
@@ -113,7 +120,8 @@ std::string ReadGasOptions(const CommandLine& line, char decimalSeparator, Table
         entry.Unit(known->input) = unit;
         inputs.emplace_back(option, known->input);
     }
-    const GasReading reading = ReadGasEntry(entry, liquid, decimalSeparator);
+    const GasReading reading = ReadGasEntry(
+        entry, friction, ReadRoughnessOption(roughness, decimalSeparator), decimalSeparator);
     if (!reading.roughnessProblem.empty()) {
         return "--roughness: " + reading.roughnessProblem;
     }

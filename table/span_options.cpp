@@ -69,4 +69,17 @@ std::string ReadLoadOptions(const CommandLine& line, char decimalSeparator, Tabl
     return {};
 }
 
+DesignValue ContentsOption(const CommandLine& line, float water, char decimalSeparator) {
+    // The one fluid: the contents given, else the water.
+    LoadEntry contents = DefaultLoadEntry(water, decimalSeparator);
+    if (const std::string* density = ValueIn(line.Given(CheckKind::Span), "contents")) {
+        const auto split = SplitNumberAndUnit(InfoOf(LoadInput::Contents).units, *density);
+        if (split) {
+            contents.Text(LoadInput::Contents) = std::string(split->first);
+            contents.Unit(LoadInput::Contents) = split->second;
+        }
+    }
+    return ReadContents(contents, DefaultLoadEntry(water, decimalSeparator), decimalSeparator);
+}
+
 }  // namespace ferrolin

@@ -21,6 +21,9 @@ enum class FrictionFormula {
     SwameeJain,  // Swamee-Jain's explicit approximation of Colebrook-White
 };
 
+// The formula a new case takes: Colebrook-White, the reference of the others.
+inline constexpr FrictionFormula kDefaultFriction = FrictionFormula::Colebrook;
+
 struct FrictionFormulaRow {
     FrictionFormula formula;
     std::string_view name;  // as the window shows it: "Colebrook-White"
@@ -63,7 +66,7 @@ struct FlowCase {
     float density = 0;    // ρ
     float viscosity = 0;  // μ
     float roughness = 0;  // ε
-    FrictionFormula friction = FrictionFormula::Colebrook;
+    FrictionFormula friction = kDefaultFriction;
     std::optional<float> maxVelocity;
     std::optional<float> minVelocity;
     std::optional<float> maxDrop;

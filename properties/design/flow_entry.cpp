@@ -16,23 +16,17 @@ FlowEntry DefaultFlowEntry(char decimalSeparator) {
 
 bool TakesDefaultWhenEmpty(FlowInput input) { return !InfoOf(input).defaultText.empty(); }
 
-FlowReading ReadFlowEntry(const FlowEntry& entry, const LoadEntry& load,
-                          const LoadEntry& loadDefaults, char decimalSeparator) {
+FlowReading ReadFlowEntry(const FlowEntry& entry, const DesignValue& contents,
+                          char decimalSeparator) {
     const FlowEntry defaults = DefaultFlowEntry(decimalSeparator);
     FlowReading reading;
     FlowCase flow;
     flow.friction = entry.friction;
     bool set = !entry.Text(FlowInput::FlowRate).empty();
 
-    // The one fluid: the load case's contents, which a flow needs above 0.
+    // The one fluid: the supports' contents, which a flow needs above 0.
     float density = 0;
     if (set) {
-        const LoadEntry& from = load.Text(LoadInput::Contents).empty() ? loadDefaults : load;
-        const DesignValue contents =
-            from.Unit(LoadInput::Contents) == DesignUnit::None
-                ? DesignValue{0, UnitProblem(LoadInput::Contents)}
-                : ReadLoadInput(LoadInput::Contents, from.Text(LoadInput::Contents),
-                                from.Unit(LoadInput::Contents), decimalSeparator);
         density = contents.value;
         if (!contents.problem.empty()) {
             reading.densityProblem = contents.problem;
@@ -77,6 +71,16 @@ FlowReading ReadFlowEntry(const FlowEntry& entry, const LoadEntry& load,
         reading.flow = flow;
     }
     return reading;
+}
+
+DesignValue ReadRoughness(const FlowEntry& liquid, char decimalSeparator) {
+    const FlowEntry defaults = DefaultFlowEntry(decimalSeparator);
+    const FlowEntry& from = liquid.Text(FlowInput::Roughness).empty() ? defaults : liquid;
+    const DesignUnit unit = from.Unit(FlowInput::Roughness);
+    return unit == DesignUnit::None
+               ? DesignValue{0, UnitProblem(FlowInput::Roughness)}
+               : ReadFlowInput(FlowInput::Roughness, from.Text(FlowInput::Roughness), unit,
+                               decimalSeparator, 0);
 }
 
 }  // namespace ferrolin

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "design_case.h"
 #include "flow_case.h"
-#include "load_entry.h"
 
 namespace ferrolin {
 
@@ -16,8 +16,8 @@ struct FlowEntry {
     std::array<std::string, kFlowInputCount> texts;
     // None for a unit that was named but is none of the input's.
     std::array<DesignUnit, kFlowInputCount> units{};
-    FrictionFormula friction = FrictionFormula::Colebrook;
-    // Which fluid the flow check takes: the gas's fields are a GasEntry of their own.
+    FrictionFormula friction = kDefaultFriction;
+    // Which fluid the flow check takes: the gas's fields are an entry of their own.
     Fluid fluid = Fluid::Liquid;
 
     std::string& Text(FlowInput input) { return texts[static_cast<std::size_t>(input)]; }
@@ -45,11 +45,15 @@ struct FlowReading {
     std::string densityProblem;
 };
 
-// The flow fields of `entry` with the contents' density of `load`. An emptied viscosity or
-// roughness reads as its default (1 cP, 0.045 mm), an emptied contents density as that of
-// `loadDefaults`, each in its default's unit; an emptied limit is no limit.
-FlowReading ReadFlowEntry(const FlowEntry& entry, const LoadEntry& load,
-                          const LoadEntry& loadDefaults, char decimalSeparator);
+// The flow fields of `entry` with the contents' density `contents`, as the supports' fields
+// read it (ReadContents). An emptied viscosity or roughness reads as its default (1 cP,
+// 0.045 mm) in its default's unit; an emptied limit is no limit.
+FlowReading ReadFlowEntry(const FlowEntry& entry, const DesignValue& contents,
+                          char decimalSeparator);
+
+// The roughness a gas shares with the liquid: `liquid`'s, its default where it is emptied,
+// with its problem.
+DesignValue ReadRoughness(const FlowEntry& liquid, char decimalSeparator);
 
 // Whether an emptied field of `input` stands for its default, which it then shows greyed.
 bool TakesDefaultWhenEmpty(FlowInput input);

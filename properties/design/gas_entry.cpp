@@ -43,11 +43,12 @@ std::vector<std::string> MissingGasWords(const GasEntry& entry) {
     return missing;
 }
 
-GasReading ReadGasEntry(const GasEntry& entry, const FlowEntry& liquid, char decimalSeparator) {
+GasReading ReadGasEntry(const GasEntry& entry, FrictionFormula friction,
+                        const DesignValue& roughness, char decimalSeparator) {
     const GasEntry defaults = DefaultGasEntry(decimalSeparator);
     GasReading reading;
     GasCase gas;
-    gas.friction = liquid.friction;
+    gas.friction = friction;
     bool set = true;
     for (const GasInput required : kRequired) {
         set = set && !entry.Text(required).empty();
@@ -88,15 +89,7 @@ GasReading ReadGasEntry(const GasEntry& entry, const FlowEntry& liquid, char dec
             std::string(kOutletNotBelowInlet);
         set = false;
     }
-    // The liquid's roughness, its default where it is emptied.
-    const FlowEntry liquidDefaults = DefaultFlowEntry(decimalSeparator);
-    const FlowEntry& from = liquid.Text(FlowInput::Roughness).empty() ? liquidDefaults : liquid;
-    const DesignUnit roughnessUnit = from.Unit(FlowInput::Roughness);
-    const DesignValue roughness =
-        roughnessUnit == DesignUnit::None
-            ? DesignValue{0, UnitProblem(FlowInput::Roughness)}
-            : ReadFlowInput(FlowInput::Roughness, from.Text(FlowInput::Roughness), roughnessUnit,
-                            decimalSeparator, 0);
+    // The liquid's roughness.
     if (!roughness.problem.empty()) {
         reading.roughnessProblem = roughness.problem;
         set = false;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "flow_entry.h"
+#include "flow_case.h"
 #include "gas_case.h"
 
 namespace ferrolin {
@@ -40,10 +40,11 @@ struct GasReading {
     std::string roughnessProblem;
 };
 
-// The gas fields of `entry`, with the roughness and the friction formula of `liquid`. An
-// emptied Z, viscosity or length reads as its default, an emptied roughness as the
-// liquid's; an emptied limit is no limit.
-GasReading ReadGasEntry(const GasEntry& entry, const FlowEntry& liquid, char decimalSeparator);
+// The gas fields of `entry`, with the friction formula and the roughness the liquid's fields
+// give (ReadRoughness). An emptied Z, viscosity or length reads as its default; an emptied
+// limit is no limit.
+GasReading ReadGasEntry(const GasEntry& entry, FrictionFormula friction,
+                        const DesignValue& roughness, char decimalSeparator);
 
 // Whether an emptied field of `input` stands for its default, which it then shows greyed.
 bool TakesDefaultWhenEmpty(GasInput input);

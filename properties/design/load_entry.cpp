@@ -57,4 +57,12 @@ LoadReading ReadLoadEntry(const LoadEntry& entry, const LoadEntry& defaults,
     return reading;
 }
 
+DesignValue ReadContents(const LoadEntry& load, const LoadEntry& defaults, char decimalSeparator) {
+    const LoadEntry& from = load.Text(LoadInput::Contents).empty() ? defaults : load;
+    return from.Unit(LoadInput::Contents) == DesignUnit::None
+               ? DesignValue{0, UnitProblem(LoadInput::Contents)}
+               : ReadLoadInput(LoadInput::Contents, from.Text(LoadInput::Contents),
+                               from.Unit(LoadInput::Contents), decimalSeparator);
+}
+
 }  // namespace ferrolin

@@ -44,6 +44,10 @@ struct LoadReading {
 // would have it.
 LoadReading ReadLoadEntry(const LoadEntry& entry, const LoadEntry& defaults, char decimalSeparator);
 
+// The contents' density the supports and a flow share: `load`'s, `defaults`' where it is
+// emptied, with its problem.
+DesignValue ReadContents(const LoadEntry& load, const LoadEntry& defaults, char decimalSeparator);
+
 // Whether an emptied field of `input` stands for its default, which it then shows greyed.
 bool TakesDefaultWhenEmpty(LoadInput input);
 

@@ -53,8 +53,9 @@ struct CheckTraits<CheckKind::Flow> : CheckTraitsBase {
     template <typename Entries>
     static Reading Read(const Entries& entries, const Entries& defaults, char separator) {
         return ReadFlowEntry(entries.template Get<CheckKind::Flow>(),
-                             entries.template Get<CheckKind::Span>(),
-                             defaults.template Get<CheckKind::Span>(), separator);
+                             ReadContents(entries.template Get<CheckKind::Span>(),
+                                          defaults.template Get<CheckKind::Span>(), separator),
+                             separator);
     }
     static const std::optional<Case>& CaseIn(const Reading& reading) { return reading.flow; }
     static std::optional<Case>& CaseIn(Reading& reading) { return reading.flow; }

@@ -64,8 +64,9 @@ struct CheckTraits<CheckKind::Gas> : CheckTraitsBase {
     // With the liquid's roughness and formula, which the two fluids share.
     template <typename Entries>
     static Reading Read(const Entries& entries, const Entries&, char separator) {
-        return ReadGasEntry(entries.template Get<CheckKind::Gas>(),
-                            entries.template Get<CheckKind::Flow>(), separator);
+        const auto& liquid = entries.template Get<CheckKind::Flow>();
+        return ReadGasEntry(entries.template Get<CheckKind::Gas>(), liquid.friction,
+                            ReadRoughness(liquid, separator), separator);
     }
     static const std::optional<Case>& CaseIn(const Reading& reading) { return reading.gas; }
     static std::optional<Case>& CaseIn(Reading& reading) { return reading.gas; }

@@ -9,6 +9,7 @@
 #include "errors/error.h"
 #include "properties/design/flow_check.h"
 #include "properties/design/flow_entry.h"
+#include "properties/design/load_entry.h"
 #include "properties/numbers/number_formats.h"
 #include "properties/section/chart_quantities.h"
 
@@ -357,8 +358,8 @@ private slots:
         } else {
             entry.Text(field) = text.toStdString();
         }
-        const FlowReading reading =
-            ReadFlowEntry(entry, load, DefaultLoadEntry(kDefaultWaterDensity, '.'), '.');
+        const FlowReading reading = ReadFlowEntry(
+            entry, ReadContents(load, DefaultLoadEntry(kDefaultWaterDensity, '.'), '.'), '.');
         const std::string got = !reading.densityProblem.empty()
                                     ? reading.densityProblem
                                     : reading.problems[static_cast<std::size_t>(input)];

@@ -5,12 +5,19 @@
 #include <QtTest/QtTest>
 #include <string>
 
+#include "properties/design/flow_entry.h"
 #include "properties/design/gas_entry.h"
 #include "support/natural_gas.h"
 
 using namespace ferrolin;
 
 namespace {
+
+// The gas fields of `entry` with the roughness and the formula of `liquid`, as the cases
+// read them.
+GasReading ReadWithLiquid(const GasEntry& entry, const FlowEntry& liquid, char separator) {
+    return ReadGasEntry(entry, liquid.friction, ReadRoughness(liquid, separator), separator);
+}
 
 CheckedNumber Typed(const char* number) { return CheckedNumber(std::stold(number)); }
 
@@ -21,7 +28,7 @@ class TestGasCase : public QObject {
 
 private slots:
     void aTypedCaseIsTheCheckedOne() {
-        const GasReading reading = ReadGasEntry(NaturalGasEntry(), DefaultFlowEntry('.'), '.');
+        const GasReading reading = ReadWithLiquid(NaturalGasEntry(), DefaultFlowEntry('.'), '.');
         QVERIFY(reading.gas);
         const GasCase& gas = *reading.gas;
         const float M = Single(Typed("17.4") / 1000);
@@ -161,7 +168,7 @@ private slots:
         GasEntry entry = NaturalGasEntry();
         entry.Text(GasInput(input)) = text.toStdString();
         entry.Unit(GasInput(input)) = DesignUnit(unit);
-        const GasReading reading = ReadGasEntry(entry, DefaultFlowEntry('.'), '.');
+        const GasReading reading = ReadWithLiquid(entry, DefaultFlowEntry('.'), '.');
         QVERIFY(!reading.gas);
         QCOMPARE(QString::fromStdString(reading.problems[std::size_t(input)]), problem);
     }
@@ -173,7 +180,7 @@ private slots:
             QVERIFY(TakesDefaultWhenEmpty(input));
             entry.Text(input).clear();
         }
-        const GasReading reading = ReadGasEntry(entry, DefaultFlowEntry('.'), '.');
+        const GasReading reading = ReadWithLiquid(entry, DefaultFlowEntry('.'), '.');
         QVERIFY(reading.gas);
         QCOMPARE(reading.gas->compressibility, 1.0f);
         QCOMPARE(reading.gas->viscosity, Single(Typed("0.018") / 1000));
@@ -184,7 +191,7 @@ private slots:
             QVERIFY(!TakesDefaultWhenEmpty(input));
             GasEntry without = NaturalGasEntry();
             without.Text(input).clear();
-            const GasReading none = ReadGasEntry(without, DefaultFlowEntry('.'), '.');
+            const GasReading none = ReadWithLiquid(without, DefaultFlowEntry('.'), '.');
             QVERIFY(!none.gas);
             for (const std::string& problem : none.problems) {
                 QCOMPARE(problem, std::string());
@@ -200,12 +207,12 @@ private slots:
         entry.Text(GasInput::MolarMass) = "17,4";
         entry.Text(GasInput::Compressibility) = "0,98";
         entry.Text(GasInput::Viscosity) = "0,011";
-        GasReading reading = ReadGasEntry(entry, liquid, ',');
+        GasReading reading = ReadWithLiquid(entry, liquid, ',');
         QVERIFY(reading.gas);
         QCOMPARE(reading.gas->roughness, Single(Typed("0.15")));
         QCOMPARE(reading.gas->friction, FrictionFormula::Churchill);
         liquid.Text(FlowInput::Roughness) = "-1";
-        reading = ReadGasEntry(entry, liquid, ',');
+        reading = ReadWithLiquid(entry, liquid, ',');
         QVERIFY(!reading.gas);
         QCOMPARE(reading.roughnessProblem, std::string("Roughness must not be negative"));
     }

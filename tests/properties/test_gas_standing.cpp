@@ -3,6 +3,7 @@
 // friction formulas fails with its reason, and a wall that cannot be has no design result.
 #include <QtTest/QtTest>
 
+#include "properties/design/flow_entry.h"
 #include "properties/design/gas_entry.h"
 #include "properties/selection/wall_checks.h"
 #include "support/natural_gas.h"
@@ -11,9 +12,15 @@ using namespace ferrolin;
 
 namespace {
 
+// The gas fields of `entry` with the roughness and the formula of `liquid`, as the cases
+// read them.
+GasReading ReadWithLiquid(const GasEntry& entry, const FlowEntry& liquid, char separator) {
+    return ReadGasEntry(entry, liquid.friction, ReadRoughness(liquid, separator), separator);
+}
+
 // The worked natural gas at `normal` Nm3/h.
 GasCase NaturalGas(const char* normal) {
-    return *ReadGasEntry(NaturalGasEntry(normal), DefaultFlowEntry('.'), '.').gas;
+    return *ReadWithLiquid(NaturalGasEntry(normal), DefaultFlowEntry('.'), '.').gas;
 }
 
 SetCases GasAlone(const GasCase* gas) {

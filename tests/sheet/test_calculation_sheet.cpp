@@ -79,7 +79,7 @@ FlowReading WaterAt50(FlowEntry entry) {
     entry.Text(FlowInput::FlowRate) = "50";
     entry.Text(FlowInput::MaxVelocity) = "2";
     const LoadEntry water = DefaultLoadEntry(kDefaultWaterDensity, '.');
-    return ReadFlowEntry(entry, water, water, '.');
+    return ReadFlowEntry(entry, ReadContents(water, water, '.'), '.');
 }
 
 bool HasLine(const CalculationSheet& sheet, const std::string& line) {
