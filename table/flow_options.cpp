@@ -22,8 +22,7 @@ std::string ReadFrictionOption(const CommandLine& line, FrictionFormula& frictio
         for (const FrictionFormulaRow& row : kFrictionFormulas) {
             names += (names.empty() ? "'" : ", '") + std::string(row.key) + "'";
         }
-        return "invalid argument '" + *given + "' for '--friction'; valid arguments are " +
-               names;
+        return "invalid argument '" + *given + "' for '--friction'; valid arguments are " + names;
     }
     friction = *formula;
     return {};

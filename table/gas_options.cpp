@@ -13,9 +13,6 @@
 namespace ferrolin {
 namespace {
 
-// The options a gas case needs before there is one, after --flow.
-constexpr std::string_view kRequired[] = {"inlet-pressure", "gas-temperature", "gas-molar-mass"};
-
 // A liquid's options that mean nothing for a gas.
 constexpr std::string_view kLiquidOnly[] = {"min-velocity"};
 
@@ -69,10 +66,9 @@ std::string ReadGasOptions(const CommandLine& line, char decimalSeparator, Table
         ValueIn(line.Given(CheckKind::Span), "span") == nullptr) {
         return "option '--contents' does not apply to --gas";  // a gas's density is its own
     }
-    for (const std::string_view required :
-         {std::string_view("flow"), kRequired[0], kRequired[1], kRequired[2]}) {
-        if (ValueIn(given, required) == nullptr) {
-            return "option '--gas' requires --" + std::string(required);
+    for (const GasInputInfo& info : kGasInputs) {
+        if (info.whenEmpty == WhenEmpty::NoCase && ValueIn(given, info.option) == nullptr) {
+            return "option '--gas' requires --" + std::string(info.option);
         }
     }
     FrictionFormula friction = kDefaultFriction;

@@ -58,6 +58,17 @@ enum class DesignInput {
 };
 
 // The range an input's stored value must lie in, each with its message.
+// What an emptied field stands for: its default, shown greyed in the field; no case until it
+// is given; or nothing (a limit not given, the test stress that is then the design stress).
+enum class WhenEmpty : unsigned char { Default, NoCase, Nothing };
+
+// Whether an emptied field of `input` stands for its default, which it then shows greyed: the
+// one rule of every case's rows.
+template <typename Input>
+bool TakesDefaultWhenEmpty(Input input) {
+    return InfoOf(input).whenEmpty == WhenEmpty::Default;
+}
+
 enum class InputRange {
     Positive,     // " must be greater than 0"
     NotNegative,  // " must not be negative"
@@ -93,7 +104,7 @@ struct DesignInputInfo {
     // The text a new case starts with, written with "."; the tolerance's is the code's.
     std::string_view defaultText;
     InputRange range;
-    bool required;  // no case until it is given: the pressure and the stress
+    WhenEmpty whenEmpty;  // no case until the pressure and the stress are given
     float DesignCase::*field;
 };
 
@@ -102,31 +113,31 @@ struct DesignInputInfo {
 // clang-format off
 inline constexpr DesignInputInfo kDesignInputs[] = {
     {DesignInput::Pressure, "Design pressure", kPressureUnits, "Pressure", "PressureUnit",
-     "pressure", "", InputRange::Positive, true, &DesignCase::pressure},
+     "pressure", "", InputRange::Positive, WhenEmpty::NoCase, &DesignCase::pressure},
     {DesignInput::Stress, "Allowable stress S", kStressUnits, "Stress", "StressUnit",
-     "stress", "", InputRange::Positive, true, &DesignCase::stress},
+     "stress", "", InputRange::Positive, WhenEmpty::NoCase, &DesignCase::stress},
     {DesignInput::Smys, "SMYS", kStressUnits, "Smys", "SmysUnit",
-     "stress", "", InputRange::Positive, true, &DesignCase::stress},
+     "stress", "", InputRange::Positive, WhenEmpty::NoCase, &DesignCase::stress},
     {DesignInput::TestStress, "Stress at test temperature", kStressUnits, "TestStress",
-     "TestStressUnit", "test-stress", "", InputRange::Positive, false, &DesignCase::testStress},
+     "TestStressUnit", "test-stress", "", InputRange::Positive, WhenEmpty::Nothing, &DesignCase::testStress},
     {DesignInput::QualityFactor, "Quality factor E", {}, "QualityFactor", "",
-     "quality-factor", "1", InputRange::Factor, false, &DesignCase::qualityFactor},
+     "quality-factor", "1", InputRange::Factor, WhenEmpty::Default, &DesignCase::qualityFactor},
     {DesignInput::WeldFactor, "Weld strength reduction factor W", {}, "WeldFactor", "",
-     "weld-factor", "1", InputRange::Factor, false, &DesignCase::weldFactor},
+     "weld-factor", "1", InputRange::Factor, WhenEmpty::Default, &DesignCase::weldFactor},
     {DesignInput::YCoefficient, "Coefficient Y", {}, "YCoefficient", "",
-     "y-coefficient", "0.4", InputRange::BelowOne, false, &DesignCase::yCoefficient},
+     "y-coefficient", "0.4", InputRange::BelowOne, WhenEmpty::Default, &DesignCase::yCoefficient},
     {DesignInput::JointCoefficient, "Joint coefficient z", {}, "JointFactor", "",
-     "joint-factor", "1", InputRange::Factor, false, &DesignCase::jointCoefficient},
+     "joint-factor", "1", InputRange::Factor, WhenEmpty::Default, &DesignCase::jointCoefficient},
     {DesignInput::DesignFactor, "Design factor F", {}, "DesignFactor", "",
-     "design-factor", "0.72", InputRange::Factor, false, &DesignCase::designFactor},
+     "design-factor", "0.72", InputRange::Factor, WhenEmpty::Default, &DesignCase::designFactor},
     {DesignInput::JointFactor, "Joint factor E", {}, "JointFactor", "",
-     "joint-factor", "1", InputRange::Factor, false, &DesignCase::jointFactor},
+     "joint-factor", "1", InputRange::Factor, WhenEmpty::Default, &DesignCase::jointFactor},
     {DesignInput::TemperatureFactor, "Temperature derating factor T", {}, "TemperatureFactor", "",
-     "temperature-factor", "1", InputRange::Factor, false, &DesignCase::temperatureFactor},
+     "temperature-factor", "1", InputRange::Factor, WhenEmpty::Default, &DesignCase::temperatureFactor},
     {DesignInput::Allowance, "Allowance", kLengthUnits, "Allowance", "AllowanceUnit",
-     "allowance", "0", InputRange::NotNegative, false, &DesignCase::allowance},
+     "allowance", "0", InputRange::NotNegative, WhenEmpty::Default, &DesignCase::allowance},
     {DesignInput::Tolerance, "Mill under-tolerance", kPercentUnits, "Tolerance", "",
-     "tolerance", "", InputRange::Percent, false, &DesignCase::tolerance},
+     "tolerance", "", InputRange::Percent, WhenEmpty::Default, &DesignCase::tolerance},
 };
 // clang-format on
 

@@ -29,11 +29,6 @@ void ChooseCode(DesignEntry& entry, DesignCode code, char decimalSeparator) {
     entry.code = code;
 }
 
-bool TakesDefaultWhenEmpty(DesignInput input) {
-    // The test stress has no default of its own: an empty one is the design stress.
-    return !InfoOf(input).required && input != DesignInput::TestStress;
-}
-
 DesignReading ReadDesignEntry(const DesignEntry& entry, char decimalSeparator) {
     DesignReading reading;
     DesignCase design;
@@ -44,7 +39,7 @@ DesignReading ReadDesignEntry(const DesignEntry& entry, char decimalSeparator) {
         if (!AppliesTo(input, entry.code)) {
             continue;
         }
-        if (InfoOf(input).required && entry.texts[i].empty()) {
+        if (InfoOf(input).whenEmpty == WhenEmpty::NoCase && entry.texts[i].empty()) {
             set = false;  // no case yet: nothing to refuse
             continue;
         }

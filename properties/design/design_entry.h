@@ -41,10 +41,6 @@ std::string DefaultText(DesignInput input, DesignCode code, char decimalSeparato
 // takes the new one's.
 void ChooseCode(DesignEntry& entry, DesignCode code, char decimalSeparator);
 
-// Whether an emptied field of `input` reads as its default: every factor, the allowance and
-// the tolerance, whose defaults a user leaves out on the command line too.
-bool TakesDefaultWhenEmpty(DesignInput input);
-
 // What ReadDesignEntry makes of the fields: an emptied factor, allowance or tolerance takes
 // its default, and the tolerance may end in "%", as on the command line.
 struct DesignReading {

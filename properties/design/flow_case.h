@@ -96,6 +96,7 @@ struct FlowInputInfo {
     std::string_view option;       // ferrolin-table's, without "--": "flow"
     std::string_view defaultText;  // written with "."; empty: none until given
     InputRange range;
+    WhenEmpty whenEmpty;
     float FlowCase::*field;                 // or
     std::optional<float> FlowCase::*limit;  // for the limits, which may be absent
 };
@@ -104,17 +105,17 @@ struct FlowInputInfo {
 // clang-format off
 inline constexpr FlowInputInfo kFlowInputs[] = {
     {FlowInput::FlowRate, "Flow rate", kFlowRateUnits, "FlowRate", "FlowRateUnit", "flow", "",
-     InputRange::Positive, &FlowCase::flowRate, nullptr},
+     InputRange::Positive, WhenEmpty::NoCase, &FlowCase::flowRate, nullptr},
     {FlowInput::Viscosity, "Viscosity", kViscosityUnits, "Viscosity", "ViscosityUnit",
-     "viscosity", "1", InputRange::Positive, &FlowCase::viscosity, nullptr},
+     "viscosity", "1", InputRange::Positive, WhenEmpty::Default, &FlowCase::viscosity, nullptr},
     {FlowInput::Roughness, "Roughness", kLengthUnits, "Roughness", "RoughnessUnit", "roughness",
-     "0.045", InputRange::NotNegative, &FlowCase::roughness, nullptr},
+     "0.045", InputRange::NotNegative, WhenEmpty::Default, &FlowCase::roughness, nullptr},
     {FlowInput::MaxVelocity, "Highest velocity", kVelocityUnits, "MaxVelocity", "MaxVelocityUnit",
-     "max-velocity", "", InputRange::Positive, nullptr, &FlowCase::maxVelocity},
+     "max-velocity", "", InputRange::Positive, WhenEmpty::Nothing, nullptr, &FlowCase::maxVelocity},
     {FlowInput::MinVelocity, "Lowest velocity", kVelocityUnits, "MinVelocity", "MinVelocityUnit",
-     "min-velocity", "", InputRange::NotNegative, nullptr, &FlowCase::minVelocity},
+     "min-velocity", "", InputRange::NotNegative, WhenEmpty::Nothing, nullptr, &FlowCase::minVelocity},
     {FlowInput::MaxDrop, "Highest pressure drop", kDropUnits, "MaxDrop", "MaxDropUnit",
-     "max-drop", "", InputRange::Positive, nullptr, &FlowCase::maxDrop},
+     "max-drop", "", InputRange::Positive, WhenEmpty::Nothing, nullptr, &FlowCase::maxDrop},
 };
 // clang-format on
 

@@ -14,8 +14,6 @@ FlowEntry DefaultFlowEntry(char decimalSeparator) {
     return entry;
 }
 
-bool TakesDefaultWhenEmpty(FlowInput input) { return !InfoOf(input).defaultText.empty(); }
-
 FlowReading ReadFlowEntry(const FlowEntry& entry, const DesignValue& contents,
                           char decimalSeparator) {
     const FlowEntry defaults = DefaultFlowEntry(decimalSeparator);

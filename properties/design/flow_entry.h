@@ -55,7 +55,4 @@ FlowReading ReadFlowEntry(const FlowEntry& entry, const DesignValue& contents,
 // with its problem.
 DesignValue ReadRoughness(const FlowEntry& liquid, char decimalSeparator);
 
-// Whether an emptied field of `input` stands for its default, which it then shows greyed.
-bool TakesDefaultWhenEmpty(FlowInput input);
-
 }  // namespace ferrolin

@@ -37,6 +37,7 @@ struct GasInputInfo {
     std::string_view option;            // ferrolin-table's, without "--"
     std::string_view defaultText;       // written with "."; empty: none until given
     InputRange range;
+    WhenEmpty whenEmpty;
     float GasCase::*field;                 // or
     std::optional<float> GasCase::*limit;  // for the limits, which may be absent
 };
@@ -46,31 +47,31 @@ struct GasInputInfo {
 // clang-format off
 inline constexpr GasInputInfo kGasInputs[] = {
     {GasInput::FlowRate, "Gas flow rate", kGasFlowRateUnits, "GasFlowRate", "GasFlowRateUnit",
-     "flow", "", InputRange::Positive, &GasCase::massFlow, nullptr},
+     "flow", "", InputRange::Positive, WhenEmpty::NoCase, &GasCase::massFlow, nullptr},
     {GasInput::InletPressure, "Inlet pressure", kAbsolutePressureUnits, "InletPressure",
-     "InletPressureUnit", "inlet-pressure", "", InputRange::Positive, &GasCase::inletPressure,
+     "InletPressureUnit", "inlet-pressure", "", InputRange::Positive, WhenEmpty::NoCase, &GasCase::inletPressure,
      nullptr},
     {GasInput::Temperature, "Gas temperature", kTemperatureUnits, "GasTemperature",
-     "GasTemperatureUnit", "gas-temperature", "", InputRange::Absolute, &GasCase::temperature,
+     "GasTemperatureUnit", "gas-temperature", "", InputRange::Absolute, WhenEmpty::NoCase, &GasCase::temperature,
      nullptr},
     {GasInput::MolarMass, "Molar mass", kMolarMassUnits, "MolarMass", "", "gas-molar-mass", "",
-     InputRange::Positive, &GasCase::molarMass, nullptr},
+     InputRange::Positive, WhenEmpty::NoCase, &GasCase::molarMass, nullptr},
     {GasInput::Compressibility, "Compressibility factor Z", {}, "Compressibility", "",
-     "compressibility", "1", InputRange::Positive, &GasCase::compressibility, nullptr},
+     "compressibility", "1", InputRange::Positive, WhenEmpty::Default, &GasCase::compressibility, nullptr},
     {GasInput::Viscosity, "Gas viscosity", kViscosityUnits, "GasViscosity", "GasViscosityUnit",
-     "viscosity", "0.018", InputRange::Positive, &GasCase::viscosity, nullptr},
+     "viscosity", "0.018", InputRange::Positive, WhenEmpty::Default, &GasCase::viscosity, nullptr},
     {GasInput::Length, "Line length", kSpacingUnits, "GasLength", "GasLengthUnit", "gas-length",
-     "100", InputRange::Positive, &GasCase::length, nullptr},
+     "100", InputRange::Positive, WhenEmpty::Default, &GasCase::length, nullptr},
     {GasInput::MinOutletPressure, "Lowest outlet pressure", kAbsolutePressureUnits,
      "MinOutletPressure", "MinOutletPressureUnit", "gas-min-outlet-pressure", "",
-     InputRange::Positive, nullptr, &GasCase::minOutletPressure},
+     InputRange::Positive, WhenEmpty::Nothing, nullptr, &GasCase::minOutletPressure},
     {GasInput::MaxDrop, "Highest pressure drop", kGasDropUnits, "MaxGasDrop", "MaxGasDropUnit",
-     "max-drop", "", InputRange::Positive, nullptr, nullptr},
+     "max-drop", "", InputRange::Positive, WhenEmpty::Nothing, nullptr, nullptr},
     {GasInput::MaxVelocity, "Highest velocity", kVelocityUnits, "MaxGasVelocity",
-     "MaxGasVelocityUnit", "max-velocity", "", InputRange::Positive, nullptr,
+     "MaxGasVelocityUnit", "max-velocity", "", InputRange::Positive, WhenEmpty::Nothing, nullptr,
      &GasCase::maxVelocity},
     {GasInput::ErosionalC, "Erosional constant C", {}, "ErosionalC", "", "erosional-c", "",
-     InputRange::Positive, nullptr, &GasCase::erosionalC},
+     InputRange::Positive, WhenEmpty::Nothing, nullptr, &GasCase::erosionalC},
 };
 // clang-format on
 

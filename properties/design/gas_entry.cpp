@@ -5,10 +5,6 @@
 namespace ferrolin {
 namespace {
 
-// The inputs required before there is a case.
-constexpr GasInput kRequired[] = {GasInput::FlowRate, GasInput::InletPressure,
-                                  GasInput::Temperature, GasInput::MolarMass};
-
 // The order the fields are read in: the molar mass before the flow rate, which a standard
 // volume takes it for.
 constexpr GasInput kReadOrder[] = {
@@ -31,13 +27,11 @@ GasEntry DefaultGasEntry(char decimalSeparator) {
     return entry;
 }
 
-bool TakesDefaultWhenEmpty(GasInput input) { return !InfoOf(input).defaultText.empty(); }
-
 std::vector<std::string> MissingGasWords(const GasEntry& entry) {
     std::vector<std::string> missing;
-    for (const GasInput required : kRequired) {
-        if (entry.Text(required).empty()) {
-            missing.push_back("the " + NameInSentence(required));
+    for (const GasInputInfo& info : kGasInputs) {
+        if (info.whenEmpty == WhenEmpty::NoCase && entry.Text(info.input).empty()) {
+            missing.push_back("the " + NameInSentence(info.input));
         }
     }
     return missing;
@@ -50,8 +44,8 @@ GasReading ReadGasEntry(const GasEntry& entry, FrictionFormula friction,
     GasCase gas;
     gas.friction = friction;
     bool set = true;
-    for (const GasInput required : kRequired) {
-        set = set && !entry.Text(required).empty();
+    for (const GasInputInfo& info : kGasInputs) {
+        set = set && (info.whenEmpty != WhenEmpty::NoCase || !entry.Text(info.input).empty());
     }
     for (const GasInput input : kReadOrder) {
         const auto i = static_cast<std::size_t>(input);

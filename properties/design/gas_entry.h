@@ -46,9 +46,6 @@ struct GasReading {
 GasReading ReadGasEntry(const GasEntry& entry, FrictionFormula friction,
                         const DesignValue& roughness, char decimalSeparator);
 
-// Whether an emptied field of `input` stands for its default, which it then shows greyed.
-bool TakesDefaultWhenEmpty(GasInput input);
-
 // What a case needs that `entry` leaves empty, in its inputs' order, as the window asks for it
 // while there is no gas case: "the molar mass".
 std::vector<std::string> MissingGasWords(const GasEntry& entry);

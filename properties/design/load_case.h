@@ -75,31 +75,33 @@ struct LoadInputInfo {
     // file's water.
     std::string_view defaultText;
     InputRange range;
+    WhenEmpty whenEmpty;
     float LoadCase::*field;  // none for the spacing, which may be absent
 };
 
 // In LoadInput's order.
 inline constexpr LoadInputInfo kLoadInputs[] = {
     {LoadInput::Contents, "Contents density", kDensityUnits, "Contents", "ContentsUnit", "contents",
-     "", InputRange::NotNegative, &LoadCase::contents},
+     "", InputRange::NotNegative, WhenEmpty::Default, &LoadCase::contents},
     {LoadInput::Insulation, "Insulation thickness", kLengthUnits, "Insulation", "InsulationUnit",
-     "insulation", "0", InputRange::NotNegative, &LoadCase::insulation},
+     "insulation", "0", InputRange::NotNegative, WhenEmpty::Default, &LoadCase::insulation},
     {LoadInput::InsulationDensity, "Insulation density", kDensityUnits, "InsulationDensity",
      "InsulationDensityUnit", "insulation-density", "0", InputRange::NotNegative,
-     &LoadCase::insulationDensity},
+     WhenEmpty::Default, &LoadCase::insulationDensity},
     {LoadInput::OtherLoad, "Other load", kLoadUnits, "OtherLoad", "OtherLoadUnit", "other-load",
-     "0", InputRange::NotNegative, &LoadCase::otherLoad},
+     "0", InputRange::NotNegative, WhenEmpty::Default, &LoadCase::otherLoad},
     {LoadInput::SectionAllowance, "Section allowance", kLengthUnits, "SectionAllowance",
-     "SectionAllowanceUnit", "section-allowance", "0", InputRange::NotNegative,
+     "SectionAllowanceUnit", "section-allowance", "0", InputRange::NotNegative, WhenEmpty::Default,
      &LoadCase::sectionAllowance},
     {LoadInput::BendingStress, "Allowable bending stress", kStressUnits, "BendingStress",
-     "BendingStressUnit", "bending-stress", "", InputRange::Positive, &LoadCase::bendingStress},
+     "BendingStressUnit", "bending-stress", "", InputRange::Positive, WhenEmpty::NoCase,
+     &LoadCase::bendingStress},
     {LoadInput::Modulus, "Elastic modulus", kModulusUnits, "Modulus", "ModulusUnit", "modulus",
-     "203", InputRange::Positive, &LoadCase::elasticModulus},
+     "203", InputRange::Positive, WhenEmpty::Default, &LoadCase::elasticModulus},
     {LoadInput::Sag, "Sag limit", kLengthUnits, "Sag", "SagUnit", "sag", "2.5",
-     InputRange::Positive, &LoadCase::sag},
+     InputRange::Positive, WhenEmpty::Default, &LoadCase::sag},
     {LoadInput::Spacing, "Support spacing", kSpacingUnits, "Spacing", "SpacingUnit", "spacing", "",
-     InputRange::Positive, nullptr},
+     InputRange::Positive, WhenEmpty::Nothing, nullptr},
 };
 
 inline constexpr std::size_t kLoadInputCount = std::size(kLoadInputs);

@@ -19,10 +19,6 @@ LoadEntry DefaultLoadEntry(float water, char decimalSeparator) {
     return entry;
 }
 
-bool TakesDefaultWhenEmpty(LoadInput input) {
-    return input != LoadInput::Spacing && input != LoadInput::BendingStress;
-}
-
 LoadReading ReadLoadEntry(const LoadEntry& entry, const LoadEntry& defaults,
                           char decimalSeparator) {
     LoadReading reading;

@@ -48,7 +48,4 @@ LoadReading ReadLoadEntry(const LoadEntry& entry, const LoadEntry& defaults, cha
 // emptied, with its problem.
 DesignValue ReadContents(const LoadEntry& load, const LoadEntry& defaults, char decimalSeparator);
 
-// Whether an emptied field of `input` stands for its default, which it then shows greyed.
-bool TakesDefaultWhenEmpty(LoadInput input);
-
 }  // namespace ferrolin
