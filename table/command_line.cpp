@@ -6,12 +6,11 @@
 #include <array>
 #include <set>
 
+#include "option_choice.h"
 #include "option_list.h"
 
 namespace ferrolin {
 namespace {
-
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
 // The long option getopt_long did not take in `argument`, without its value: one it does
 // not know, or an abbreviation of several.
@@ -29,22 +28,6 @@ std::string UnknownOption(const std::string& argument) {
         return "option " + Quoted(given) + " is ambiguous; possibilities:" + possibilities;
     }
     return "unrecognized option " + Quoted(given);
-}
-
-// Takes the value of a choice option, or says what is wrong with it.
-template <typename T, std::size_t N>
-std::string TakeChoice(const char* option, const std::string& value,
-                       const std::array<std::pair<const char*, T>, N>& choices, T& into) {
-    std::string names;
-    for (const auto& [name, choice] : choices) {
-        if (value == name) {
-            into = choice;
-            return {};
-        }
-        names += (names.empty() ? "" : ", ") + Quoted(name);
-    }
-    return "invalid argument " + Quoted(value) + " for '--" + option + "'; valid arguments are " +
-           names;
 }
 
 constexpr std::array<std::pair<const char*, Materials>, 3> kMaterials = {{

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "option_choice.h"
 #include "properties/design/flow_entry.h"
 
 // The flow's options: a liquid's, or with --gas a gas's.
@@ -16,16 +17,10 @@ std::string ReadFrictionOption(const CommandLine& line, FrictionFormula& frictio
     if (given == nullptr) {
         return {};
     }
-    const std::optional<FrictionFormula> formula = FrictionFormulaOfKey(*given);
-    if (!formula) {
-        std::string names;
-        for (const FrictionFormulaRow& row : kFrictionFormulas) {
-            names += (names.empty() ? "'" : ", '") + std::string(row.key) + "'";
-        }
-        return "invalid argument '" + *given + "' for '--friction'; valid arguments are " + names;
-    }
-    friction = *formula;
-    return {};
+    const auto choice = [](const FrictionFormulaRow& row) {
+        return std::pair{row.key, row.formula};
+    };
+    return TakeChoice("friction", *given, kFrictionFormulas, friction, choice);
 }
 
 std::string TakeRoughnessOption(std::string_view text, TypedOption& roughness) {

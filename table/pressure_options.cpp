@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "option_choice.h"
 #include "properties/design/design_entry.h"
 
 // The pressure case's options.
@@ -17,15 +18,13 @@ std::string ReadDesignOptions(const CommandLine& line, char decimalSeparator,
     }
     DesignCode code = DesignCode::B31_3;
     if (const std::string* given = ValueIn(line.Given(CheckKind::Pressure), "code")) {
-        const std::optional<DesignCode> known = CodeOfOptionValue(*given);
-        if (!known) {
-            std::string names;
-            for (const DesignCodeRow& row : DesignCodes()) {
-                names += (names.empty() ? "'" : ", '") + std::string(row.optionValue) + "'";
-            }
-            return "invalid argument '" + *given + "' for '--code'; valid arguments are " + names;
+        const auto choice = [](const DesignCodeRow& row) {
+            return std::pair{row.optionValue, row.code};
+        };
+        if (std::string problem = TakeChoice("code", *given, DesignCodes(), code, choice);
+            !problem.empty()) {
+            return problem;
         }
-        code = *known;
     }
     if (ValueIn(line.Given(CheckKind::Pressure), "pressure") == nullptr) {
         return "option '--" + line.Given(CheckKind::Pressure).front().first +

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "option_choice.h"
 #include "properties/design/load_entry.h"
 
 // The supports' options, and the contents a flow takes from them.
@@ -37,11 +38,10 @@ std::string ReadLoadOptions(const CommandLine& line, char decimalSeparator, Tabl
     }
     LoadCase load;
     load.contents = options.waterDensity;
-    if (const std::optional<SpanModel> known = SpanModelOfKey(*model)) {
-        load.model = *known;
-    } else {
-        return "invalid argument '" + *model + "' for '--span'; valid arguments are 'simple', " +
-               "'fixed'";
+    const auto choice = [](const SpanModelRow& row) { return std::pair{row.key, row.model}; };
+    if (std::string problem = TakeChoice("span", *model, kSpanModels, load.model, choice);
+        !problem.empty()) {
+        return problem;
     }
     if (given("bending-stress") == nullptr) {
         return "option '--span' requires --bending-stress";
