@@ -2,6 +2,8 @@
 
 #include <getopt.h>
 
+#include "properties/selection/check_traits.h"
+
 namespace ferrolin {
 namespace {
 
@@ -71,6 +73,39 @@ constexpr TableOption kRunOptions[] = {
     {"version", kVersion, kNoValue, "    --version", "show the version and exit"},
 };
 
+// The default of the input whose settings key is `key`, as a case starts: its text and its
+// first unit ("203GPa"), or with `bare` its text alone.
+std::string DefaultOfKey(std::string_view key, bool bare) {
+    std::string text;
+    ForEachCheck([&]<CheckKind K>() {
+        for (const auto& info : CheckTraits<K>::kInputs) {
+            if (text.empty() && info.settingsKey == key) {
+                text = std::string(info.defaultText);
+                if (!bare && !info.units.empty()) {
+                    text += UnitText(info.units.front());
+                }
+            }
+        }
+    });
+    return text;
+}
+
+// A case option's help with each "{Key}" its input's default, so that the help says what
+// the rows hold: "{Modulus}" is "203GPa", "{OtherLoad#}" the bare "0".
+std::string WithDefaults(std::string_view help) {
+    std::string text;
+    for (std::size_t open = help.find('{'); open != std::string_view::npos; open = help.find('{')) {
+        const std::size_t close = help.find('}', open);
+        std::string_view key = help.substr(open + 1, close - open - 1);
+        const bool bare = key.ends_with('#');
+        key.remove_suffix(bare ? 1 : 0);
+        text += help.substr(0, open);
+        text += DefaultOfKey(key, bare);
+        help.remove_prefix(close + 1);
+    }
+    return text + std::string(help);
+}
+
 std::vector<OptionText> MadeOptions() {
     std::vector<OptionText> options;
     const auto add = [&](const TableOption& option) {
@@ -85,8 +120,8 @@ std::vector<OptionText> MadeOptions() {
         for (const CaseOption& option : check.options) {
             const std::string name(option.name);
             options.push_back({name, id++, option.value.empty() ? kNoValue : kValue,
-                               "    --" + name + std::string(option.value), option.help,
-                               check.kind});
+                               "    --" + name + std::string(option.value),
+                               WithDefaults(option.help), check.kind});
         }
     }
     for (const TableOption& option : kRunOptions) {

@@ -42,7 +42,7 @@ struct OptionText {
     int id;
     int takesValue;                  // as getopt_long's option says it
     std::string shown;               // the option as the help shows it
-    std::string_view help;           // its lines, each under the one before
+    std::string help;                // its lines, each under the one before
     std::optional<CheckKind> check;  // the check whose case it belongs to
 };
 

@@ -151,14 +151,14 @@ inline constexpr CaseOption kDesignOptions[] = {
     {"test-stress", "=VALUEUNIT",
      "b31.3's stress at the test temperature, for the\n"
      "hydrotest pressure of --sheet (default: --stress)"},
-    {"allowance", "=VALUEUNIT", "the allowance c, mm or in (default 0mm)"},
+    {"allowance", "=VALUEUNIT", "the allowance c, mm or in (default {Allowance})"},
     {"tolerance", "=PERCENT", "mill under-tolerance (default 12.5, barlow 0)"},
-    {"quality-factor", "=E", "b31.3's E (default 1)"},
-    {"weld-factor", "=W", "b31.3's W (default 1)"},
-    {"y-coefficient", "=Y", "b31.3's Y (default 0.4)"},
-    {"joint-factor", "=Z", "en13480's z, barlow's E (default 1)"},
-    {"design-factor", "=F", "barlow's F (default 0.72)"},
-    {"temperature-factor", "=T", "barlow's T (default 1)"},
+    {"quality-factor", "=E", "b31.3's E (default {QualityFactor})"},
+    {"weld-factor", "=W", "b31.3's W (default {WeldFactor})"},
+    {"y-coefficient", "=Y", "b31.3's Y (default {YCoefficient})"},
+    {"joint-factor", "=Z", "en13480's z, barlow's E (default {JointFactor})"},
+    {"design-factor", "=F", "barlow's F (default {DesignFactor})"},
+    {"temperature-factor", "=T", "barlow's T (default {TemperatureFactor})"},
 };
 
 const DesignInputInfo& InfoOf(DesignInput input);

@@ -126,8 +126,8 @@ inline constexpr CaseOption kFlowOptions[] = {
     {"flow", "=VALUEUNIT",
      "check every bore: the flow rate, as 50m3/h\n"
      "(or L/s, L/min, gpm, kg/h, lb/h)"},
-    {"viscosity", "=VALUEUNIT", "the dynamic viscosity, cP or Pa.s (default 1cP)"},
-    {"roughness", "=VALUEUNIT", "the bore's roughness, mm or in (default 0.045mm)"},
+    {"viscosity", "=VALUEUNIT", "the dynamic viscosity, cP or Pa.s (default {Viscosity})"},
+    {"roughness", "=VALUEUNIT", "the bore's roughness, mm or in (default {Roughness})"},
     {"friction", "=FORMULA", "colebrook (default), churchill or swamee-jain"},
     {"max-velocity", "=VALUEUNIT", "the highest velocity, m/s or ft/s"},
     {"min-velocity", "=VALUEUNIT", "the lowest velocity, m/s or ft/s"},
@@ -138,15 +138,15 @@ inline constexpr CaseOption kFlowOptions[] = {
      "check every bore for a gas: --flow a mass or a\n"
      "standard volume (kg/h, lb/h, Nm3/h at 0 C, Sm3/h\n"
      "at 15 C, scfm and MMscfd at 60 F, each at\n"
-     "101.325 kPa); --viscosity (default 0.018cP) and\n"
+     "101.325 kPa); --viscosity (default {GasViscosity}) and\n"
      "--max-velocity, at the outlet, the gas's"},
     {"inlet-pressure", "=VALUEUNIT",
      "the gas's absolute inlet pressure: MPa, bar, kPa\n"
      "or psi (bara, psia), as 10bar"},
     {"gas-temperature", "=VALUEUNIT", "the gas's temperature: C, K or F, as 15C"},
     {"gas-molar-mass", "=VALUE", "its molar mass, g/mol (air 28.96, methane 16.04)"},
-    {"compressibility", "=Z", "its compressibility factor Z (default 1)"},
-    {"gas-length", "=VALUEUNIT", "the line's length, m or ft (default 100m)"},
+    {"compressibility", "=Z", "its compressibility factor Z (default {Compressibility})"},
+    {"gas-length", "=VALUEUNIT", "the line's length, m or ft (default {GasLength})"},
     {"gas-min-outlet-pressure", "=VALUEUNIT", "the lowest absolute outlet pressure"},
     {"erosional-c", "=C",
      "API RP 14E's constant, as 100: the outlet's\n"

@@ -110,15 +110,15 @@ inline constexpr std::size_t kLoadInputCount = std::size(kLoadInputs);
 inline constexpr CaseOption kLoadOptions[] = {
     {"span", "=MODEL", "check every span: simple or fixed (supports)"},
     {"bending-stress", "=VALUEUNIT", "the allowable bending stress, MPa or psi"},
-    {"modulus", "=VALUEUNIT", "the elastic modulus: GPa, MPa, psi (default 203GPa)"},
-    {"sag", "=VALUEUNIT", "the sag limit, mm or in (default 2.5mm)"},
+    {"modulus", "=VALUEUNIT", "the elastic modulus: GPa, MPa, psi (default {Modulus})"},
+    {"sag", "=VALUEUNIT", "the sag limit, mm or in (default {Sag})"},
     {"contents", "=VALUEUNIT",
      "the density of the contents, of a span or a flow:\n"
      "kg/m3 or lb/ft3 (default water)"},
-    {"insulation", "=VALUEUNIT", "the insulation's thickness, mm or in (default 0mm)"},
-    {"insulation-density", "=VALUEUNIT", "the insulation's density: kg/m3, lb/ft3 (default 0)"},
-    {"other-load", "=VALUEUNIT", "jacket, tracing, lining: kg/m or lb/ft (default 0)"},
-    {"section-allowance", "=VALUEUNIT", "taken off the wall for Z and I, mm or in (default 0)"},
+    {"insulation", "=VALUEUNIT", "the insulation's thickness, mm or in (default {Insulation})"},
+    {"insulation-density", "=VALUEUNIT", "the insulation's density: kg/m3, lb/ft3 (default {InsulationDensity#})"},
+    {"other-load", "=VALUEUNIT", "jacket, tracing, lining: kg/m or lb/ft (default {OtherLoad#})"},
+    {"section-allowance", "=VALUEUNIT", "taken off the wall for Z and I, mm or in (default {SectionAllowance#})"},
     {"spacing", "=VALUEUNIT", "the support spacing to check against, m or ft"},
 };
 

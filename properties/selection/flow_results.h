@@ -44,6 +44,7 @@ struct CheckTraits<CheckKind::Flow> : CheckTraitsBase {
     // The user's case: its fields as typed and what they read as, kept in the settings
     // file's [Design] keys.
     using Input = FlowInput;
+    static constexpr auto& kInputs = kFlowInputs;
     using Entry = FlowEntry;
     using Reading = FlowReading;
     static constexpr std::string_view kChoiceKey = "";

@@ -56,6 +56,7 @@ struct CheckTraits<CheckKind::Gas> : CheckTraitsBase {
     // The user's case: its fields as typed and what they read as, kept in the settings
     // file's [Design] keys.
     using Input = GasInput;
+    static constexpr auto& kInputs = kGasInputs;
     using Entry = GasEntry;
     using Reading = GasReading;
     static constexpr std::string_view kChoiceKey = "";

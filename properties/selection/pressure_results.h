@@ -55,6 +55,7 @@ struct CheckTraits<CheckKind::Pressure> : CheckTraitsBase {
     // The user's case: its fields as typed and what they read as, kept in the settings
     // file's [Design] keys.
     using Input = DesignInput;
+    static constexpr auto& kInputs = kDesignInputs;
     using Entry = DesignEntry;
     using Reading = DesignReading;
     // The key of a choice a file may name and the program not know: no case until chosen.

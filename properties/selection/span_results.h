@@ -41,6 +41,7 @@ struct CheckTraits<CheckKind::Span> : CheckTraitsBase {
     // The user's case: its fields as typed and what they read as, kept in the settings
     // file's [Design] keys.
     using Input = LoadInput;
+    static constexpr auto& kInputs = kLoadInputs;
     using Entry = LoadEntry;
     using Reading = LoadReading;
     static constexpr std::string_view kChoiceKey = "SpanModel";

@@ -189,6 +189,9 @@ private slots:
         }
         const QString help = QString::fromStdString(HelpText());
         QCOMPARE(Matches(help, R"((?m)^\s+(?:-\w, )?--([a-z-]+))"), parser);
+        // Each default the help names is its input row's.
+        QVERIFY(!help.contains("(default )") && !help.contains('{'));
+        QVERIFY(help.contains("(default 203GPa)") && help.contains("(default 0.018cP)"));
 
         QFile page(FERROLIN_SOURCE_DIR "/table/ferrolin-table.1");
         QVERIFY(page.open(QIODevice::ReadOnly));
