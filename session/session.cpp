@@ -185,7 +185,8 @@ void Session::ForgetRecentFile(const std::string& path) { std::erase(recent_, pa
 CalculationSheet Session::MakeSheet() const {
     SheetCases cases;
     cases.set = cases_.CasesSet();
-    // The last calculation's results, the very ones the design window shows.
+    // The last calculation's results, as its windows show them: the sheet's numbers are
+    // theirs.
     LastCalculation last = Last();
     cases.results = std::move(last.checks);
     cases.sources = [this](CaseInput input) { return cases_.SourceOf(input); };

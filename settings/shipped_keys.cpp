@@ -1,7 +1,6 @@
 #include "shipped_keys.h"
 
-#include <exception>
-
+#include "errors/error.h"
 #include "profile_text.h"
 #include "properties/numbers/text_to_number.h"
 
@@ -13,8 +12,8 @@ std::string PointNumberInLocale(std::string text, char decimalSeparator) {
     }
     try {
         TextToNumber(text, '.');
-    } catch (const std::exception&) {
-        return text;  // no number
+    } catch (const Error&) {
+        return text;  // no number: kept as written, for the reader to refuse or take as text
     }
     for (char& c : text) {
         c = c == '.' ? decimalSeparator : c;
@@ -28,8 +27,8 @@ std::string LocaleNumberWithPoint(std::string text, char decimalSeparator) {
     }
     try {
         TextToNumber(text, decimalSeparator);
-    } catch (const std::exception&) {
-        return text;  // no number
+    } catch (const Error&) {
+        return text;  // no number: kept as written, for the reader to refuse or take as text
     }
     for (char& c : text) {
         c = c == decimalSeparator ? '.' : c;

@@ -1,8 +1,8 @@
 #include "calculation_sheet.h"
 
 #include <algorithm>
-#include <exception>
 
+#include "errors/error.h"
 #include "program_title.h"
 #include "properties/numbers/number_formats.h"
 #include "properties/section/chart_quantities.h"
@@ -132,8 +132,9 @@ CalculationSheet MakeCalculationSheet(const SheetSubject& subject, const SheetCa
     std::optional<ChartQuantities> chart;
     try {
         chart = CalculateChartQuantities(p, subject.waterDensity);
-    } catch (const std::exception&) {
-        // no US values: the SI ones are shown
+    } catch (const Error&) {
+        // A fault of the chart's conversions leaves no US values: the section is shown in
+        // SI, as the property sheet shows it, and its unit names say so.
     }
     sheet.pipeUnits = chart ? units : Units::Si;
     sheet.pipeRows = SheetRows(p, chart.value_or(ChartQuantities{}), decimalSeparator);

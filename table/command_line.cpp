@@ -139,6 +139,8 @@ const std::pair<std::string, std::string>* FirstCaseOption(const CommandLine& li
     return nullptr;
 }
 
+// What keeps --sheet from the line: a table's option beside it, or no case to work: "option
+// '--sheet' requires --pressure, --span or --flow", each part's option that sets its case.
 std::string SheetProblem(const CommandLine& line, const std::set<int>& seen) {
     for (const int table : {kFormat, kSeparator, kRaw, kLightest}) {
         if (seen.contains(table)) {
@@ -146,7 +148,17 @@ std::string SheetProblem(const CommandLine& line, const std::set<int>& seen) {
         }
     }
     if (FirstCaseOption(line) == nullptr) {
-        return "option '--sheet' requires --pressure, --span or --flow";
+        std::vector<std::string> parts;
+        for (const CheckRow& check : kChecks) {
+            if (OwnsBox(check.kind)) {
+                parts.push_back("--" + std::string(check.caseOption));
+            }
+        }
+        std::string list;
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            list += (i == 0 ? "" : i + 1 == parts.size() ? " or " : ", ") + parts[i];
+        }
+        return "option '--sheet' requires " + list;
     }
     return {};
 }

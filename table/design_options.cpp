@@ -19,6 +19,15 @@ std::string ReadCaseOptions(const CommandLine& line, TableOptions& options) {
     return {};
 }
 
+std::string CaseOptionProblem(const CommandLine& line, CheckKind check) {
+    const GivenOptions& given = line.Given(check);
+    const std::string_view leading = RowOf(check).caseOption;
+    if (given.empty() || ValueIn(given, leading) != nullptr) {
+        return {};
+    }
+    return "option '--" + given.front().first + "' requires --" + std::string(leading);
+}
+
 void FillWithWater(const CommandLine& line, TableOptions& options) {
     if (ValueIn(line.Given(CheckKind::Span), "contents") != nullptr) {
         return;

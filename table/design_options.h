@@ -63,6 +63,24 @@ struct TypedOption {
 std::string TakeRoughnessOption(std::string_view text, TypedOption& roughness);
 DesignValue ReadRoughnessOption(const TypedOption& roughness, char decimalSeparator);
 
+// "option '--stress' requires --pressure": the first of `check`'s options given while the
+// one that sets its case is not; empty where it is, or none is given.
+std::string CaseOptionProblem(const CommandLine& line, CheckKind check);
+
+// "option '--pressure' requires --stress": the first input `rows` say no case is without
+// (WhenEmpty::NoCase) whose option the line lacks; empty where it has each.
+template <typename Rows>
+std::string RequiredOptionProblem(const CommandLine& line, CheckKind check, const Rows& rows) {
+    const std::string_view leading = RowOf(check).caseOption;
+    for (const auto& info : rows) {
+        if (info.whenEmpty == WhenEmpty::NoCase && info.option != leading &&
+            ValueIn(line.Given(check), info.option) == nullptr) {
+            return "option '--" + std::string(leading) + "' requires --" + std::string(info.option);
+        }
+    }
+    return {};
+}
+
 // Each check's case from its options, in the checks' order, or the first problem found.
 std::string ReadCaseOptions(const CommandLine& line, TableOptions& options);
 

@@ -48,16 +48,17 @@ std::string ReadFlowOptions(const CommandLine& line, char decimalSeparator, Tabl
     if (line.Given(CheckKind::Flow).empty()) {
         return {};
     }
-    if (given("gas") != nullptr) {
+    const std::string_view gas = RowOf(CheckKind::Gas).caseOption;
+    if (given(gas) != nullptr) {
         return {};  // a gas's: its own reader's
     }
     for (const auto& [option, value] : line.Given(CheckKind::Flow)) {
         if (IsGasOption(option)) {
-            return "option '--" + option + "' requires --gas";
+            return "option '--" + option + "' requires --" + std::string(gas);
         }
     }
-    if (given("flow") == nullptr) {
-        return "option '--" + line.Given(CheckKind::Flow).front().first + "' requires --flow";
+    if (std::string problem = CaseOptionProblem(line, CheckKind::Flow); !problem.empty()) {
+        return problem;
     }
     FlowEntry entry = DefaultFlowEntry(decimalSeparator);
     if (std::string problem = ReadFrictionOption(line, entry.friction); !problem.empty()) {
@@ -73,8 +74,8 @@ std::string ReadFlowOptions(const CommandLine& line, char decimalSeparator, Tabl
         }
         const auto split = SplitNumberAndUnit(known->units, text);
         if (!split && known->input == FlowInput::FlowRate) {
-            if (std::string gas = GasFlowRateProblem(text); !gas.empty()) {
-                return gas;
+            if (std::string problem = GasFlowRateProblem(text); !problem.empty()) {
+                return problem;
             }
         }
         if (!split) {

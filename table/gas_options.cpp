@@ -59,17 +59,16 @@ bool IsGasOption(std::string_view option) {
 
 std::string ReadGasOptions(const CommandLine& line, char decimalSeparator, TableOptions& options) {
     const GivenOptions& given = line.Given(CheckKind::Gas);
-    if (ValueIn(given, "gas") == nullptr) {
+    if (ValueIn(given, RowOf(CheckKind::Gas).caseOption) == nullptr) {
         return {};  // a liquid's, or no flow
     }
     if (ValueIn(line.Given(CheckKind::Span), "contents") != nullptr &&
         ValueIn(line.Given(CheckKind::Span), "span") == nullptr) {
         return "option '--contents' does not apply to --gas";  // a gas's density is its own
     }
-    for (const GasInputInfo& info : kGasInputs) {
-        if (info.whenEmpty == WhenEmpty::NoCase && ValueIn(given, info.option) == nullptr) {
-            return "option '--gas' requires --" + std::string(info.option);
-        }
+    if (std::string problem = RequiredOptionProblem(line, CheckKind::Gas, kGasInputs);
+        !problem.empty()) {
+        return problem;
     }
     FrictionFormula friction = kDefaultFriction;
     if (std::string problem = ReadFrictionOption(line, friction); !problem.empty()) {

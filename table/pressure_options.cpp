@@ -26,12 +26,11 @@ std::string ReadDesignOptions(const CommandLine& line, char decimalSeparator,
             return problem;
         }
     }
-    if (ValueIn(line.Given(CheckKind::Pressure), "pressure") == nullptr) {
-        return "option '--" + line.Given(CheckKind::Pressure).front().first +
-               "' requires --pressure";
-    }
-    if (ValueIn(line.Given(CheckKind::Pressure), "stress") == nullptr) {
-        return "option '--pressure' requires --stress";
+    for (std::string problem : {CaseOptionProblem(line, CheckKind::Pressure),
+                                RequiredOptionProblem(line, CheckKind::Pressure, kDesignInputs)}) {
+        if (!problem.empty()) {
+            return problem;
+        }
     }
     DesignEntry entry = DefaultDesignEntry(decimalSeparator);
     ChooseCode(entry, code, decimalSeparator);

@@ -21,11 +21,14 @@ std::string ReadLoadOptions(const CommandLine& line, char decimalSeparator, Tabl
         // The contents serve a flow as well as a span.
         for (const auto& [option, value] : line.Given(CheckKind::Span)) {
             if (option != "contents") {
-                return "option '--" + option + "' requires --span";
+                return "option '--" + option + "' requires --" +
+                       std::string(RowOf(CheckKind::Span).caseOption);
             }
         }
         if (line.Given(CheckKind::Flow).empty()) {
-            return "option '--contents' requires --span or --flow";
+            return "option '--contents' requires --" +
+                   std::string(RowOf(CheckKind::Span).caseOption) + " or --" +
+                   std::string(RowOf(CheckKind::Flow).caseOption);
         }
         const auto split =
             SplitNumberAndUnit(InfoOf(LoadInput::Contents).units, *given("contents"));
@@ -43,8 +46,9 @@ std::string ReadLoadOptions(const CommandLine& line, char decimalSeparator, Tabl
         !problem.empty()) {
         return problem;
     }
-    if (given("bending-stress") == nullptr) {
-        return "option '--span' requires --bending-stress";
+    if (std::string problem = RequiredOptionProblem(line, CheckKind::Span, kLoadInputs);
+        !problem.empty()) {
+        return problem;
     }
     for (const auto& [option, text] : line.Given(CheckKind::Span)) {
         const auto known =

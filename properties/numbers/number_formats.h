@@ -1,5 +1,6 @@
-// The ways the program writes a number: lengths (and their finer form for inches), Z/I/r,
-// and densities.
+// The ways the program writes a number: lengths (and their finer form for inches), a fixed
+// count of decimals (the flow's and the gas's figures), Z/I/r, densities, and a stored
+// single as its shortest text (with or without an exponent).
 //
 // Each rounds the exact binary value of its number to a limited count of significant
 // decimal digits, halves away from zero, and writes it with the given decimal separator.

@@ -1,7 +1,7 @@
 #include "case_results.h"
 
-#include <exception>
 
+#include "errors/error.h"
 #include "properties/design/row_choice.h"
 #include "properties/numbers/text_to_number.h"
 
@@ -15,8 +15,10 @@ std::optional<std::string_view> WhyNoPipeOfCell(const CellSource& table, std::in
         const float outside = checked::ToSingle(
             TextToNumber(table.Cell(kOutsideDiameterColumn, row), decimalSeparator));
         return WhyNoDesignResult(outside, wall);
-    } catch (const std::exception&) {
-        return std::nullopt;  // a text that does not convert says so itself
+    } catch (const Error&) {
+        // A text that does not convert: the section's own fault says which, in place of
+        // the rule's words.
+        return std::nullopt;
     }
 }
 

@@ -52,6 +52,8 @@ struct CheckRow {
     CheckReasonWords chokes;
     // ferrolin-table's, in its help's order; a gas's are the flow's, with --gas.
     std::span<const CaseOption> options;
+    // The option that sets its case, which its others require: "span".
+    std::string_view caseOption;
 };
 
 // A fluid's flow, a liquid's or a gas's, keeps within the same limits and is said alike.
@@ -72,18 +74,18 @@ inline constexpr CheckRow kChecks[] = {
      {"holds the design pressure", "hold the design pressure", "holds the pressure", "holds",
       "holds", "holds the design pressure", {"the design pressure", "the allowable stress"}},
      {"No wall holds the design pressure", "No pipe of the table holds the design pressure"},
-     {}, kDesignOptions},
+     {}, kDesignOptions, "pressure"},
     {CheckKind::Span, "Supports", "&Supports", "span",
      {"reaches the support spacing", "reach the support spacing", "reaches the spacing",
       "reaches it", "spans", "spans the support spacing",
       {"the allowable bending stress", "the support spacing"}},
      {"No wall spans the support spacing", "No pipe of the table spans the support spacing"},
-     {}, kLoadOptions},
-    {CheckKind::Flow, "Flow", "&Flow", "flow", kFluidMarkWords, kFluidNone, {}, kFlowOptions},
+     {}, kLoadOptions, "span"},
+    {CheckKind::Flow, "Flow", "&Flow", "flow", kFluidMarkWords, kFluidNone, {}, kFlowOptions, "flow"},
     {CheckKind::Gas, "Flow", "&Flow", "flow", kFluidMarkWords, kFluidNone,
      {"No wall of this size passes the gas: each chokes",
       "No pipe of the table passes the gas: each chokes"},
-     {}},
+     {}, "gas"},
 };
 // clang-format on
 
