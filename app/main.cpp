@@ -1,7 +1,6 @@
 // The main block of Ferrolin: the application, the program's session, its one window and
 // the event loop.
 #include <QApplication>
-#include <QFile>
 #include <QLocale>
 #include <csignal>
 #include <cstdio>
@@ -42,9 +41,8 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     ferrolin::SetApplicationTitle("ferrolins");
 
-    ferrolin::Session session(
-        QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString(),
-        ferrolin::DecimalSeparatorOf(QLocale::system().decimalPoint()));
+    ferrolin::Session session(ferrolin::PathBytes(QCoreApplication::applicationFilePath()),
+                              ferrolin::DecimalSeparatorOf(QLocale::system().decimalPoint()));
     QGuiApplication::setDesktopFileName(ferrolin::DesktopEntryName(session.Files()));
     ferrolin::MessageBoxes boxes;
     ferrolin::QtReportPrinter printer;

@@ -1,7 +1,6 @@
 #include "pdf_report.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QPdfWriter>
 #include <algorithm>
 
@@ -69,7 +68,7 @@ void SavePdf(const QString& path, const QString& title, const QPageSize& pageSiz
              const std::function<void(QPagedPaintDevice&)>& paint) {
     // Made whole in memory first, then saved as every file of the program is, so that a
     // device or FIFO chosen as the file is written in place, never replaced.
-    const std::string file = QFile::encodeName(path).toStdString();
+    const std::string file = PathBytes(path);
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     {

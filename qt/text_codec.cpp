@@ -1,5 +1,6 @@
 #include "text_codec.h"
 
+#include <QFile>
 #include <QStringDecoder>
 
 namespace ferrolin {
@@ -20,5 +21,11 @@ char DecimalSeparatorOf(const QString& localeDecimalPoint) {
     }
     return static_cast<char>(localeDecimalPoint.at(0).unicode());
 }
+
+QString PathText(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+std::string PathBytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 }  // namespace ferrolin

@@ -40,20 +40,6 @@ std::optional<float> StoredValue(const FlowCase& flow, FlowInput input) {
     return std::nullopt;
 }
 
-std::string_view FormulaOf(FrictionFormula formula) {
-    switch (formula) {
-        case FrictionFormula::Colebrook:
-            return "1/√f = −2·log10(ε/(3.7·d) + 2.51/(Re·√f)), solved by Newton's method; "
-                   "f = 64/Re below Re 2000";
-        case FrictionFormula::Churchill:
-            return "f = 8·((8/Re)^12 + (A + B)^−1.5)^(1/12), A = (2.457·ln(1/((7/Re)^0.9 + "
-                   "0.27·ε/d)))^16, B = (37530/Re)^16, at every Re";
-        case FrictionFormula::SwameeJain:
-            return "f = 0.25 / log10(ε/(3.7·d) + 5.74/Re^0.9)²; f = 64/Re below Re 2000";
-    }
-    return {};
-}
-
 }  // namespace
 
 Verdict FlowSummary(SheetWriter& out, const SheetContext& s) {
@@ -91,7 +77,7 @@ void FlowDetail(SheetWriter& out, const SheetContext& s) {
     const FlowCase& flow = *s.cases.set.Of<CheckKind::Flow>();
     out.Heading("FLOW: Darcy-Weisbach, Δp/L = f·ρ·v²/(2·d), friction factor by " +
                 std::string(RowOf(flow.friction).name));
-    out.Wrapped("  " + std::string(FormulaOf(flow.friction)), 4);
+    out.Wrapped("  " + std::string(RowOf(flow.friction).equation), 4);
     for (const FlowInputText& input : kFlowTexts) {
         if (const std::optional<float> value = StoredValue(flow, input.input)) {
             InputLine(out, input.symbol, InfoOf(input.input).name, s.Input(*value), input.unit,
@@ -132,10 +118,8 @@ void FlowDetail(SheetWriter& out, const SheetContext& s) {
     StepLine(out, "ε/d", s.Input(flow.roughness) + " / 1000 / " + d, s.Scientific(steps.relative));
     if (check.beyondFriction) {
         // No factor and no drop are written: the formulas do not hold there.
-        out.Wrapped(std::string("  ") + kBeyondFriction + " (" +
-                        std::string(RowOf(flow.friction).name) +
-                        " was fitted to ε/d up to 0.05): no friction factor, no pressure drop",
-                    4);
+        out.Wrapped(
+            "  " + BeyondFrictionWhy(flow.friction) + ": no friction factor, no pressure drop", 4);
     } else {
         FrictionStep(out, s, flow.friction, check.regime);
         StepLine(
@@ -147,7 +131,7 @@ void FlowDetail(SheetWriter& out, const SheetContext& s) {
     }
     out.Wrapped("  Regime: " + s.SiResult("Regime") + " (" + RegimeBounds() + ")", 4);
     if (check.regime == FlowRegime::Transitional) {
-        out.Wrapped("  The flow is transitional: no friction formula is reliable there.", 4);
+        out.Wrapped("  The flow is transitional: " + std::string(kTransitionalWords) + ".", 4);
     }
     if (check.fits) {
         out.Wrapped(std::string("  Within the limits given: ") + (*check.fits ? "yes" : "no"), 4);

@@ -159,10 +159,8 @@ void GasDetail(SheetWriter& out, const SheetContext& s) {
              s.SiResult("Reynolds"), "Reynolds");
     StepLine(out, "ε/d", s.Input(gas.roughness) + " / 1000 / " + d, s.Scientific(steps.relative));
     if (check.beyondFriction) {
-        out.Wrapped(std::string("  ") + kBeyondFriction + " (" +
-                        std::string(RowOf(gas.friction).name) +
-                        " was fitted to ε/d up to 0.05): no friction factor, no outlet pressure",
-                    4);
+        out.Wrapped(
+            "  " + BeyondFrictionWhy(gas.friction) + ": no friction factor, no outlet pressure", 4);
         return;
     }
     FrictionStep(out, s, gas.friction, check.regime);

@@ -1,6 +1,5 @@
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
@@ -28,11 +27,6 @@
 // and the check of the file shown.
 namespace ferrolin {
 namespace {
-
-QString PathText(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
-std::string PathBytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 // A window of its own with `text`, which can be selected and copied.
 void ShowTextWindow(QWidget* parent, const QString& title, const QString& text) {

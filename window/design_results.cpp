@@ -22,9 +22,10 @@ constexpr const char* kNoValue = "\u2014";
 constexpr const char* kLastCalculation = "The last calculation";
 // "The flow is transitional (Re 2000 to 4000): no friction formula is reliable there."
 QString TransitionalWarning() {
-    return QString("The flow is transitional (Re %1 to %2): no friction formula is reliable there.")
+    return QString("The flow is transitional (Re %1 to %2): %3.")
         .arg(kLaminarBelowRe)
-        .arg(kTurbulentFromRe);
+        .arg(kTurbulentFromRe)
+        .arg(QString::fromUtf8(kTransitionalWords));
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "property_sheet.h"
 
-#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -76,8 +75,7 @@ void PropertySheet::ShowCalculation(const LastCalculation& calculation, const Ca
     // Both made before anything changes: a fault leaves the sheet as it was.
     QString title = DecodeBytes(SheetTitle(p, Material(calculation.material).Name()));
     if (!calculation.dataFileName.empty()) {
-        title +=
-            " (" + QFile::decodeName(QByteArray::fromStdString(calculation.dataFileName)) + ")";
+        title += " (" + PathText(calculation.dataFileName) + ")";
     }
     const std::vector<SheetRow> rows =
         SheetRows(p, *calculation.chart, calculation.decimalSeparator, calculation.checks);

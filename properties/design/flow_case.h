@@ -28,13 +28,22 @@ struct FrictionFormulaRow {
     FrictionFormula formula;
     std::string_view name;  // as the window shows it: "Colebrook-White"
     std::string_view key;   // as [Design] and the command line write it: "colebrook"
+    // The formula as the calculation sheet writes it, with the regimes it takes.
+    std::string_view equation;
 };
 
+// clang-format off
 inline constexpr FrictionFormulaRow kFrictionFormulas[] = {
-    {FrictionFormula::Colebrook, "Colebrook-White", "colebrook"},
-    {FrictionFormula::Churchill, "Churchill (1977)", "churchill"},
-    {FrictionFormula::SwameeJain, "Swamee-Jain", "swamee-jain"},
+    {FrictionFormula::Colebrook, "Colebrook-White", "colebrook",
+     "1/√f = −2·log10(ε/(3.7·d) + 2.51/(Re·√f)), solved by Newton's method; "
+     "f = 64/Re below Re 2000"},
+    {FrictionFormula::Churchill, "Churchill (1977)", "churchill",
+     "f = 8·((8/Re)^12 + (A + B)^−1.5)^(1/12), A = (2.457·ln(1/((7/Re)^0.9 + "
+     "0.27·ε/d)))^16, B = (37530/Re)^16, at every Re"},
+    {FrictionFormula::SwameeJain, "Swamee-Jain", "swamee-jain",
+     "f = 0.25 / log10(ε/(3.7·d) + 5.74/Re^0.9)²; f = 64/Re below Re 2000"},
 };
+// clang-format on
 
 const FrictionFormulaRow& RowOf(FrictionFormula formula);
 // The formula a key names, exactly as written; none for another.

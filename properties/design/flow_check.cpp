@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "errors/error.h"
+#include "properties/numbers/number_formats.h"
 #include "properties/numbers/unit_definitions.h"
 
 namespace ferrolin {
@@ -168,6 +169,12 @@ FlowCheck CheckFlow(const FlowCase& flow, float insideDiameter) {
                      (!flow.maxDrop || check.drop <= *flow.maxDrop);
     }
     return check;
+}
+
+std::string BeyondFrictionWhy(FrictionFormula formula) {
+    return std::string(kBeyondFriction) + " (" + std::string(RowOf(formula).name) +
+           " was fitted to ε/d up to " +
+           ShortestSingle(static_cast<float>(kMostRelativeRoughness)) + ")";
 }
 
 }  // namespace ferrolin

@@ -51,6 +51,12 @@ std::string_view RegimeWord(FlowRegime regime);
 inline constexpr long double kMostRelativeRoughness = 0.05L;
 inline constexpr const char* kBeyondFriction =
     "The roughness is more than 5 % of the bore: beyond the friction formulas";
+// kBeyondFriction with the range `formula` was fitted to: "... (Swamee-Jain was fitted to ε/d
+// up to 0.05)".
+std::string BeyondFrictionWhy(FrictionFormula formula);
+// What a transitional flow is to the friction formulas, in a sentence of the sheet's or the
+// window's: "no friction formula is reliable there".
+inline constexpr const char* kTransitionalWords = "no friction formula is reliable there";
 
 // The check of one bore, every output a stored single.
 struct FlowCheck {

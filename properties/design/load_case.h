@@ -116,9 +116,11 @@ inline constexpr CaseOption kLoadOptions[] = {
      "the density of the contents, of a span or a flow:\n"
      "kg/m3 or lb/ft3 (default water)"},
     {"insulation", "=VALUEUNIT", "the insulation's thickness, mm or in (default {Insulation})"},
-    {"insulation-density", "=VALUEUNIT", "the insulation's density: kg/m3, lb/ft3 (default {InsulationDensity#})"},
+    {"insulation-density", "=VALUEUNIT",
+     "the insulation's density: kg/m3, lb/ft3 (default {InsulationDensity#})"},
     {"other-load", "=VALUEUNIT", "jacket, tracing, lining: kg/m or lb/ft (default {OtherLoad#})"},
-    {"section-allowance", "=VALUEUNIT", "taken off the wall for Z and I, mm or in (default {SectionAllowance#})"},
+    {"section-allowance", "=VALUEUNIT",
+     "taken off the wall for Z and I, mm or in (default {SectionAllowance#})"},
     {"spacing", "=VALUEUNIT", "the support spacing to check against, m or ft"},
 };
 

@@ -22,6 +22,17 @@ std::string_view AbsoluteUnitText(DesignUnit unit) {
     }
 }
 
+// A pressure in its unit: three decimals in MPa, absolute or not, where a pressure's figures
+// are small; the length format in bar, kPa and psi.
+void AppendPressureFormat(std::string& out, Extended value, DesignUnit unit,
+                          char decimalSeparator) {
+    if (unit == DesignUnit::MPa || unit == DesignUnit::AbsoluteMPa) {
+        AppendFineLengthFormat(out, value, decimalSeparator);
+    } else {
+        AppendLengthFormat(out, value, decimalSeparator);
+    }
+}
+
 }  // namespace
 
 std::string_view UnitOf(Quantity quantity, Units units, const DesignResults* design,
@@ -87,20 +98,16 @@ void AppendQuantityText(std::string& out, Quantity quantity, Units units,
             AppendDecimalsFormat(out, value.number, 4, decimalSeparator);
             break;
         case QuantityFormat::AbsolutePressure:
-            // As the MAWP: three decimals in MPa.
-            if (gas != nullptr && gas->pressureUnit == DesignUnit::AbsoluteMPa) {
-                AppendFineLengthFormat(out, value.number, decimalSeparator);
-            } else {
-                AppendLengthFormat(out, value.number, decimalSeparator);
-            }
+            AppendPressureFormat(out, value.number,
+                                 gas != nullptr ? gas->pressureUnit : DesignUnit::None,
+                                 decimalSeparator);
             break;
         case QuantityFormat::Pressure:
-            // Three decimals in MPa, where a pressure's figures are small.
-            if (UnitOf(quantity, units, design) == UnitText(DesignUnit::MPa)) {
-                AppendFineLengthFormat(out, value.number, decimalSeparator);
-            } else {
-                AppendLengthFormat(out, value.number, decimalSeparator);
-            }
+            AppendPressureFormat(out, value.number,
+                                 design == nullptr    ? DesignUnit::None
+                                 : units == Units::Si ? design->siPressureUnit
+                                                      : design->usPressureUnit,
+                                 decimalSeparator);
             break;
     }
 }
