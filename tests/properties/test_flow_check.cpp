@@ -1,7 +1,7 @@
-// The flow check against worked values: the friction factor of each formula, a handbook's
-// fuel oil, a laminar oil and water at 50 m3/h through Sch 40; each formula at the edges of
-// its regimes, a smooth and a very rough bore, a tiny and a huge flow; the mass flow units
-// against the volume ones; the limits; and the inputs refused.
+// The flow check against worked values: the friction factor of each formula, a fuel oil and
+// a laminar oil worked by hand beside them, and water at 50 m3/h through Sch 40; each formula at
+// the edges of its regimes, a smooth and a very rough bore, a tiny and a huge flow; the mass flow
+// units against the volume ones; the limits; and the inputs refused.
 #include <QtTest/QtTest>
 #include <cmath>
 #include <string>
@@ -190,7 +190,10 @@ private slots:
         constexpr int m3h = int(DesignUnit::CubicMetrePerHour);
         constexpr int in = int(DesignUnit::Inch);
         constexpr int mm = int(DesignUnit::Millimetre);
-        // A handbook's: it prints 9.65 psi with f rounded to 0.023.
+        // By hand, Darcy-Weisbach with Colebrook-White: Q = 120 × 0.003785411784 / 60 =
+        // 0.0075708 m3/s, v = Q / (π/4 × 0.05248²) = 3.50 m/s, Re = 815 × 3.50 × 0.05248 /
+        // 0.0022005 = 68 029, ε/d = 0.0018 × 25.4 / 52.48 = 8.71E-4, f = 0.02270, Δp/L =
+        // f·ρ·v²/(2·d) = 2159.4 Pa/m, 9.546 psi/100 ft (9.65 with f rounded to 0.023).
         QTest::newRow("fuel oil, 2\" Sch 40")
             << QByteArray("120") << gpm << QByteArray("815") << QByteArray("2.2005")
             << QByteArray("0.0018") << in << QByteArray("60.30") << QByteArray("3.91")

@@ -1,5 +1,6 @@
-// The pressure design check against published worked examples, to the digit, from the
-// shipped data's diameters and walls; each code at the edges of its formula; the lightest
+// The pressure design check against worked examples, each worked by hand beside it from its
+// code's formula (B31.3 304.1.2, EN 13480-3 6.1, Barlow), to the digit, from the shipped
+// data's diameters and walls; each code at the edges of its formula; the lightest
 // wall of a row; and every refused input with its message.
 #include <QtTest/QtTest>
 #include <string>
@@ -63,14 +64,18 @@ private slots:
         QTest::addColumn<float>("wall");
         QTest::addColumn<QByteArray>("texts");
         const int b31 = int(DesignCode::B31_3);
-        // The published example's t is 0.13650 in for D = 6.625 in; its MAWP about 1008 psig.
+        // B31.3 304.1.2 by hand: t = P·D / (2(S·E·W + P·Y)) = 750 × 6.625 / (2 × (17900 + 300))
+        // = 0.13650 in for D = 6.625 in; (t + c) / (1 - u) = 0.22743 in = 5.78 mm. From the
+        // shipped 168.30 × 7.11: tm = 7.11 × 0.875 - 1.5875 = 4.63375 mm, MAWP = 2·S·E·W·tm /
+        // (D - 2·Y·tm) = 1007.87 psi.
         QTest::newRow("B31.3, 6\" Sch 40, psi")
             << b31 << QByteArray("750 psi") << QByteArray("17900 psi") << QByteArray("0.0625 in")
             << QByteArray("12.5") << 168.30f << 7.11f << QByteArray("6.22 5.78 1007.87 74.41 yes");
         QTest::newRow("B31.3, 6\" Sch 10, psi")
             << b31 << QByteArray("750 psi") << QByteArray("17900 psi") << QByteArray("0.0625 in")
             << QByteArray("12.5") << 168.30f << 3.40f << QByteArray("2.98 5.78 297.10 252.44 no");
-        // Published: 5.361 MPa.
+        // By hand: t = 5 × 168.3 / (2 × (137.9 + 2)) = 3.0075 mm; tm = 7.11 × 0.875 - 3 =
+        // 3.22125 mm; MAWP = 2 × 137.9 × 3.22125 / (168.3 - 0.8 × 3.22125) = 5.361 MPa.
         QTest::newRow("B31.3, 6\" Sch 40, MPa")
             << b31 << QByteArray("5 MPa") << QByteArray("137.9 MPa") << QByteArray("3 mm")
             << QByteArray("12.5") << 168.30f << 7.11f << QByteArray("6.22 6.87 5.361 93.27 yes");
@@ -92,7 +97,8 @@ private slots:
             << int(DesignCode::EN13480) << QByteArray("40 bar") << QByteArray("137.9 MPa")
             << QByteArray("0 mm") << QByteArray("12.5") << 168.30f << 7.11f
             << QByteArray("6.22 2.75 105.86 37.78 yes");
-        // X52; published 2 202 psig for 12.75 x 0.375 in.
+        // X52, by hand: P = 2·S·t·F·E·T / D = 2 × 52000 × 0.375197 × 0.72 / 12.748 = 2203.85 psi
+        // for the shipped 323.80 × 9.53 mm (2 202 psig for the nominal 12.75 × 0.375 in).
         QTest::newRow("Barlow, 12\" Std")
             << int(DesignCode::Barlow) << QByteArray("1000 psi") << QByteArray("52000 psi")
             << QByteArray("0 mm") << QByteArray("0") << 323.80f << 9.53f

@@ -1,4 +1,4 @@
-// The calculation sheet against the design window's own texts: the published pressure
+// The calculation sheet against the design window's own texts: the worked pressure
 // examples as sheets, the hydrotest pressure, the span and flow worked values, the verdicts,
 // a check that faults, and the lines' width and encoding.
 #include <QtTest/QtTest>
@@ -121,8 +121,8 @@ class TestCalculationSheet : public QObject {
     Q_OBJECT
 
 private slots:
-    // The published pressure examples: each number of the summary is the design
-    // window's text for the case, in the sheet's units, and the verdict is the window's.
+    // The worked pressure examples (test_pressure_design.cpp): each number of the summary is the
+    // design window's text for the case, in the sheet's units, and the verdict is the window's.
     void pressureExamples_data() {
         QTest::addColumn<int>("code");
         QTest::addColumn<QByteArray>("pressure");

@@ -80,7 +80,8 @@ void MarkBySpanAlone(ferrolin::DesignWindow& window) {
     window.MarkBox(CheckKind::Pressure)->setChecked(false);
 }
 
-// The published worked example: 6" at 5 MPa and 137.9 MPa with 3 mm of allowance.
+// The worked example of test_pressure_design.cpp: 6" at 5 MPa and 137.9 MPa with 3 mm of
+// allowance, MAWP 5.361 MPa by hand from B31.3 304.1.2.
 void TypeWorkedCase(ferrolin::DesignWindow& window) {
     Field(window, DesignInput::Pressure)->setText("5");
     Field(window, DesignInput::Stress)->setText("137.9");
