@@ -1,17 +1,11 @@
 #include "design_options.h"
 
-#include <iterator>
-
 // The cases' options read in turn and held to each other: the water a case is filled with,
 // --lightest.
 namespace ferrolin {
 
 std::string ReadCaseOptions(const CommandLine& line, TableOptions& options) {
-    using Reader = std::string (*)(const CommandLine&, char, TableOptions&);
-    constexpr Reader kReaders[] = {ReadDesignOptions, ReadLoadOptions, ReadFlowOptions,
-                                   ReadGasOptions};
-    static_assert(std::size(kReaders) == kCheckCount, "a reader for each check, in its order");
-    for (const Reader read : kReaders) {
+    for (const CaseReader read : kCaseReaders) {
         if (std::string problem = read(line, options.decimalSeparator, options); !problem.empty()) {
             return problem;
         }

@@ -2,6 +2,7 @@
 // separator is known, and held to each other.
 #pragma once
 
+#include <iterator>
 #include <string>
 
 #include "command_line.h"
@@ -80,6 +81,12 @@ std::string RequiredOptionProblem(const CommandLine& line, CheckKind check, cons
     }
     return {};
 }
+
+// Each check's reader, in the check table's order.
+using CaseReader = std::string (*)(const CommandLine&, char, TableOptions&);
+inline constexpr CaseReader kCaseReaders[] = {ReadDesignOptions, ReadLoadOptions, ReadFlowOptions,
+                                              ReadGasOptions};
+static_assert(std::size(kCaseReaders) == kCheckCount, "a reader for each check, in its order");
 
 // Each check's case from its options, in the checks' order, or the first problem found.
 std::string ReadCaseOptions(const CommandLine& line, TableOptions& options);

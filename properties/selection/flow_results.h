@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "check_run.h"
 #include "properties/design/flow_check.h"
@@ -28,6 +29,8 @@ struct CheckTraits<CheckKind::Flow> : CheckTraitsBase {
     using Results = FlowResults;
     using Check = FlowCheck;
     static constexpr QuantityGroup kGroups[] = {QuantityGroup::Flow, QuantityGroup::FlowLimit};
+    // Its rows of the table of quantities (below).
+    static constexpr std::span<const QuantityRow> QuantityRows();
 
     static Results Run(const Case& flow, const CheckedWall& wall, const ShownUnits&) {
         return CheckFlowOf(flow, wall.section.outsideDiameter, wall.section.wall,
@@ -117,5 +120,9 @@ inline constexpr QuantityRow kFlowRows[] = {
 };
 
 }  // namespace quantity_rows
+
+constexpr std::span<const QuantityRow> CheckTraits<CheckKind::Flow>::QuantityRows() {
+    return quantity_rows::kFlowRows;
+}
 
 }  // namespace ferrolin

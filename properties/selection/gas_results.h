@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "check_run.h"
 #include "properties/design/gas_check.h"
@@ -32,6 +33,8 @@ struct CheckTraits<CheckKind::Gas> : CheckTraitsBase {
     using Check = GasCheck;
     static constexpr QuantityGroup kGroups[] = {QuantityGroup::Gas, QuantityGroup::GasErosional,
                                                 QuantityGroup::GasState, QuantityGroup::GasLimit};
+    // Its rows of the table of quantities (below).
+    static constexpr std::span<const QuantityRow> QuantityRows();
 
     static Results Run(const Case& gas, const CheckedWall& wall, const ShownUnits& units) {
         return CheckGasOf(gas, units.gasPressure, wall.section.outsideDiameter, wall.section.wall,
@@ -181,5 +184,9 @@ inline constexpr QuantityRow kGasRows[] = {
 };
 
 }  // namespace quantity_rows
+
+constexpr std::span<const QuantityRow> CheckTraits<CheckKind::Gas>::QuantityRows() {
+    return quantity_rows::kGasRows;
+}
 
 }  // namespace ferrolin

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "check_run.h"
 #include "properties/design/design_codes.h"
@@ -42,6 +43,8 @@ struct CheckTraits<CheckKind::Pressure> : CheckTraitsBase {
     using Results = DesignResults;
     using Check = PressureCheck;
     static constexpr QuantityGroup kGroups[] = {QuantityGroup::Pressure};
+    // Its rows of the table of quantities (below).
+    static constexpr std::span<const QuantityRow> QuantityRows();
 
     static Results Run(const Case& design, const CheckedWall& wall, const ShownUnits& units) {
         return CheckDesignOf(design, wall.section.outsideDiameter, wall.section.wall,
@@ -145,5 +148,9 @@ inline constexpr QuantityRow kPressureRows[] = {
 };
 
 }  // namespace quantity_rows
+
+constexpr std::span<const QuantityRow> CheckTraits<CheckKind::Pressure>::QuantityRows() {
+    return quantity_rows::kPressureRows;
+}
 
 }  // namespace ferrolin

@@ -12,15 +12,13 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
-#include "flow_results.h"
-#include "gas_results.h"
-#include "pressure_results.h"
+#include "check_traits.h"
 #include "properties/numbers/extended.h"
 #include "properties/section/chart_quantities.h"
 #include "properties/section/section_properties.h"
 #include "quantity_row.h"
-#include "span_results.h"
 
 namespace ferrolin {
 
@@ -74,19 +72,22 @@ inline constexpr QuantityRow kSectionRows[] = {
      [](const R& r) { return V::Of(r.chart.InsideVolumeGallonsPerFoot); }},
 };
 
-// The rows joined, in the order given.
-template <std::size_t... N>
-constexpr std::array<QuantityRow, (N + ...)> Joined(const QuantityRow (&... parts)[N]) {
-    std::array<QuantityRow, (N + ...)> all{};
-    std::size_t next = 0;
-    ((std::copy(std::begin(parts), std::end(parts), all.begin() + next), next += N), ...);
+// The section's rows, then each check's in the check table's order.
+template <std::size_t... I>
+constexpr auto AllRows(std::index_sequence<I...>) {
+    constexpr std::size_t total =
+        std::size(kSectionRows) +
+        (CheckTraits<static_cast<CheckKind>(I)>::QuantityRows().size() + ...);
+    std::array<QuantityRow, total> all{};
+    auto next = std::copy(std::begin(kSectionRows), std::end(kSectionRows), all.begin());
+    ((next = std::ranges::copy(CheckTraits<static_cast<CheckKind>(I)>::QuantityRows(), next).out),
+     ...);
     return all;
 }
 
-// The table of quantities, in the sheet's order: the section's, then each check's in the
-// check table's order. To add a quantity: a row in its part (and its name in Quantity), its
-// calculation, its test.
-inline constexpr auto kRows = Joined(kSectionRows, kPressureRows, kSpanRows, kFlowRows, kGasRows);
+// The table of quantities, in the sheet's order: the section's, then each check's. To add a
+// quantity: a row in its part (and its name in Quantity), its calculation, its test.
+inline constexpr auto kRows = AllRows(std::make_index_sequence<kCheckCount>{});
 
 inline constexpr std::size_t kCount = std::size(kRows);
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "check_run.h"
 #include "properties/design/input_keys.h"
@@ -27,6 +28,8 @@ struct CheckTraits<CheckKind::Span> : CheckTraitsBase {
     using Results = SpanResults;
     using Check = SpanCheck;
     static constexpr QuantityGroup kGroups[] = {QuantityGroup::Span, QuantityGroup::Spacing};
+    // Its rows of the table of quantities (below).
+    static constexpr std::span<const QuantityRow> QuantityRows();
 
     static Results Run(const Case& load, const CheckedWall& wall, const ShownUnits&) {
         return CheckSpanOf(load, wall.section);
@@ -104,5 +107,9 @@ inline constexpr QuantityRow kSpanRows[] = {
 };
 
 }  // namespace quantity_rows
+
+constexpr std::span<const QuantityRow> CheckTraits<CheckKind::Span>::QuantityRows() {
+    return quantity_rows::kSpanRows;
+}
 
 }  // namespace ferrolin
