@@ -22,17 +22,11 @@ struct SheetPipe {
 void AppendFieldLine(std::string& text, std::string_view name, std::string_view typed,
                      DesignUnit unit);
 
-// Each check's lines of Copy, written by its part of the window: the pressure's code and the
-// fields it takes ("Design pressure", its text and its unit, each named as the code names
-// it), the supports' model and fields, and once a flow rate is given the flow's (the
-// liquid's fields, or with a gas its fluid, the formula, the roughness and the gas's).
-void AppendPressureCopy(const CaseEntries& entries, std::string& text);
-void AppendSupportsCopy(const CaseEntries& entries, std::string& text);
-void AppendFlowCopy(const CaseEntries& entries, std::string& text);
-void AppendGasCopy(const CaseEntries& entries, std::string& text);
-
-// The design window's Copy: the pipe and its material, each check's lines, then the sheet's
-// lines of `rows`, then `verdict`.
+// The design window's Copy: the pipe and its material, each check's lines as its part of the
+// window writes them (the pressure's code and the fields it takes, "Design pressure", its
+// text and its unit, each named as the code names it; the supports' model and fields; once
+// a flow rate is given the flow's: the liquid's fields, or with a gas its fluid, the formula,
+// the roughness and the gas's), then the sheet's lines of `rows`, then `verdict`.
 std::string DesignSheetText(const SheetPipe& pipe, const CaseEntries& entries,
                             const std::vector<SheetRow>& rows, std::string_view verdict);
 

@@ -267,7 +267,7 @@ void DesignWindow::TakeSupports() {
     cases_.SetFields<CheckKind::Span>(load, ModelBox->currentIndex() >= 0);
 }
 
-void AppendPressureCopy(const CaseEntries& entries, std::string& text) {
+void DesignWindow::CopyPressure(const CaseEntries& entries, std::string& text) {
     const DesignEntry& entry = entries.Get<CheckKind::Pressure>();
     text += "Code\t" + std::string(CodeRow(entry.code).shortName) + "\n";
     for (std::size_t i = 0; i < kDesignInputCount; ++i) {
@@ -279,7 +279,7 @@ void AppendPressureCopy(const CaseEntries& entries, std::string& text) {
     }
 }
 
-void AppendSupportsCopy(const CaseEntries& entries, std::string& text) {
+void DesignWindow::CopySupports(const CaseEntries& entries, std::string& text) {
     const LoadEntry& load = entries.Get<CheckKind::Span>();
     text += "Support model\t" + std::string(RowOf(load.model).name) + "\n";
     for (std::size_t i = 0; i < kLoadInputCount; ++i) {

@@ -131,7 +131,7 @@ void DesignWindow::TakeFlow() {
     cases_.SetFields<CheckKind::Flow>(flow);
 }
 
-void AppendFlowCopy(const CaseEntries& entries, std::string& text) {
+void DesignWindow::CopyFlow(const CaseEntries& entries, std::string& text) {
     const FlowEntry& flow = entries.Get<CheckKind::Flow>();
     if (flow.fluid != Fluid::Liquid || flow.Text(FlowInput::FlowRate).empty()) {
         return;

@@ -140,7 +140,7 @@ void DesignWindow::TakeGas() {
     cases_.SetFields<CheckKind::Gas>(gas);
 }
 
-void AppendGasCopy(const CaseEntries& entries, std::string& text) {
+void DesignWindow::CopyGas(const CaseEntries& entries, std::string& text) {
     const FlowEntry& flow = entries.Get<CheckKind::Flow>();
     const GasEntry& gas = entries.Get<CheckKind::Gas>();
     if (flow.fluid != Fluid::Gas || gas.Text(GasInput::FlowRate).empty()) {

@@ -127,6 +127,12 @@ void DesignWindow::ShowTableLightest(const QString& text) {
     TableLightestLine->setVisible(!text.isEmpty());
 }
 
+void DesignWindow::AppendCaseLines(const CaseEntries& entries, std::string& text) {
+    for (const WindowPart& part : kParts) {
+        part.copy(entries, text);
+    }
+}
+
 void DesignWindow::ShowEntry() {
     showing_ = true;
     for (const WindowPart& part : kParts) {

@@ -39,6 +39,8 @@ class DesignWindow final : public QDialog, public CalculationFollower {
     Q_OBJECT
 
 public:
+    // Each check's lines of Copy, in the check table's order: its fields as typed.
+    static void AppendCaseLines(const CaseEntries& entries, std::string& text);
     // Its fields start as the user's cases; every change is handed back to them.
     DesignWindow(Cases& cases, QWidget* parent);
 
@@ -161,34 +163,39 @@ private:
     void ShowEntry();
     void ShowProblems();
     // Each check's part: its fields and choices shown from its case, its fields' messages,
-    // and its fields taken into its case.
+    // its fields taken into its case, and its lines of Copy (the fields as typed).
     struct WindowPart {
         CheckKind check;
         void (DesignWindow::*show)();
         void (DesignWindow::*problems)();
         void (DesignWindow::*take)();
+        void (*copy)(const CaseEntries& entries, std::string& text);
     };
     void ShowPressure();
     void ShowPressureProblems();
     void TakePressure();
+    static void CopyPressure(const CaseEntries& entries, std::string& text);
     void ShowSupports();
     void ShowSupportsProblems();
     void TakeSupports();
+    static void CopySupports(const CaseEntries& entries, std::string& text);
     void ShowFlow();
     void ShowFlowProblems();
     void TakeFlow();
+    static void CopyFlow(const CaseEntries& entries, std::string& text);
     void ShowGas();
     void ShowGasProblems();
     void TakeGas();
+    static void CopyGas(const CaseEntries& entries, std::string& text);
     static constexpr WindowPart kParts[] = {
         {CheckKind::Pressure, &DesignWindow::ShowPressure, &DesignWindow::ShowPressureProblems,
-         &DesignWindow::TakePressure},
+         &DesignWindow::TakePressure, &DesignWindow::CopyPressure},
         {CheckKind::Span, &DesignWindow::ShowSupports, &DesignWindow::ShowSupportsProblems,
-         &DesignWindow::TakeSupports},
+         &DesignWindow::TakeSupports, &DesignWindow::CopySupports},
         {CheckKind::Flow, &DesignWindow::ShowFlow, &DesignWindow::ShowFlowProblems,
-         &DesignWindow::TakeFlow},
+         &DesignWindow::TakeFlow, &DesignWindow::CopyFlow},
         {CheckKind::Gas, &DesignWindow::ShowGas, &DesignWindow::ShowGasProblems,
-         &DesignWindow::TakeGas},
+         &DesignWindow::TakeGas, &DesignWindow::CopyGas},
     };
     static constexpr bool PartsInCheckOrder() {
         for (std::size_t i = 0; i < std::size(kParts); ++i) {
