@@ -32,17 +32,23 @@ xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash -c '
     xwd -root -silent | convert xwd:- -crop 650x230+630+640 +repage "$3"
     # Details: the sheet is a window of its own, taken by itself.
     xdotool key Escape key --window "$window" ctrl+d
+    sheet=$(timeout 10 xdotool search --sync --pid $pid --onlyvisible --name "Sch 40, Carbon steel" | tail -1)
     sleep 1
-    sheet=$(xdotool search --pid $pid --onlyvisible --name "Sch 40, Carbon steel" | tail -1)
     xwd -id "$sheet" -silent | convert xwd:- "$4"
     # Design: 5 MPa, 137.9 MPa and 3 mm of allowance typed into its fields, the code first
     # in its tab order; then the design window moved off the table for the marks.
     # With no window manager to give it, the focus is set by hand; the sheet is moved off
     # the table.
     xdotool windowmove "$sheet" 1280 500
-    xdotool windowfocus --sync "$window" key ctrl+e
+    # Without a window manager a key may reach the window before its focus does: Ctrl+E
+    # is pressed again until the design window is mapped.
+    design=
+    for attempt in 1 2 3 4 5; do
+        xdotool windowfocus --sync "$window" key ctrl+e
+        design=$(timeout 2 xdotool search --sync --onlyvisible --name "^Design$" | tail -1)
+        [ -n "$design" ] && break
+    done
     sleep 1
-    design=$(xdotool search --onlyvisible --name "^Design$" | tail -1)
     xdotool windowfocus --sync "$design" key Tab type 5
     xdotool key Tab Tab type 137.9
     xdotool key Tab Tab Tab Tab Tab Tab Tab ctrl+a type 3
