@@ -1,5 +1,7 @@
 #include "flow_entry.h"
 
+#include "entry_fields.h"
+
 #include "properties/numbers/number_formats.h"
 
 namespace ferrolin {
@@ -35,31 +37,18 @@ FlowReading ReadFlowEntry(const FlowEntry& entry, const DesignValue& contents,
     }
     flow.density = density;
 
-    for (std::size_t i = 0; i < kFlowInputCount; ++i) {
-        const auto input = static_cast<FlowInput>(i);
-        const bool byDefault = entry.texts[i].empty() && TakesDefaultWhenEmpty(input);
-        if (entry.texts[i].empty() && !byDefault) {
-            // No flow yet, or a limit not given.
-            continue;
-        }
-        const std::string& text = byDefault ? defaults.texts[i] : entry.texts[i];
-        const DesignUnit unit = byDefault ? defaults.units[i] : entry.units[i];
-        if (unit == DesignUnit::None) {
-            reading.problems[i] = UnitProblem(input);
-            set = false;
-            continue;
-        }
+    const auto read = [&](FlowInput input, const std::string& text,
+                          DesignUnit unit) -> std::optional<std::string> {
         if (input == FlowInput::FlowRate && IsMassFlow(unit) && !(density > 0)) {
-            continue;  // no density to make it a volume: the density says why
+            return std::nullopt;  // no density to make it a volume: the density says why
         }
         const DesignValue value = ReadFlowInput(input, text, unit, decimalSeparator, density);
-        if (!value.problem.empty()) {
-            reading.problems[i] = value.problem;
-            set = false;
-            continue;
+        if (value.problem.empty()) {
+            FieldOf(flow, input) = value.value;
         }
-        FieldOf(flow, input) = value.value;
-    }
+        return value.problem;
+    };
+    set = ReadEntryFields(entry, defaults, InputsOf(kFlowInputs), reading.problems, read) && set;
     if (flow.minVelocity && flow.maxVelocity && *flow.minVelocity > *flow.maxVelocity) {
         reading.problems[static_cast<std::size_t>(FlowInput::MinVelocity)] =
             std::string(kLowestAboveHighest);

@@ -1,5 +1,7 @@
 #include "gas_entry.h"
 
+#include "entry_fields.h"
+
 #include "properties/numbers/number_formats.h"
 
 namespace ferrolin {
@@ -43,40 +45,24 @@ GasReading ReadGasEntry(const GasEntry& entry, FrictionFormula friction,
     GasReading reading;
     GasCase gas;
     gas.friction = friction;
-    bool set = true;
-    for (const GasInputInfo& info : kGasInputs) {
-        set = set && (info.whenEmpty != WhenEmpty::NoCase || !entry.Text(info.input).empty());
-    }
-    for (const GasInput input : kReadOrder) {
-        const auto i = static_cast<std::size_t>(input);
-        const bool byDefault = entry.texts[i].empty() && TakesDefaultWhenEmpty(input);
-        if (entry.texts[i].empty() && !byDefault) {
-            continue;  // not given yet, or a limit not given
-        }
-        const std::string& text = byDefault ? defaults.texts[i] : entry.texts[i];
-        const DesignUnit unit = byDefault ? defaults.units[i] : entry.units[i];
-        if (unit == DesignUnit::None && !InfoOf(input).units.empty()) {
-            reading.problems[i] = UnitProblem(input);
-            set = false;
-            continue;
-        }
+    const auto read = [&](GasInput input, const std::string& text,
+                          DesignUnit unit) -> std::optional<std::string> {
         if (input == GasInput::FlowRate && IsStandardVolume(unit) && !(gas.molarMass > 0)) {
-            set = false;
-            continue;  // no molar mass to make it a mass: the molar mass says why
+            return std::nullopt;  // no molar mass to make it a mass: the molar mass says why
         }
         const DesignValue value = ReadGasInput(input, text, unit, decimalSeparator, gas.molarMass);
         if (!value.problem.empty()) {
             // A gauge pressure typed with its unit says what the field takes.
             const std::string gauge = GaugeProblem(input, text);
-            reading.problems[i] = gauge.empty() ? value.problem : gauge;
-            set = false;
-            continue;
+            return gauge.empty() ? value.problem : gauge;
         }
         FieldOf(gas, input, unit) = value.value;
         if (input == GasInput::FlowRate) {
             gas.flowUnit = unit;
         }
-    }
+        return std::string();
+    };
+    bool set = ReadEntryFields(entry, defaults, kReadOrder, reading.problems, read);
     if (gas.minOutletPressure && gas.inletPressure > 0 &&
         !(*gas.minOutletPressure < gas.inletPressure)) {
         reading.problems[static_cast<std::size_t>(GasInput::MinOutletPressure)] =

@@ -1,5 +1,7 @@
 #include "load_entry.h"
 
+#include "entry_fields.h"
+
 #include "properties/numbers/checked_number.h"
 #include "properties/numbers/number_formats.h"
 #include "properties/numbers/unit_definitions.h"
@@ -24,29 +26,15 @@ LoadReading ReadLoadEntry(const LoadEntry& entry, const LoadEntry& defaults,
     LoadReading reading;
     LoadCase load;
     load.model = entry.model;
-    bool set = true;
-    for (std::size_t i = 0; i < kLoadInputCount; ++i) {
-        const auto input = static_cast<LoadInput>(i);
-        const bool byDefault = entry.texts[i].empty() && TakesDefaultWhenEmpty(input);
-        if (entry.texts[i].empty() && !byDefault) {
-            set = set && input != LoadInput::BendingStress;  // no case yet, or no spacing
-            continue;
-        }
-        const std::string& text = byDefault ? defaults.texts[i] : entry.texts[i];
-        const DesignUnit unit = byDefault ? defaults.units[i] : entry.units[i];
-        if (unit == DesignUnit::None) {
-            reading.problems[i] = UnitProblem(input);
-            set = false;
-            continue;
-        }
-        const DesignValue value = ReadLoadInput(input, text, unit, decimalSeparator);
-        if (!value.problem.empty()) {
-            reading.problems[i] = value.problem;
-            set = false;
-            continue;
-        }
-        FieldOf(load, input) = value.value;
-    }
+    const bool set = ReadEntryFields(
+        entry, defaults, InputsOf(kLoadInputs), reading.problems,
+        [&](LoadInput input, const std::string& text, DesignUnit unit) {
+            const DesignValue value = ReadLoadInput(input, text, unit, decimalSeparator);
+            if (value.problem.empty()) {
+                FieldOf(load, input) = value.value;
+            }
+            return std::optional(value.problem);
+        });
     if (set) {
         reading.load = load;
     }
