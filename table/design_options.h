@@ -2,8 +2,12 @@
 // separator is known, and held to each other.
 #pragma once
 
+#include <algorithm>
 #include <iterator>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "command_line.h"
 #include "properties/design/flow_case.h"
@@ -77,6 +81,33 @@ std::string RequiredOptionProblem(const CommandLine& line, CheckKind check, cons
         if (info.whenEmpty == WhenEmpty::NoCase && info.option != leading &&
             ValueIn(line.Given(check), info.option) == nullptr) {
             return "option '--" + std::string(leading) + "' requires --" + std::string(info.option);
+        }
+    }
+    return {};
+}
+
+// The row of `rows` whose option is `option`; none for an option of no input (a model, a
+// formula).
+template <typename Rows>
+const auto* RowOfOption(const Rows& rows, std::string_view option) {
+    const auto* known = std::find_if(std::begin(rows), std::end(rows),
+                                     [&](const auto& info) { return info.option == option; });
+    return known == std::end(rows) ? nullptr : known;
+}
+
+// The inputs an entry took from the line, each with its option, in the line's order.
+template <typename Input>
+using OptionInputs = std::vector<std::pair<std::string_view, Input>>;
+
+// "--stress: Allowable stress S must be greater than 0": the first of the inputs `read` that
+// the entry's reading refuses (`problems`, by the input's place), in the line's order; empty
+// where it refuses none.
+template <typename Input, typename Problems>
+std::string FirstOptionProblem(const OptionInputs<Input>& read, const Problems& problems) {
+    for (const auto& [option, input] : read) {
+        if (const std::string& problem = problems[static_cast<std::size_t>(input)];
+            !problem.empty()) {
+            return "--" + std::string(option) + ": " + problem;
         }
     }
     return {};

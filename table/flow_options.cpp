@@ -64,12 +64,10 @@ std::string ReadFlowOptions(const CommandLine& line, char decimalSeparator, Tabl
     if (std::string problem = ReadFrictionOption(line, entry.friction); !problem.empty()) {
         return problem;
     }
-    std::vector<std::pair<std::string_view, FlowInput>> inputs;  // in the line's order
+    OptionInputs<FlowInput> inputs;
     for (const auto& [option, text] : line.Given(CheckKind::Flow)) {
-        const auto known =
-            std::find_if(std::begin(kFlowInputs), std::end(kFlowInputs),
-                         [&](const FlowInputInfo& info) { return info.option == option; });
-        if (known == std::end(kFlowInputs)) {
+        const FlowInputInfo* known = RowOfOption(kFlowInputs, option);
+        if (known == nullptr) {
             continue;  // the formula
         }
         const auto split = SplitNumberAndUnit(known->units, text);
@@ -93,11 +91,8 @@ std::string ReadFlowOptions(const CommandLine& line, char decimalSeparator, Tabl
     if (!reading.densityProblem.empty()) {
         return "--contents: " + reading.densityProblem;
     }
-    for (const auto& [option, input] : inputs) {
-        if (const std::string& problem = reading.problems[static_cast<std::size_t>(input)];
-            !problem.empty()) {
-            return "--" + std::string(option) + ": " + problem;
-        }
+    if (std::string problem = FirstOptionProblem(inputs, reading.problems); !problem.empty()) {
+        return problem;
     }
     options.cases.Of<CheckKind::Flow>() = reading.flow;
     return {};

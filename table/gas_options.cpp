@@ -16,13 +16,6 @@ namespace {
 // A liquid's options that mean nothing for a gas.
 constexpr std::string_view kLiquidOnly[] = {"min-velocity"};
 
-const GasInputInfo* GasInputOfOption(std::string_view option) {
-    const auto* known =
-        std::find_if(std::begin(kGasInputs), std::end(kGasInputs),
-                     [&](const GasInputInfo& info) { return info.option == option; });
-    return known == std::end(kGasInputs) ? nullptr : known;
-}
-
 // Whether `text` ends in letters after its number, as "0.0174kg/mol" does: a unit, though
 // not the input's own.
 bool EndsInAUnit(std::string_view text) {
@@ -50,11 +43,9 @@ std::string GasFlowRateProblem(std::string_view text) {
 }
 
 bool IsGasOption(std::string_view option) {
-    const GasInputInfo* input = GasInputOfOption(option);
-    return option == "gas" ||
-           (input != nullptr &&
-            std::none_of(std::begin(kFlowInputs), std::end(kFlowInputs),
-                         [&](const FlowInputInfo& info) { return info.option == option; }));
+    return option == RowOf(CheckKind::Gas).caseOption ||
+           (RowOfOption(kGasInputs, option) != nullptr &&
+            RowOfOption(kFlowInputs, option) == nullptr);
 }
 
 std::string ReadGasOptions(const CommandLine& line, char decimalSeparator, TableOptions& options) {
@@ -76,7 +67,7 @@ std::string ReadGasOptions(const CommandLine& line, char decimalSeparator, Table
     }
     TypedOption roughness;
     GasEntry entry = DefaultGasEntry(decimalSeparator);
-    std::vector<std::pair<std::string_view, GasInput>> inputs;  // in the line's order
+    OptionInputs<GasInput> inputs;
     for (const auto& [option, text] : given) {
         if (std::find(std::begin(kLiquidOnly), std::end(kLiquidOnly), option) !=
             std::end(kLiquidOnly)) {
@@ -88,7 +79,7 @@ std::string ReadGasOptions(const CommandLine& line, char decimalSeparator, Table
             }
             continue;
         }
-        const GasInputInfo* known = GasInputOfOption(option);
+        const GasInputInfo* known = RowOfOption(kGasInputs, option);
         if (known == nullptr) {
             continue;  // --gas and the formula
         }
@@ -120,11 +111,8 @@ std::string ReadGasOptions(const CommandLine& line, char decimalSeparator, Table
     if (!reading.roughnessProblem.empty()) {
         return "--roughness: " + reading.roughnessProblem;
     }
-    for (const auto& [option, input] : inputs) {
-        if (const std::string& problem = reading.problems[static_cast<std::size_t>(input)];
-            !problem.empty()) {
-            return "--" + std::string(option) + ": " + problem;
-        }
+    if (std::string problem = FirstOptionProblem(inputs, reading.problems); !problem.empty()) {
+        return problem;
     }
     options.cases.Of<CheckKind::Gas>() = reading.gas;
     options.cases.gasPressureUnit = entry.Unit(GasInput::InletPressure);

@@ -34,7 +34,7 @@ std::string ReadDesignOptions(const CommandLine& line, char decimalSeparator,
     }
     DesignEntry entry = DefaultDesignEntry(decimalSeparator);
     ChooseCode(entry, code, decimalSeparator);
-    std::vector<std::pair<std::string_view, DesignInput>> given;  // in the line's order
+    OptionInputs<DesignInput> given;
     for (const auto& [option, text] : line.Given(CheckKind::Pressure)) {
         const std::optional<DesignInput> input = InputOfOption(option, code);
         if (!input) {
@@ -69,11 +69,8 @@ std::string ReadDesignOptions(const CommandLine& line, char decimalSeparator,
         given.emplace_back(option, *input);
     }
     const DesignReading reading = ReadDesignEntry(entry, decimalSeparator);
-    for (const auto& [option, input] : given) {
-        if (const std::string& problem = reading.problems[static_cast<std::size_t>(input)];
-            !problem.empty()) {
-            return "--" + std::string(option) + ": " + problem;
-        }
+    if (std::string problem = FirstOptionProblem(given, reading.problems); !problem.empty()) {
+        return problem;
     }
     options.pressureUnit = reading.pressureUnit;
     options.cases.Of<CheckKind::Pressure>() = reading.design;

@@ -51,10 +51,8 @@ std::string ReadLoadOptions(const CommandLine& line, char decimalSeparator, Tabl
         return problem;
     }
     for (const auto& [option, text] : line.Given(CheckKind::Span)) {
-        const auto known =
-            std::find_if(std::begin(kLoadInputs), std::end(kLoadInputs),
-                         [&](const LoadInputInfo& info) { return info.option == option; });
-        if (known == std::end(kLoadInputs)) {
+        const LoadInputInfo* known = RowOfOption(kLoadInputs, option);
+        if (known == nullptr) {
             continue;  // the model
         }
         const LoadInput input = known->input;
