@@ -1,6 +1,7 @@
-// What the table's marks answer: any set of the three checks, a wall marked where it passes
-// every one chosen; and the words the window, the legend and a screen reader say of it,
-// made from the set so that each reads as one sentence.
+// What the table's marks answer: any set of the mark boxes, each a part's checks (the
+// liquid's flow and the gas's share "&Flow"), a wall marked where it passes every one chosen;
+// and the words the window, the legend and a screen reader say of it, made from the set so
+// that each reads as one sentence.
 #pragma once
 
 #include <optional>
@@ -12,7 +13,8 @@
 
 namespace ferrolin {
 
-// The checks the marks answer: a wall is marked where it passes every one.
+// The mark boxes chosen, each by the check that owns it (`OwnsBox`): a wall is marked where
+// it passes every check of them (`ChecksOfBoxes`).
 using MarkBy = CheckSet;
 
 inline constexpr MarkBy kByPressure{CheckKind::Pressure};

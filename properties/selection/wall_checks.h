@@ -99,8 +99,8 @@ bool BeyondFriction(const WallChecks& checks);
 // empty for neither. A choked gas is the check's state, not a fault.
 std::string_view CellError(const WallChecks& checks);
 
-// Runs the checks of `cases` on `wall` in one order: the pressure (with its test pressure),
-// the supports, the flow (a liquid's or a gas's). With `decidedBy`, a check that decides and fails
+// Runs the checks of `cases` on `wall` in the check table's order: the pressure, the
+// supports, the liquid's flow or the gas's. With `decidedBy`, a check that decides and fails
 // ends the run: a wall that fails one is known not to pass, and the later checks need not be
 // computed. Never throws: a fault is its check's result.
 WallChecks CheckWall(const SetCases& cases, const CheckedWall& wall,
