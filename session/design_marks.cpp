@@ -20,14 +20,14 @@ namespace {
 
 // What the checks the marks ask for make of a calculated wall: whether it does what is
 // asked (every check chosen) and what each check said, or why it has no result.
-WallCandidate Checked(const MarkCases& cases, const RowCell& cell) {
+// `set`, the cases of the checks `by` alone, each of which decides.
+WallCandidate Checked(const SetCases& set, CheckSet by, const RowCell& cell) {
     const SpanSection& section = *cell.section;
     WallCandidate wall;
     wall.wall = section.wall;
     wall.mass = section.massPerMetre;
     wall.outside = section.outsideDiameter;
-    const CheckSet by = cases.by.ChecksOfBoxes();  // each check chosen decides
-    JudgeWall(CheckWall(cases.set.Only(by), {section, cell.insideDiameter}, by), by, wall);
+    JudgeWall(CheckWall(set, {section, cell.insideDiameter}, by), by, wall);
     return wall;
 }
 
@@ -77,6 +77,8 @@ RowMarks MarkRow(const RowSections& sections, const MarkCases& cases) {
         std::vector<CellMark>(count, CellMark::None), std::vector<float>(count, 0), {}, {}};
     std::vector<std::size_t> columns;
     std::vector<WallCandidate> walls;
+    const CheckSet by = cases.by.ChecksOfBoxes();  // each check of a box chosen decides
+    const SetCases set = cases.set.Only(by);
     for (std::size_t column = 0; column < count; ++column) {
         const RowCell& cell = sections[column];
         if (!cell.wall) {
@@ -89,7 +91,7 @@ RowMarks MarkRow(const RowSections& sections, const MarkCases& cases) {
             wall.result = cell.noPipe ? Result::NoDesign : Result::Failed;
             wall.message = cell.fault;
         } else {
-            wall = Checked(cases, cell);
+            wall = Checked(set, by, cell);
             wall.preferred = cell.standing == StainlessClasses::Standing::Preferred;
         }
         columns.push_back(column);

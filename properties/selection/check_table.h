@@ -6,6 +6,7 @@
 // which runs, and both answer the one mark box.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <initializer_list>
@@ -96,12 +97,17 @@ constexpr const CheckRow& RowOf(CheckKind kind) { return kChecks[static_cast<std
 // The check whose mark box and part of the design window `kind` shares: the first row with its
 // mark value, the flow's for a gas.
 constexpr CheckKind BoxOf(CheckKind kind) {
-    for (const CheckRow& check : kChecks) {
-        if (check.markValue == RowOf(kind).markValue) {
-            return check.kind;
+    constexpr auto kBoxes = [] {
+        std::array<CheckKind, std::size(kChecks)> boxes{};
+        for (const CheckRow& check : kChecks) {
+            const auto* first =
+                std::find_if(std::begin(kChecks), std::end(kChecks),
+                             [&](const CheckRow& row) { return row.markValue == check.markValue; });
+            boxes[static_cast<std::size_t>(check.kind)] = first->kind;
         }
-    }
-    return kind;
+        return boxes;
+    }();
+    return kBoxes[static_cast<std::size_t>(kind)];
 }
 constexpr bool OwnsBox(CheckKind kind) { return BoxOf(kind) == kind; }
 
