@@ -2,9 +2,9 @@
 // unit refused, and each other field read by its case's own rule.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
-#include <ranges>
 #include <string>
 #include <string_view>
 
@@ -48,9 +48,13 @@ bool ReadEntryFields(const Entry& entry, const Entry& defaults, const Order& ord
 }
 
 // The inputs of `rows`, in their order: the order most cases read their fields in.
-template <typename Rows>
-auto InputsOf(const Rows& rows) {
-    return std::views::transform(rows, [](const auto& row) { return row.input; });
+template <typename Info, std::size_t N>
+constexpr auto InputsOf(const Info (&rows)[N]) {
+    std::array<decltype(Info::input), N> inputs{};
+    for (std::size_t i = 0; i < N; ++i) {
+        inputs[i] = rows[i].input;
+    }
+    return inputs;
 }
 
 }  // namespace ferrolin

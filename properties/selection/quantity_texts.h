@@ -80,7 +80,8 @@ constexpr auto AllRows(std::index_sequence<I...>) {
         (CheckTraits<static_cast<CheckKind>(I)>::QuantityRows().size() + ...);
     std::array<QuantityRow, total> all{};
     auto next = std::copy(std::begin(kSectionRows), std::end(kSectionRows), all.begin());
-    ((next = std::ranges::copy(CheckTraits<static_cast<CheckKind>(I)>::QuantityRows(), next).out),
+    ((next = std::copy(CheckTraits<static_cast<CheckKind>(I)>::QuantityRows().begin(),
+                       CheckTraits<static_cast<CheckKind>(I)>::QuantityRows().end(), next)),
      ...);
     return all;
 }
