@@ -19,14 +19,6 @@ std::string EnteredSource(const std::string& text, DesignUnit unit, const std::s
 
 }  // namespace
 
-CaseEntries DefaultsOf(float water, char decimalSeparator) {
-    CaseEntries defaults;
-    ForEachCheck([&]<CheckKind K>() {
-        defaults.Get<K>() = CheckTraits<K>::Default(water, decimalSeparator);
-    });
-    return defaults;
-}
-
 Cases::Cases(KeptDesign kept, float water, char decimalSeparator, TitleBlock sheetTitle)
     : kept_(std::move(kept)),
       readKeys_(KeptDesignKeys(kept_)),

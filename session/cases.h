@@ -18,9 +18,6 @@
 
 namespace ferrolin {
 
-// Each check's fields as a new case starts, its contents water of `water` kg/mm3.
-CaseEntries DefaultsOf(float water, char decimalSeparator);
-
 class Cases {
 public:
     Cases() = default;

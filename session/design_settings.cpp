@@ -16,15 +16,22 @@ std::vector<std::pair<std::string_view, std::string>> ChangedValues(
     return changed;
 }
 
+CaseEntries DefaultsOf(float water, char decimalSeparator) {
+    CaseEntries defaults;
+    ForEachCheck([&]<CheckKind K>() {
+        defaults.Get<K>() = CheckTraits<K>::Default(water, decimalSeparator);
+    });
+    return defaults;
+}
+
 KeptDesign ReadKeptDesign(std::string_view file, char decimalSeparator, float water) {
     KeptDesign kept;
+    kept.entries = DefaultsOf(water, decimalSeparator);
     const KeyReader read = [&](std::string_view key) {
         return ReadSettingsKey(file, kDesignSection, key);
     };
     ForEachCheck([&]<CheckKind K>() {
-        EntryOf<K>& entry = kept.Entry<K>();
-        entry = CheckTraits<K>::Default(water, decimalSeparator);
-        CheckTraits<K>::ReadKeys(read, entry, kept.ChoiceProblem(K), decimalSeparator);
+        CheckTraits<K>::ReadKeys(read, kept.Entry<K>(), kept.ChoiceProblem(K), decimalSeparator);
     });
     // An unknown marking keeps its default: none is a value the user could mistake for
     // another.

@@ -49,6 +49,9 @@ struct KeptDesign {
     }
 };
 
+// Each check's fields as a new case starts, its contents water of `water` kg/mm3.
+CaseEntries DefaultsOf(float water, char decimalSeparator);
+
 // Of `now`, the keys whose values are not those of `read`: the same keys in the same order,
 // as a section's keys were read and as they stand at close.
 std::vector<std::pair<std::string_view, std::string>> ChangedValues(

@@ -83,16 +83,10 @@ DecidingChecks DecidingOf(const SetCases& cases) {
     return deciding;
 }
 
-bool WallChecks::Ran(CheckKind kind) const {
-    bool ran = false;
-    ForEachCheck([&]<CheckKind K>() { ran = ran || (K == kind && Of<K>() != nullptr); });
-    return ran;
-}
-
-bool WallChecks::Any() const {
-    bool any = false;
-    ForEachCheck([&]<CheckKind K>() { any = any || Of<K>() != nullptr; });
-    return any;
+CheckSet WallChecks::Checks() const {
+    CheckSet run;
+    ForEachCheck([&]<CheckKind K>() { run.Set(K, Of<K>() != nullptr); });
+    return run;
 }
 
 CalculationResults QuantitiesOf(const SectionProperties& p, const ChartQuantities& c,
@@ -105,11 +99,7 @@ CalculationResults QuantitiesOf(const SectionProperties& p, const ChartQuantitie
             checks.Of<CheckKind::Gas>()};
 }
 
-CaseGroups GroupsOf(const WallChecks& checks) {
-    CheckSet run;
-    ForEachCheck([&]<CheckKind K>() { run.Set(K, checks.Of<K>() != nullptr); });
-    return AllGroupsOf(run);
-}
+CaseGroups GroupsOf(const WallChecks& checks) { return AllGroupsOf(checks.Checks()); }
 
 const CheckFault* FirstFault(const WallChecks& checks) {
     const CheckFault* first = nullptr;

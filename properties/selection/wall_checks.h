@@ -76,9 +76,10 @@ struct WallChecks {
     HeldResultsOf<K>& Held() {
         return results.Get<K>();
     }
-    // Whether the check `kind` was run.
-    bool Ran(CheckKind kind) const;
-    bool Any() const;
+    // The checks run.
+    CheckSet Checks() const;
+    bool Ran(CheckKind kind) const { return Checks().Of(kind); }
+    bool Any() const { return Checks().Any(); }
 };
 
 // The quantities of a calculation: its section, its chart's, and each check's results.
